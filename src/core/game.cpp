@@ -1,0 +1,151 @@
+#include "game.h"
+
+#include <algorithm>
+
+namespace tarnvale {
+
+namespace {
+bool ValidPieceNbr(int n) {
+  return n >= 0 && n < NbrPieces;
+}
+}  // namespace
+
+void TGame::SetCell(int c, int r, int value) {
+  if (OnBoard({c, r})) Cells[c][r] = value;
+}
+
+void TGame::Reset(int foxColumn, int firstTurnIndex) {
+  for (auto& column : Cells) column.fill(EmptyCell);
+  Pieces[0].Side = FoxSide;
+  PlacePiece(0, foxColumn, NbrRows - 1);
+  Pieces[0].MoveMode = 2;
+  for (int i = 1; i < NbrPieces; ++i) {
+    Pieces[i].Side = HoundSide;
+    PlacePiece(i, 2 * i - 1, 0);
+    Pieces[i].MoveMode = 0;
+  }
+  if (firstTurnIndex == 0) FirstSide = FoxSide;
+  if (firstTurnIndex == 1) FirstSide = HoundSide;
+  TurnSide = FirstSide;
+  Notify(&TGameView::ShowTurn);
+  Moves.clear();
+  Redos.clear();
+  Notify(&TGameView::MoveListClear);
+  Notify(&TGameView::RedoChanged);
+}
+
+void TGame::PlacePiece(int n, int c, int r) {
+  if (!ValidPieceNbr(n) || !OnBoard({c, r})) return;
+  Pieces[n].Square = {c, r};
+  Cells[c][r] = n;
+  if (View) View->PiecePlaced(n);
+}
+
+bool TGame::IsValidMove(int n, TSquare source, TSquare target) const {
+  if (!OnBoard(source) || !OnBoard(target)) return false;
+  if (Cell(target) != EmptyCell) return false;
+  if (n < 0 || n >= NbrPieces) return false;
+  const TPieceState& p = Pieces[n];
+  const bool sideways = target.X == source.X - 1 || target.X == source.X + 1;
+  if ((p.Side == HoundSide || p.MoveMode == 2) && sideways && target.Y == source.Y + 1) return true;
+  if ((p.Side == FoxSide || p.MoveMode == 2) && sideways && target.Y == source.Y - 1) return true;
+  return false;
+}
+
+bool TGame::CanMovePiece(TSquare source, TSquare target) const {
+  if (!OnBoard(source)) return false;
+  return IsValidMove(Cell(source), source, target);
+}
+
+void TGame::MakeMove(int n, int c, int r) {
+  // Only a hostile move list could pass these; the board must stay intact.
+  if (!ValidPieceNbr(n) || !OnBoard({c, r})) return;
+  const TSquare source = Pieces[n].Square;
+  Moves.push_back({n, source, {c, r}, Pieces[n].MoveMode});
+  if (View) View->MoveListAppend(MoveText(source, {c, r}));
+  Cells[source.X][source.Y] = EmptyCell;
+  PlacePiece(n, c, r);
+  std::string winner;
+  if (CheckForWinner(winner)) return;
+  TurnSide = TurnSide == HoundSide ? FoxSide : HoundSide;
+  Notify(&TGameView::ShowTurn);
+}
+
+int TGame::LowestHoundRow() const {
+  int row = Pieces[1].Square.Y;
+  for (int i = 2; i < NbrPieces; ++i) row = std::min(row, Pieces[i].Square.Y);
+  return row;
+}
+
+bool TGame::CheckForWinner(std::string& winner) {
+  winner.clear();
+  const TSquare fox = Pieces[0].Square;
+  if (LowestHoundRow() >= fox.Y) {
+    winner = "Fox";
+    ++FoxWinCount;
+  } else {
+    const TSquare around[] = {{fox.X - 1, fox.Y - 1},
+                              {fox.X + 1, fox.Y - 1},
+                              {fox.X - 1, fox.Y + 1},
+                              {fox.X + 1, fox.Y + 1}};
+    bool free = false;
+    for (TSquare sq : around) {
+      if (OnBoard(sq) && Cell(sq) == EmptyCell) {
+        free = true;
+        break;
+      }
+    }
+    if (!free) {
+      winner = "Hounds";
+      ++HoundWinCount;
+    }
+  }
+  if (winner.empty()) return false;
+  // The view may pump events here; work on a copy so a re-entrant reset
+  // cannot change what is announced.
+  const std::string message = WinnerMessage(winner);
+  Notify(&TGameView::ShowWinCounts);
+  if (View) View->AnnounceWinner(message);
+  return true;
+}
+
+std::string TGame::WinnerMessage(const std::string& winner) {
+  return "We have a winner!!!\rCongratulations to " + winner;
+}
+
+void TGame::UndoMove() {
+  if (Moves.empty()) return;
+  const TMoveRec m = Moves.back();
+  PlacePiece(m.PieceNbr, m.FromSq.X, m.FromSq.Y);
+  Pieces[m.PieceNbr].MoveMode = m.SavedMode;
+  Cells[m.ToSq.X][m.ToSq.Y] = EmptyCell;
+  Cells[m.FromSq.X][m.FromSq.Y] = m.PieceNbr;
+  TurnSide = Pieces[m.PieceNbr].Side;
+  Notify(&TGameView::ShowTurn);
+  Redos.push_back(m);
+  Notify(&TGameView::RedoChanged);
+  Moves.pop_back();
+  Notify(&TGameView::MoveListDeleteLast);
+}
+
+void TGame::RedoMove() {
+  if (Redos.empty()) return;
+  // Taken off the store before the replay: a win announcement pumps events,
+  // and input handled there must not see this entry as still pending.
+  const TMoveRec r = Redos.back();
+  Redos.pop_back();
+  MakeMove(r.PieceNbr, r.ToSq.X, r.ToSq.Y);
+  Notify(&TGameView::RedoChanged);
+}
+
+void TGame::ClearWinCounts() {
+  FoxWinCount = 0;
+  HoundWinCount = 0;
+}
+
+void TGame::ClearRedos() {
+  Redos.clear();
+  Notify(&TGameView::RedoChanged);
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game_view.h"
+#include "types.h"
+
+namespace tarnvale {
+
+constexpr int EmptyCell = -1;
+
+// The state of one game and its rules. The stores grow as needed, so a long
+// session after a won position never runs out of history.
+class TGame {
+ public:
+  explicit TGame(TGameView* view = nullptr) : View(view) { Reset(0, 0); }
+
+  void SetView(TGameView* view) { View = view; }
+
+  // The reset: fox on foxColumn, first mover by index (0 fox, 1 hounds,
+  // anything else keeps the previous first mover).
+  void Reset(int foxColumn, int firstTurnIndex);
+
+  // Puts a piece on a square; ignores numbers and squares out of range.
+  void PlacePiece(int n, int c, int r);
+
+  bool IsValidMove(int n, TSquare source, TSquare target) const;
+  bool CanMovePiece(TSquare source, TSquare target) const;
+
+  void MakeMove(int n, int c, int r);
+  int LowestHoundRow() const;
+  bool CheckForWinner(std::string& winner);
+
+  void UndoMove();
+  void RedoMove();
+
+  // Cell store: EmptyCell or the number of the piece on the square.
+  int Cell(int c, int r) const { return Cells[c][r]; }
+  int Cell(TSquare sq) const { return Cells[sq.X][sq.Y]; }
+  std::string CellText(int c, int r) const { return std::to_string(Cells[c][r]); }
+  void SetCell(int c, int r, int value);
+
+  const TPieceState& Piece(int n) const { return Pieces[n]; }
+  char Turn() const { return TurnSide; }
+  char FirstMover() const { return FirstSide; }
+  int MoveCount() const { return static_cast<int>(Moves.size()); }
+  int RedoCount() const { return static_cast<int>(Redos.size()); }
+  const std::vector<TMoveRec>& History() const { return Moves; }
+  const std::vector<TMoveRec>& RedoStore() const { return Redos; }
+  int FoxWins() const { return FoxWinCount; }
+  int HoundWins() const { return HoundWinCount; }
+
+  void ClearWinCounts();
+  void ClearRedos();
+
+  static std::string WinnerMessage(const std::string& winner);
+
+ private:
+  void Notify(void (TGameView::*what)()) {
+    if (View) (View->*what)();
+  }
+
+  TGameView* View = nullptr;
+  std::array<std::array<int, NbrRows>, NbrCols> Cells{};
+  std::array<TPieceState, NbrPieces> Pieces{};
+  char FirstSide = FoxSide;
+  char TurnSide = FoxSide;
+  std::vector<TMoveRec> Moves;
+  std::vector<TMoveRec> Redos;
+  int HoundWinCount = 0;
+  int FoxWinCount = 0;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.h"
+
+namespace tarnvale {
+
+// Larger files are refused before the board is touched.
+constexpr std::size_t MaxMoveListBytes = 1024 * 1024;
+
+// Splits a file's bytes into lines: CR LF, lone CR and lone LF all break a
+// line, a last line without a break counts, a NUL ends the text, and a UTF-8
+// byte-order mark in front is dropped.
+std::vector<std::string> SplitMoveLines(std::string_view bytes);
+
+// The text a move list is saved as: every line ends in CR LF.
+std::string JoinMoveLines(const std::vector<std::string>& lines);
+
+struct TMoveLine {
+  TSquare From;
+  TSquare To;
+};
+
+// Reads characters 1, 2, 4 and 5; upper-case letters name the same squares.
+std::optional<TMoveLine> DecodeMoveLine(std::string_view line);
+
+struct TReplayResult {
+  bool Complete = true;
+  int LineNumber = 0;  // counted from 1, of the first line not replayed
+  std::string LineText;
+  std::string Reason;
+};
+
+// Replays lines onto the game as it stands, stopping at the first line that
+// is not a move this board can make; blank lines are skipped.
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines);
+
+}  // namespace tarnvale

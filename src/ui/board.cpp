@@ -1,0 +1,74 @@
+#include "board.h"
+
+#include <qdrawutil.h>
+#include <QPainter>
+
+namespace tarnvale {
+
+class TBoard::TClient : public QWidget {
+ public:
+  explicit TClient(TBoard* board) : QWidget(board), Board(board) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(192, 192, 192));  // the grid lines
+    if (!Board->OnDrawCell) return;
+    for (int c = 0; c < NbrCols; ++c)
+      for (int r = 0; r < NbrRows; ++r) {
+        const QRect cell = Board->CellRect(c, r);
+        painter.save();
+        painter.setClipRect(cell);
+        Board->OnDrawCell(painter, c, r, cell);
+        painter.restore();
+      }
+  }
+
+ private:
+  TBoard* Board;
+};
+
+TBoard::TBoard(QWidget* parent) : QWidget(parent), ClientArea(new TClient(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Board"));
+}
+
+void TBoard::SetDefaultCellSize(int colW, int rowH) {
+  ColW = colW;
+  RowH = rowH;
+  Invalidate();
+}
+
+QRect TBoard::CellRect(int c, int r) const {
+  return QRect(c * (ColW + 1), r * (RowH + 1), ColW, RowH);
+}
+
+TSquare TBoard::MouseToCell(QPoint p) const {
+  if (ColW <= 0 || RowH <= 0 || !ClientArea->rect().contains(p)) return {-1, -1};
+  const int c = p.x() / (ColW + 1);
+  const int r = p.y() / (RowH + 1);
+  if (c >= NbrCols || r >= NbrRows) return {-1, -1};
+  return {c, r};
+}
+
+QWidget* TBoard::Client() const {
+  return ClientArea;
+}
+
+void TBoard::Invalidate() {
+  update();
+  ClientArea->update();
+}
+
+void TBoard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void TBoard::resizeEvent(QResizeEvent*) {
+  ClientArea->setGeometry(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
+}
+
+}  // namespace tarnvale

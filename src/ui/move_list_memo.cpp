@@ -1,0 +1,50 @@
+#include "move_list_memo.h"
+
+#include <QMouseEvent>
+#include <QTextBlock>
+
+namespace tarnvale {
+
+TMoveListMemo::TMoveListMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TMoveListMemo::AppendLine(const QString& text) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  const QString all = toPlainText();
+  cursor.insertText((all.isEmpty() || all.endsWith('\n') ? QString() : QStringLiteral("\n")) +
+                    text + '\n');
+  ensureCursorVisible();
+}
+
+void TMoveListMemo::DeleteLastLine() {
+  const int last = LineCount() - 1;
+  if (last < 0) return;
+  const QTextBlock block = document()->findBlockByNumber(last);
+  QTextCursor cursor(document());
+  cursor.setPosition(block.position());
+  const int end = std::min(block.position() + block.length(), document()->characterCount() - 1);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+QStringList TMoveListMemo::Lines() const {
+  QStringList lines = toPlainText().split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+int TMoveListMemo::CaretLine() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return cursor.blockNumber();
+  return document()->findBlock(cursor.selectionEnd()).blockNumber();
+}
+
+void TMoveListMemo::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+}  // namespace tarnvale

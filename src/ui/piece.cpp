@@ -1,0 +1,53 @@
+#include "piece.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "piece_drag.h"
+
+namespace tarnvale {
+
+TPiece::TPiece(QWidget* owner, const TGame& game, int pieceNbr, QSize size)
+    : QWidget(owner), Game(game), PieceNbr(pieceNbr) {
+  setGeometry(0, 0, size.width(), size.height());
+  setAttribute(Qt::WA_TranslucentBackground);
+  show();
+}
+
+void TPiece::SetShape(TShapeType shape) {
+  ShapeType = shape;
+  update();
+}
+
+QColor TPiece::BrushColor() const {
+  const TRgb rgb = SideColors(Side());
+  return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+void TPiece::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(BrushColor());
+  const QRect box = rect().adjusted(0, 0, -1, -1);
+  if (ShapeType == TShapeType::Circle) {
+    painter.drawEllipse(box);
+  } else {
+    // Corners are arcs of an ellipse a quarter of the side across.
+    const qreal radius = (std::min(width(), height()) / 4) / 2.0;
+    painter.drawRoundedRect(box, radius, radius);
+  }
+}
+
+void TPiece::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Draggable) TPieceDrag::Begin(this);
+}
+
+void TPiece::mouseMoveEvent(QMouseEvent* event) {
+  TPieceDrag::Over(this, event->globalPosition().toPoint());
+}
+
+void TPiece::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) TPieceDrag::End(this, event->globalPosition().toPoint());
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "game.h"
+
+namespace tarnvale {
+
+enum class TShapeType { Circle, RoundSquare };
+
+// A piece control. Its side, square and move mode are the game's; the
+// control only draws the piece where the game last placed it.
+class TPiece : public QWidget {
+  Q_OBJECT
+ public:
+  TPiece(QWidget* owner, const TGame& game, int pieceNbr, QSize size);
+
+  char Side() const { return Game.Piece(PieceNbr).Side; }
+  TSquare Square() const { return Game.Piece(PieceNbr).Square; }
+  std::uint8_t MoveMode() const { return Game.Piece(PieceNbr).MoveMode; }
+  int Number() const { return PieceNbr; }
+
+  TShapeType Shape() const { return ShapeType; }
+  void SetShape(TShapeType shape);
+  QColor BrushColor() const;
+  // Pieces the player may not drag (the computer's) ignore the mouse.
+  void SetDraggable(bool draggable) { Draggable = draggable; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const TGame& Game;
+  int PieceNbr;
+  TShapeType ShapeType = TShapeType::Circle;
+  bool Draggable = true;
+};
+
+}  // namespace tarnvale
