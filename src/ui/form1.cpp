@@ -15,6 +15,7 @@
 #include "board.h"
 #include "footer.h"
 #include "help_text.h"
+#include "main_menu.h"
 #include "move_list_file.h"
 #include "move_list_memo.h"
 #include "piece.h"
@@ -67,9 +68,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   face.setPixelSize(13);
   setFont(face);
   CreateControls();
-  resize(ClientWidth, ClientHeight);
+  MainMenu = new TMainMenu(*this);
+  // The bar sits above the content area, which keeps its laid-out size.
+  const int height = ClientHeight + MainMenu->Height();
+  resize(ClientWidth, height);
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+    move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, height / 2));
   qApp->installEventFilter(this);
 }
 

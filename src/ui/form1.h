@@ -15,6 +15,7 @@ class QPushButton;
 namespace tarnvale {
 
 class TBoard;
+class TMainMenu;
 class TMoveListMemo;
 class TPiece;
 class TRadioGroup;
@@ -60,6 +61,7 @@ class TForm1 : public QMainWindow, private TGameView {
   QLabel* TurnLbl = nullptr;
   QLabel* Label1 = nullptr;
   TBoard* Board = nullptr;
+  TMainMenu* MainMenu = nullptr;
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 

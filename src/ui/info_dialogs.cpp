@@ -1,0 +1,80 @@
+#include "info_dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "form1.h"
+#include "help_text.h"
+
+namespace tarnvale {
+
+const char* const VersionText = TARNVALE_VERSION;
+const char* const LicenceName = "MIT";
+
+namespace {
+
+QDialog* Reuse(QWidget* parent, const QString& name) {
+  if (auto* open = parent->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  return nullptr;
+}
+
+QDialog* NewDialog(QWidget* parent, const QString& name, const QString& title) {
+  auto* dialog = new QDialog(parent);
+  dialog->setObjectName(name);
+  dialog->setWindowTitle(title);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+  layout->addWidget(buttons);
+  return dialog;
+}
+
+void Insert(QDialog* dialog, QWidget* body) {
+  static_cast<QVBoxLayout*>(dialog->layout())->insertWidget(0, body);
+}
+
+}  // namespace
+
+QDialog* ShowHowToPlay(QWidget* parent) {
+  if (QDialog* open = Reuse(parent, QStringLiteral("HowToPlayDialog"))) return open;
+  QDialog* dialog =
+      NewDialog(parent, QStringLiteral("HowToPlayDialog"), QStringLiteral("How to play"));
+  auto* text = new QPlainTextEdit(HelpText(), dialog);
+  text->setReadOnly(true);
+  text->setAccessibleName(QStringLiteral("How to play"));
+  text->setMinimumSize(360, 480);
+  Insert(dialog, text);
+  dialog->show();
+  return dialog;
+}
+
+QDialog* ShowAbout(QWidget* parent) {
+  if (QDialog* open = Reuse(parent, QStringLiteral("AboutDialog"))) return open;
+  QDialog* dialog =
+      NewDialog(parent, QStringLiteral("AboutDialog"), QStringLiteral("About Tarnvale"));
+  const QString url = QString::fromLatin1(TForm1::HomePageUrl);
+  auto* text =
+      new QLabel(QStringLiteral("<h3>Tarnvale %1</h3>"
+                                "<p>The fox and the hounds, for two players at one mouse.</p>"
+                                "<p>Released under the %2 licence.</p>"
+                                "<p>Home page: <a href=\"%3\">%3</a></p>")
+                     .arg(QString::fromLatin1(VersionText), QString::fromLatin1(LicenceName), url),
+                 dialog);
+  text->setTextFormat(Qt::RichText);
+  text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  QObject::connect(text, &QLabel::linkActivated, dialog,
+                   [](const QString& link) { Desktop().OpenUrl(QUrl(link)); });
+  Insert(dialog, text);
+  dialog->show();
+  return dialog;
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace tarnvale {
+
+class TForm1;
+
+// The window's menu bar. Every item calls the handler of the control it
+// stands for, so a menu choice and a click do exactly the same. Game
+// modes add their own menus with AddMenu; they go before Help.
+class TMainMenu : public QObject {
+  Q_OBJECT
+ public:
+  explicit TMainMenu(TForm1& form);
+  ~TMainMenu() override;
+
+  QMenuBar* Bar() const { return MenuBar; }
+  // The height the bar adds above the content area (0 for a menu bar that
+  // the desktop shows outside the window).
+  int Height() const;
+  QMenu* AddMenu(const QString& title);
+
+  QMenu* GameMenu = nullptr;
+  QMenu* EditMenu = nullptr;
+  QMenu* ViewMenu = nullptr;
+  QMenu* HelpMenu = nullptr;
+
+  QAction* NewGameAct = nullptr;
+  QAction* LoadAct = nullptr;
+  QAction* SaveAct = nullptr;
+  QAction* QuitAct = nullptr;
+  QAction* UndoAct = nullptr;
+  QAction* RedoAct = nullptr;
+  QAction* ShowLabelsAct = nullptr;
+  QAction* HowToPlayAct = nullptr;
+  QAction* AboutAct = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* Item(QMenu* menu, const QString& text, const QKeySequence& keys);
+
+  TForm1& Form;
+  QMenuBar* MenuBar;
+};
+
+}  // namespace tarnvale

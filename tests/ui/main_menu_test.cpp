@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "board.h"
+#include "fake_desktop.h"
+#include "footer.h"
+#include "form1.h"
+#include "help_text.h"
+#include "info_dialogs.h"
+#include "main_menu.h"
+#include "move_list_memo.h"
+#include "piece.h"
+
+namespace tarnvale {
+namespace {
+
+class TMenuTest : public testing::Test {
+ public:
+  void SetUp() override {
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(Form->SetUpDone());
+  }
+
+  // Drags the piece on `from` to `to` as the mouse would.
+  void Move(TSquare from, TSquare to) {
+    TPiece* piece = Form->Pieces(Form->Game().Cell(from));
+    const QPoint target =
+        Form->Board->Client()->mapToGlobal(Form->Board->CellRect(to.X, to.Y).center());
+    QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
+    QTest::mouseMove(piece, piece->mapFromGlobal(target));
+    QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(target));
+  }
+  void OpeningMove() {
+    Move({0, 7}, {1, 6});  // a8-b7
+    ASSERT_EQ(Form->Game().MoveCount(), 1);
+  }
+
+  TMainMenu& Menu() { return *Form->MainMenu; }
+
+  TFakeDesktop Fake;
+  std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(TMenuTest, BarSitsAboveAnUnchangedContentArea) {
+  const int bar = Menu().Height();
+  EXPECT_GT(bar, 0);
+  EXPECT_EQ(Form->Content->geometry(), QRect(0, bar, TForm1::ClientWidth, TForm1::ClientHeight));
+  EXPECT_EQ(Form->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight + bar));
+  EXPECT_EQ(Form->ResetBtn->geometry(), QRect(432, 480, 75, 25));
+  EXPECT_EQ(Form->StaticText1->geometry(), QRect(0, 516, 954, 20));
+  // The board is laid out from the content area alone.
+  EXPECT_EQ(Form->CellSize(), 51);
+  QStringList titles;
+  for (QAction* action : Menu().Bar()->actions()) titles << action->text();
+  EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&View", "&Help"}));
+}
+
+TEST_F(TMenuTest, AddedMenusGoBeforeHelp) {
+  QMenu* play = Menu().AddMenu(QStringLiteral("&Play"));
+  const QList<QAction*> menus = Menu().Bar()->actions();
+  ASSERT_EQ(menus.size(), 5);
+  EXPECT_EQ(menus[3], play->menuAction());
+  EXPECT_EQ(menus[4], Menu().HelpMenu->menuAction());
+}
+
+// Each item does what its control does, and its shortcut does the same
+// wherever the focus is, even in the text boxes that edit with Ctrl+Z.
+struct TItemCase {
+  const char* Name;
+  QAction* TMainMenu::*Action;
+  QKeySequence Keys;
+  std::function<void(TMenuTest&, TForm1&)> Prepare;
+  std::function<void(TForm1&, TFakeDesktop&)> Check;
+};
+
+void PrintTo(const TItemCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class TMenuItemTest : public TMenuTest, public testing::WithParamInterface<TItemCase> {
+ public:
+  void Prepare() {
+    if (GetParam().Prepare) GetParam().Prepare(*this, *Form);
+  }
+};
+
+const TItemCase ItemCases[] = {
+    {"NewGame", &TMainMenu::NewGameAct, QKeySequence(Qt::CTRL | Qt::Key_N),
+     [](TMenuTest& t, TForm1&) { t.OpeningMove(); },
+     [](TForm1& f, TFakeDesktop&) {
+       EXPECT_EQ(f.Game().MoveCount(), 0);
+       EXPECT_EQ(f.Game().Piece(0).Square, (TSquare{0, 7}));
+       EXPECT_TRUE(f.movelist->toPlainText().isEmpty());
+     }},
+    {"Undo", &TMainMenu::UndoAct, QKeySequence(Qt::CTRL | Qt::Key_Z),
+     [](TMenuTest& t, TForm1&) { t.OpeningMove(); },
+     [](TForm1& f, TFakeDesktop&) {
+       EXPECT_EQ(f.Game().MoveCount(), 0);
+       EXPECT_EQ(f.Game().RedoCount(), 1);
+       EXPECT_TRUE(f.RedoBtn->isVisibleTo(&f));
+     }},
+    {"Redo", &TMainMenu::RedoAct, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+     [](TMenuTest& t, TForm1& f) {
+       t.OpeningMove();
+       f.UndoBtnClick();
+     },
+     [](TForm1& f, TFakeDesktop&) {
+       EXPECT_EQ(f.Game().MoveCount(), 1);
+       EXPECT_EQ(f.Game().RedoCount(), 0);
+     }},
+    {"Save", &TMainMenu::SaveAct, QKeySequence(Qt::CTRL | Qt::Key_S),
+     [](TMenuTest& t, TForm1&) { t.OpeningMove(); },
+     [](TForm1&, TFakeDesktop& d) {
+       ASSERT_EQ(d.Dialogs.size(), 1);
+       EXPECT_EQ(d.Dialogs[0].Title, "Save board moves as text file");
+     }},
+    {"SaveNothing", &TMainMenu::SaveAct, QKeySequence(Qt::CTRL | Qt::Key_S), nullptr,
+     [](TForm1&, TFakeDesktop& d) {
+       EXPECT_EQ(d.MessageTexts(), QStringList{"No moves to save"});
+     }},
+    {"Load", &TMainMenu::LoadAct, QKeySequence(Qt::CTRL | Qt::Key_O), nullptr,
+     [](TForm1&, TFakeDesktop& d) {
+       ASSERT_EQ(d.Dialogs.size(), 1);
+       EXPECT_EQ(d.Dialogs[0].Title, "Select a saved board to reload ");
+     }},
+    {"Quit", &TMainMenu::QuitAct, QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr,
+     [](TForm1& f, TFakeDesktop&) { EXPECT_FALSE(f.isVisible()); }},
+};
+
+TEST_P(TMenuItemTest, ChoosingTheItem) {
+  Prepare();
+  (Menu().*GetParam().Action)->trigger();
+  GetParam().Check(*Form, Fake);
+}
+
+TEST_P(TMenuItemTest, PressingTheShortcutInTheHelpText) {
+  EXPECT_EQ((Menu().*GetParam().Action)->shortcut(), GetParam().Keys);
+  Prepare();
+  Form->Memo1->setFocus();
+  const QString help = Form->Memo1->toPlainText();
+  Form->Memo1->insertPlainText(QStringLiteral("typed"));
+  const QKeyCombination keys = GetParam().Keys[0];
+  QTest::keyClick(Form->Memo1, keys.key(), keys.keyboardModifiers());
+  GetParam().Check(*Form, Fake);
+  // The text box kept its own edit: the key was the menu's.
+  EXPECT_EQ(Form->Memo1->toPlainText(), QStringLiteral("typed") + help);
+}
+
+TEST_P(TMenuItemTest, PressingTheShortcutOnTheBoard) {
+  Prepare();
+  Form->Board->setFocus();
+  const QKeyCombination keys = GetParam().Keys[0];
+  QTest::keyClick(Form->Board, keys.key(), keys.keyboardModifiers());
+  GetParam().Check(*Form, Fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, TMenuItemTest, testing::ValuesIn(ItemCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TMenuTest, ShowLabelsItemAndCheckBoxStayInStep) {
+  QAction* item = Menu().ShowLabelsAct;
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  item->trigger();
+  EXPECT_TRUE(Form->ShowLabels->isChecked());
+  QTest::mouseClick(Form->ShowLabels, Qt::LeftButton);
+  EXPECT_FALSE(Form->ShowLabels->isChecked());
+  EXPECT_FALSE(item->isChecked());
+  QTest::mouseClick(Form->ShowLabels, Qt::LeftButton);
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(Form->ShowLabels->isChecked());
+}
+
+// The key preview sees typed characters only: a chord with Ctrl, Alt or
+// Meta on U or R neither takes back nor replays a move.
+TEST_F(TMenuTest, ChordsOnUndoAndRedoLettersReachNoKeyPreview) {
+  OpeningMove();
+  Form->UndoBtnClick();
+  Form->RedoBtnClick();
+  ASSERT_EQ(Form->Game().MoveCount(), 1);
+  for (Qt::KeyboardModifier mod : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+    for (QWidget* target : {static_cast<QWidget*>(Form->Memo1), static_cast<QWidget*>(Form->Board)})
+      for (Qt::Key key : {Qt::Key_U, Qt::Key_R}) {
+        target->setFocus();
+        QTest::keyClick(target, key, mod);
+        EXPECT_EQ(Form->Game().MoveCount(), 1) << mod << ' ' << key;
+        EXPECT_EQ(Form->Game().RedoCount(), 0) << mod << ' ' << key;
+      }
+  // A plain U still does.
+  QTest::keyClick(Form->Board, Qt::Key_U);
+  EXPECT_EQ(Form->Game().MoveCount(), 0);
+}
+
+TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
+  Menu().HowToPlayAct->trigger();
+  auto* help = Form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isModal());
+  auto* text = help->findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->toPlainText(), HelpText());
+  EXPECT_TRUE(text->isReadOnly());
+  help->close();
+  Menu().HowToPlayAct->trigger();
+  EXPECT_EQ(Form->findChildren<QDialog*>(QStringLiteral("HowToPlayDialog")).size(), 1);
+  EXPECT_TRUE(help->isVisible());
+
+  Menu().AboutAct->trigger();
+  auto* about = Form->findChild<QDialog*>(QStringLiteral("AboutDialog"));
+  ASSERT_TRUE(about);
+  auto* label = about->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Tarnvale 2.3")));
+  EXPECT_TRUE(label->text().contains(QString::fromLatin1(LicenceName)));
+  EXPECT_TRUE(label->text().contains(QString::fromLatin1(TForm1::HomePageUrl)));
+  emit label->linkActivated(QString::fromLatin1(TForm1::HomePageUrl));
+  ASSERT_EQ(Fake.Urls.size(), 1);
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+}
+
+}  // namespace
+}  // namespace tarnvale
