@@ -95,6 +95,7 @@ void TForm1::CreateControls() {
   Memo1->setGeometry(16, 16, 305, 313);
   Memo1->setPlainText(HelpText());
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setTabChangesFocus(true);  // Tab walks the tab order, as in every form
   QPalette paper = Memo1->palette();
   paper.setColor(QPalette::Base, QColor(255, 255, 221));
   Memo1->setPalette(paper);

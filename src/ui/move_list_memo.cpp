@@ -8,6 +8,7 @@ namespace tarnvale {
 TMoveListMemo::TMoveListMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setTabChangesFocus(true);
 }
 
 void TMoveListMemo::AppendLine(const QString& text) {

@@ -76,7 +76,7 @@ class TWindowTest : public testing::Test {
     ASSERT_TRUE(Form->SetUpDone());
   }
 
-  TForm1& W() { return *Form; }
+  TForm1& W() const { return *Form; }
   const TGame& G() const { return Form->Game(); }
   TPiece* PieceCtl(int n) const { return Form->Pieces(n); }
 

@@ -1,13 +1,383 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "footer.h"
+#include "help_text.h"
+#include "radio_group.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
 namespace {
 
-TEST_F(TWindowTest, OpensOnAFreshGame) {
+QString Caption(QWidget* w) {
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  return {};
+}
+
+QStringList Items(TRadioGroup* group) {
+  QStringList items;
+  for (int i = 0; i < group->Count(); ++i) items << group->ItemText(i);
+  return items;
+}
+
+// Clicks a radio item on its indicator, where a player aims.
+void ClickItem(TRadioGroup* group, int index) {
+  QRadioButton* item = group->Item(index);
+  QStyleOptionButton option;
+  option.initFrom(item);
+  const QRect indicator =
+      item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+  QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
+}
+
+QColor TextColour(QWidget* w) {
+  return w->palette().color(w->foregroundRole());
+}
+
+TEST_F(TWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
   EXPECT_EQ(W().windowTitle(), "Tarnvale V2.3");
+  EXPECT_EQ(W().Content->size(), QSize(954, 536));
+  struct TCase {
+    const char* Name;
+    QWidget* Control;
+    QRect Geometry;
+    const char* Caption;
+  };
+  const TCase cases[] = {
+      {"Memo1", W().Memo1, {16, 16, 305, 313}, ""},
+      {"StaticText1", W().StaticText1, {0, 516, 954, 20}, nullptr},
+      {"ResetBtn", W().ResetBtn, {432, 480, 75, 25}, "Reset"},
+      {"Foxgrp", W().Foxgrp, {32, 344, 113, 105}, "Initial Fox column"},
+      {"UndoBtn", W().UndoBtn, {592, 480, 75, 25}, "Undo"},
+      {"ShowLabels", W().ShowLabels, {176, 352, 145, 17}, "Show board labels"},
+      {"movelist", W().movelist, {816, 80, 105, 417}, ""},
+      {"RedoBtn", W().RedoBtn, {696, 480, 75, 25}, "Redo"},
+      {"SaveBtn", W().SaveBtn, {176, 384, 121, 25}, "Save current board"},
+      {"Loadbtn", W().Loadbtn, {176, 416, 121, 25}, "Load saved board"},
+      {"FirstTurn", W().FirstTurn, {176, 464, 161, 41}, "First Move"},
+      {"Label1",
+       W().Label1,
+       {816, 8, 125, 65},
+       "Moves listed below. Click an entry to restore board to before that move"},
+      // The labels size themselves to what the set-up wrote into them.
+      {"FoxWinLbl", W().FoxWinLbl, {32, 464, 0, 0}, "Fox won 0 games"},
+      {"HoundsWinLbl", W().HoundsWinLbl, {32, 488, 0, 0}, "Hound won 0 games"},
+      {"TurnLbl", W().TurnLbl, {432, 16, 0, 0}, "Fox moves"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_NE(c.Control, nullptr);
+    EXPECT_EQ(c.Control->parentWidget(), W().Content);
+    EXPECT_EQ(c.Control->pos(), c.Geometry.topLeft());
+    if (c.Geometry.width() > 0)
+      EXPECT_EQ(c.Control->size(), c.Geometry.size());
+    else
+      EXPECT_EQ(c.Control->size(), c.Control->sizeHint());
+    if (c.Caption) {
+      EXPECT_EQ(Caption(c.Control), c.Caption);
+    }
+    EXPECT_EQ(c.Control->isVisible(), c.Control != W().RedoBtn);
+  }
+  EXPECT_TRUE(W().Label1->wordWrap());
+  EXPECT_EQ(Items(W().Foxgrp), QStringList({"0", "2", "4", "6"}));
+  EXPECT_EQ(W().Foxgrp->ItemIndex(), 0);
+  EXPECT_EQ(Items(W().FirstTurn), QStringList({"Fox", "Hounds"}));
+  EXPECT_EQ(W().FirstTurn->ItemIndex(), 0);
+  // "Fox" and "Hounds" stand side by side, the fox column items one below another.
+  EXPECT_EQ(W().FirstTurn->Item(0)->y(), W().FirstTurn->Item(1)->y());
+  EXPECT_LT(W().FirstTurn->Item(0)->x(), W().FirstTurn->Item(1)->x());
+  for (int i = 1; i < 4; ++i) EXPECT_GT(W().Foxgrp->Item(i)->y(), W().Foxgrp->Item(i - 1)->y());
+  EXPECT_FALSE(W().ShowLabels->isChecked());
+  EXPECT_FALSE(W().Memo1->isReadOnly());
+  EXPECT_FALSE(W().movelist->isReadOnly());
+  EXPECT_EQ(W().Memo1->palette().color(QPalette::Base), QColor(255, 255, 221));
+  EXPECT_EQ(W().Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(W().movelist->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(TWindowTest, StartsWithTheHelpTextFocusedAndAnEmptyMoveList) {
+  EXPECT_EQ(QApplication::focusWidget(), W().Memo1);
+  EXPECT_EQ(W().Memo1->toPlainText(), HelpText());
+  const QString help = W().Memo1->toPlainText();
+  EXPECT_GE(help.count('\n'), 35);
+  EXPECT_TRUE(help.contains("drag and drop"));
+  EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
+  EXPECT_EQ(TextColour(W().TurnLbl), QColor(255, 0, 0));
+  EXPECT_EQ(W().OpenDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
+  EXPECT_EQ(W().SaveDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
+}
+
+TEST_F(TWindowTest, TabVisitsTheControlsInLayoutOrder) {
+  W().Memo1->setFocus();
+  // RedoBtn is hidden at start and so skipped; the board comes last.
+  const std::vector<QWidget*> expected = {
+      W().ResetBtn, W().Foxgrp->Item(0),    W().UndoBtn, W().ShowLabels, W().movelist, W().SaveBtn,
+      W().Loadbtn,  W().FirstTurn->Item(0), W().Board,   W().Memo1};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next)
+        << "focus went to " << QApplication::focusWidget()->metaObject()->className();
+  }
+  // Tabbing through the text controls types nothing into them.
+  EXPECT_EQ(W().Memo1->toPlainText(), HelpText());
+  EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
+}
+
+TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
+  TFooter* footer = W().StaticText1;
+  EXPECT_EQ(footer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_TRUE(footer->font().underline());
+  EXPECT_EQ(footer->font().family(), "MS Sans Serif");
+  EXPECT_EQ(footer->font().pixelSize(), 13);
+  EXPECT_EQ(TextColour(footer), QColor(0, 0, 255));
+  EXPECT_EQ(footer->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_FALSE(footer->text().isEmpty());
+
+  Play({"a8-b7"});
+  const TGameSnapshot before = Snapshot();
+  QTest::mouseClick(footer, Qt::LeftButton);
+  ASSERT_EQ(Fake.Urls.size(), 1);
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+}
+
+TEST_F(TWindowTest, ResizingMovesNothingButTheFooter) {
+  Play({"a8-b7"});
+  std::vector<std::pair<QWidget*, QRect>> placed;
+  for (QWidget* w : W().Content->findChildren<QWidget*>())
+    if (w != W().StaticText1 && !W().StaticText1->isAncestorOf(w))
+      placed.push_back({w, w->geometry()});
+  const int extra = W().height() - W().Content->height();
+  for (QSize size : {QSize(1200, 800), QSize(700, 400)}) {
+    W().resize(size.width(), size.height() + extra);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().Content->size(), size);
+    EXPECT_EQ(W().StaticText1->geometry(), QRect(0, size.height() - 20, size.width(), 20));
+    for (const auto& [w, geometry] : placed)
+      EXPECT_EQ(w->geometry(), geometry) << w->metaObject()->className();
+  }
+  EXPECT_EQ(W().CellSize(), 51);
   EXPECT_TRUE(ControlsMatchGame());
+}
+
+TEST_F(TWindowTest, LaterActivationsRepeatNoSetUp) {
+  Play(FoxWinGame);
+  const TGameSnapshot before = Snapshot();
+  TBoard* board = W().Board;
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.hide();
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  EXPECT_EQ(W().Board, board);
+  EXPECT_EQ(W().Content->findChildren<TBoard*>().size(), 1);
+  EXPECT_EQ(W().Board->Client()->findChildren<TPiece*>().size(), NbrPieces);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(G().FoxWins(), 1);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 1 game");
+}
+
+TEST_F(TWindowTest, KeyPreviewSeesTheCharacterBeforeTheHelpText) {
+  Play({"a8-b7"});
+  W().Memo1->setFocus();
+  W().Memo1->moveCursor(QTextCursor::Start);
+  QStringList order;
+  QObject::connect(W().movelist, &QPlainTextEdit::textChanged, [&] { order << "movelist"; });
+  QObject::connect(W().Memo1, &QPlainTextEdit::textChanged, [&] { order << "Memo1"; });
+  TypeChar(W().Memo1, 'u');
   EXPECT_EQ(G().MoveCount(), 0);
+  EXPECT_EQ(W().Memo1->toPlainText(), "u" + HelpText());
+  ASSERT_FALSE(order.isEmpty());
+  EXPECT_EQ(order.front(), "movelist");
+  EXPECT_EQ(order.back(), "Memo1");
+  // Any other character only reaches the control.
+  const TGameSnapshot before = Snapshot();
+  TypeChar(W().Memo1, 'x');
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(W().Memo1->toPlainText(), "ux" + HelpText());
+}
+
+TEST_F(TWindowTest, BoardGeometryOfTheLaidOutWindow) {
+  EXPECT_EQ(W().CellSize(), 51);
+  EXPECT_EQ(W().Board->geometry(), QRect(372, 51, 411, 411));
+  EXPECT_EQ(W().ColW(), 50);
+  EXPECT_EQ(W().RowH(), 50);
+  EXPECT_EQ(W().Board->DefaultColWidth(), 50);
+  EXPECT_EQ(W().Board->DefaultRowHeight(), 50);
+  EXPECT_EQ(W().Board->Client()->geometry(), QRect(2, 2, 407, 407));
+  for (int c = 0; c < NbrCols; ++c)
+    for (int r = 0; r < NbrRows; ++r)
+      ASSERT_EQ(W().Board->CellRect(c, r), QRect(51 * c, 51 * r, 50, 50)) << c << "," << r;
+  EXPECT_EQ(PieceCtl(0)->geometry(), QRect(8, 365, 38, 38));
+  EXPECT_EQ(PieceCtl(1)->geometry(), QRect(54, 3, 44, 44));
+  for (int n = 2; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->size(), QSize(44, 44));
+  for (int n = 0; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->parentWidget(), W().Board->Client());
+  // Points beyond the last cell belong to none.
+  EXPECT_EQ(W().Board->MouseToCell({51, 10}), (TSquare{1, 0}));
+  EXPECT_EQ(W().Board->MouseToCell({406, 406}), (TSquare{7, 7}));
+  EXPECT_EQ(W().Board->MouseToCell({407, 10}), (TSquare{-1, -1}));
+  EXPECT_EQ(W().Board->MouseToCell({-1, 10}), (TSquare{-1, -1}));
+}
+
+class TLowerWindowTest : public TWindowTest {
+ protected:
+  TLowerWindowTest() { OpenAtStart = false; }
+};
+
+TEST_F(TLowerWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
+  Open(QSize(954, 524));
+  EXPECT_EQ(W().StaticText1->y(), 504);
+  EXPECT_EQ(W().CellSize(), 50);
+  EXPECT_EQ(W().Board->geometry(), QRect(371, 50, 403, 403));
+  EXPECT_EQ(W().ColW(), 49);
+  EXPECT_EQ(W().RowH(), 49);
+  EXPECT_EQ(PieceCtl(0)->size(), QSize(37, 37));
+  for (int n = 1; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->size(), QSize(43, 43));
+  EXPECT_EQ(PieceCtl(0)->pos(), QPoint(8, 7 * 50 + 8));
+  EXPECT_TRUE(ControlsMatchGame());
+}
+
+// The window as a player sees it.
+class TPixelTest : public TWindowTest {
+ protected:
+  void Grab() { Image = W().grab().toImage(); }
+  QColor At(TSquare sq, QPoint inCell) const {
+    const QPoint p =
+        W().Board->Client()->mapTo(&W(), W().Board->CellRect(sq.X, sq.Y).topLeft() + inCell);
+    return Image.pixelColor(p);
+  }
+  // Pixels of the top-left corner of a square that differ from the square.
+  int MarkedPixels(TSquare sq) const {
+    const QColor square = At(sq, {25, 25});
+    int marked = 0;
+    for (int x = 0; x < 20; ++x)
+      for (int y = 0; y < 16; ++y)
+        if (At(sq, {x, y}) != square) ++marked;
+    return marked;
+  }
+  QImage Image;
+};
+
+TEST_F(TPixelTest, SquaresAndPiecesHaveTheirColours) {
+  Grab();
+  const QColor silver(192, 192, 192), grey(128, 128, 128);
+  EXPECT_EQ(At(Sq("a1"), {25, 25}), silver);
+  EXPECT_EQ(At(Sq("a2"), {25, 25}), grey);
+  EXPECT_EQ(At(Sq("c3"), {1, 1}), silver);
+  EXPECT_EQ(At(Sq("h8"), {49, 49}), silver);
+  // The fox's other starting squares are grey.
+  for (const char* name : {"c8", "e8", "g8"}) EXPECT_EQ(At(Sq(name), {25, 25}), grey) << name;
+  // A piece is filled with its side's colour, and its square shows around it.
+  EXPECT_EQ(At(Sq("a8"), {27, 27}), QColor(255, 0, 0));
+  for (const char* name : {"b1", "d1", "f1", "h1"}) {
+    EXPECT_EQ(At(Sq(name), {25, 25}), QColor(0, 0, 0)) << name;
+    EXPECT_EQ(At(Sq(name), {1, 1}), grey) << name;
+    EXPECT_EQ(At(Sq(name), {4, 4}), grey) << name << ": a circle leaves its corners free";
+  }
+  EXPECT_EQ(At(Sq("a8"), {5, 5}), grey);
+  // The fox is a rounded square: well inside its corner is already red.
+  EXPECT_EQ(At(Sq("a8"), {12, 12}), QColor(255, 0, 0));
+  EXPECT_EQ(At(Sq("a8"), {44, 44}), grey) << "4 pixels are left right of and below the fox";
+  // Grid lines between the squares.
+  EXPECT_EQ(At(Sq("a1"), {50, 10}), silver);
+  EXPECT_EQ(At(Sq("b2"), {-1, 10}), silver);
+  EXPECT_EQ(MarkedPixels(Sq("a1")), 0);
+}
+
+TEST_F(TPixelTest, ShowLabelsPutsTheNamesOnAllSquaresAndTakesThemOff) {
+  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, QPoint(6, W().ShowLabels->height() / 2));
+  ASSERT_TRUE(W().ShowLabels->isChecked());
+  Grab();
+  for (const char* name : {"a1", "c1", "a2", "e4", "h8", "b8", "g7"})
+    EXPECT_GT(MarkedPixels(Sq(name)), 5) << name;
+  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, QPoint(6, W().ShowLabels->height() / 2));
+  ASSERT_FALSE(W().ShowLabels->isChecked());
+  Grab();
+  for (const char* name : {"a1", "c1", "a2", "e4", "h8", "b8", "g7"})
+    EXPECT_EQ(MarkedPixels(Sq(name)), 0) << name;
+}
+
+TEST_F(TWindowTest, ChoosingAFoxColumnOrFirstMoverStartsAFreshGame) {
+  Play({"a8-b7", "b1-c2"});
+  ClickItem(W().Foxgrp, 2);
+  ASSERT_EQ(W().Foxgrp->ItemIndex(), 2);
+  EXPECT_EQ(G().Piece(0).Square, Sq("e8"));
+  EXPECT_EQ(G().MoveCount(), 0);
+  ClickItem(W().FirstTurn, 1);
+  ASSERT_EQ(W().FirstTurn->ItemIndex(), 1);
+  EXPECT_EQ(G().Piece(0).Square, Sq("e8"));
+  EXPECT_EQ(G().Cell(Sq("e8")), 0);
+  const char* hounds[] = {"b1", "d1", "f1", "h1"};
+  for (int n = 1; n < NbrPieces; ++n) {
+    EXPECT_EQ(G().Piece(n).Square, Sq(hounds[n - 1]));
+    EXPECT_EQ(G().Cell(Sq(hounds[n - 1])), n);
+  }
+  EXPECT_TRUE(ControlsMatchGame());  // and so "-1" in the other 59 cells
+  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
+  EXPECT_EQ(TextColour(W().TurnLbl), QColor(0, 0, 0));
+  EXPECT_TRUE(MoveListLines().isEmpty());
+  EXPECT_EQ(G().MoveCount(), 0);
+  EXPECT_EQ(G().RedoCount(), 0);
+  EXPECT_FALSE(W().RedoBtn->isVisible());
+  EXPECT_EQ(PieceCtl(0)->Shape(), TShapeType::RoundSquare);
+  for (int n = 1; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->Shape(), TShapeType::Circle);
+}
+
+TEST_F(TWindowTest, ChoosingTheSelectedItemChangesNothing) {
+  Play({"a8-b7", "b1-c2"});
+  const TGameSnapshot before = Snapshot();
+  ClickItem(W().Foxgrp, 0);
+  ClickItem(W().FirstTurn, 0);
+  EXPECT_EQ(Snapshot(), before);
+  // The Reset button does start again, and keeps the tallies.
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  EXPECT_EQ(G().MoveCount(), 0);
+  EXPECT_TRUE(ControlsMatchGame());
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 0 games");
+}
+
+TEST_F(TWindowTest, TurnLabelNamesTheSideToMoveInItsColour) {
   EXPECT_EQ(W().TurnLbl->text(), "Fox moves");
+  EXPECT_EQ(TextColour(W().TurnLbl), QColor(255, 0, 0));
+  Play({"a8-b7"});
+  EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
+  EXPECT_EQ(TextColour(W().TurnLbl), QColor(0, 0, 0));
+  EXPECT_EQ(W().TurnLbl->size(), W().TurnLbl->sizeHint());
+  Play({"b1-a2"});
+  EXPECT_EQ(W().TurnLbl->text(), "Fox moves");
+  EXPECT_EQ(TextColour(W().TurnLbl), QColor(255, 0, 0));
+  // The colour reaches the screen.
+  const QImage label = W().TurnLbl->grab().toImage();
+  bool red = false;
+  for (int x = 0; x < label.width() && !red; ++x)
+    for (int y = 0; y < label.height() && !red; ++y)
+      red = label.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
+TEST_F(TWindowTest, TallyLabelsCountGameAndGames) {
+  Play(FoxWinGame);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 1 game");
+  EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 0 games");
+  EXPECT_EQ(W().FoxWinLbl->size(), W().FoxWinLbl->sizeHint());
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  QTest::mouseClick(W().RedoBtn, Qt::LeftButton);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  Play(HoundsWinGame);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
+  EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 1 game");
+  EXPECT_EQ(W().HoundsWinLbl->size(), W().HoundsWinLbl->sizeHint());
 }
 
 }  // namespace
