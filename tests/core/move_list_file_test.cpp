@@ -174,6 +174,15 @@ TEST(ReplayMoveLines, SavedGameLoadsBackWithItsWinsAnnouncedAgain) {
   EXPECT_TRUE(ReplayMoveLines(other, SplitMoveLines(file)).Complete);
   EXPECT_EQ(other.History(), played.History());
   EXPECT_EQ(other.Turn(), HoundSide);
+
+  // With the fox on another column, its first line names an empty square.
+  TGame moved;
+  moved.Reset(2, 0);
+  const TReplayResult result = ReplayMoveLines(moved, SplitMoveLines(file));
+  EXPECT_FALSE(result.Complete);
+  EXPECT_EQ(result.LineNumber, 1);
+  EXPECT_EQ(result.LineText, "a8-b7");
+  EXPECT_EQ(moved.MoveCount(), 0);
 }
 
 }  // namespace
