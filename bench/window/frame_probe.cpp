@@ -1,0 +1,68 @@
+#include "frame_probe.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace tarnvale {
+
+namespace {
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+}  // namespace
+
+TFrameProbe::TFrameProbe(TIsWatched isWatched, bool stay)
+    : IsWatched(std::move(isWatched)), Stay(stay) {
+  qApp->installEventFilter(this);
+}
+
+bool TFrameProbe::StayRequested(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--stay") == 0) return true;
+  return false;
+}
+
+bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
+  if (Framed) {
+    if (event->type() == QEvent::Timer) ++TimerEvents;
+  } else if (!Painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+             IsWatched(static_cast<QWidget*>(watched))) {
+    Painted = true;
+    // The backing store is flushed to the screen in the same pass that
+    // paints the widget, so a queued call runs once the frame is out.
+    QMetaObject::invokeMethod(this, &TFrameProbe::FrameFlushed, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void TFrameProbe::FrameFlushed() {
+  Framed = true;
+  std::printf("frame %lld\n", MonotonicNs());
+  std::fflush(stdout);
+  if (!Stay) {
+    QCoreApplication::quit();
+    return;
+  }
+  Input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+  connect(Input, &QSocketNotifier::activated, this, &TFrameProbe::InputClosed);
+}
+
+void TFrameProbe::InputClosed() {
+  char buffer[64];
+  if (read(STDIN_FILENO, buffer, sizeof buffer) > 0) return;
+  Input->setEnabled(false);
+  std::printf("timers %ld\n", TimerEvents);
+  std::fflush(stdout);
+  QCoreApplication::quit();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,276 @@
+// Starts the program's window and a bare Qt window in turn, under the X
+// display in $DISPLAY, and compares time to first frame, peak memory and
+// what each does while idle. See the README for how to run it.
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double TimeTarget = 1.10;
+constexpr double MemoryTarget = 1.10;
+constexpr double IdleCpuTargetMs = 20.0;
+constexpr int LineTimeoutMs = 20000;
+
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
+  std::exit(2);
+}
+
+// One launched program with a pipe on each of its standard input and output.
+class TChild {
+ public:
+  TChild(const fs::path& program, bool stay) {
+    int out[2], in[2];
+    if (pipe(out) != 0 || pipe(in) != 0) Fail("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    std::string path = program.string();
+    std::string stayArg = "--stay";
+    std::vector<char*> argv{path.data()};
+    if (stay) argv.push_back(stayArg.data());
+    argv.push_back(nullptr);
+    Started = MonotonicNs();
+    if (posix_spawn(&Pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+      Fail("cannot start " + path);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    Input = in[1];
+    Output = out[0];
+  }
+
+  ~TChild() {
+    if (Input >= 0) close(Input);
+    if (Output >= 0) close(Output);
+    if (Pid > 0 && !Reaped) {
+      kill(Pid, SIGKILL);
+      waitpid(Pid, nullptr, 0);
+    }
+  }
+
+  // The next line the child prints, or nothing when it does not come in time.
+  std::optional<std::string> ReadLine() {
+    while (true) {
+      if (auto end = Pending.find('\n'); end != std::string::npos) {
+        std::string line = Pending.substr(0, end);
+        Pending.erase(0, end + 1);
+        return line;
+      }
+      pollfd fd{Output, POLLIN, 0};
+      if (poll(&fd, 1, LineTimeoutMs) <= 0) return std::nullopt;
+      char buffer[256];
+      const ssize_t n = read(Output, buffer, sizeof buffer);
+      if (n <= 0) return std::nullopt;
+      Pending.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  long long Expect(const std::string& key) {
+    const auto line = ReadLine();
+    if (!line || line->rfind(key + " ", 0) != 0)
+      Fail("expected \"" + key + "\" from pid " + std::to_string(Pid) + ", got \"" +
+           line.value_or("nothing") + "\"");
+    return std::stoll(line->substr(key.size() + 1));
+  }
+
+  void CloseInput() {
+    close(Input);
+    Input = -1;
+  }
+
+  // Waits for the exit; the peak resident set size in KiB.
+  long Reap() {
+    int status = 0;
+    rusage usage{};
+    if (wait4(Pid, &status, 0, &usage) != Pid) Fail("wait4 failed");
+    Reaped = true;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      Fail("pid " + std::to_string(Pid) + " did not exit cleanly");
+    return usage.ru_maxrss;
+  }
+
+  pid_t Pid = -1;
+  long long Started = 0;
+
+ private:
+  int Input = -1;
+  int Output = -1;
+  bool Reaped = false;
+  std::string Pending;
+};
+
+struct TStart {
+  double FrameMs;
+  double PeakRssMiB;
+};
+
+TStart StartOnce(const fs::path& program) {
+  TChild child(program, false);
+  const long long frame = child.Expect("frame");
+  const long rss = child.Reap();
+  return {static_cast<double>(frame - child.Started) / 1e6, static_cast<double>(rss) / 1024.0};
+}
+
+// What the kernel has counted for all threads of a process so far.
+struct TUsage {
+  long long CpuNs = 0;     // time on a CPU, from schedstat
+  long long Ticks = 0;     // utime + stime, from stat
+  long long Switches = 0;  // every time a thread blocked or was preempted
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TUsage Sample(pid_t pid) {
+  TUsage usage;
+  const fs::path proc = "/proc/" + std::to_string(pid);
+  for (const auto& task : fs::directory_iterator(proc / "task")) {
+    long long ns = 0;
+    std::istringstream(ReadText(task.path() / "schedstat")) >> ns;
+    usage.CpuNs += ns;
+    std::istringstream status(ReadText(task.path() / "status"));
+    std::string line;
+    while (std::getline(status, line))
+      if (line.find("ctxt_switches:") != std::string::npos)
+        usage.Switches += std::stoll(line.substr(line.find(':') + 1));
+  }
+  // Fields 14 and 15 of stat, counted after the command name's closing bracket.
+  const std::string stat = ReadText(proc / "stat");
+  std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14 || i == 15) usage.Ticks += std::stoll(field);
+  }
+  return usage;
+}
+
+struct TIdle {
+  double CpuMs;
+  double TickMs;
+  long long Wakeups;
+  long long Timers;
+  int Threads;
+};
+
+TIdle IdleOnce(const fs::path& program, int seconds) {
+  TChild child(program, true);
+  child.Expect("frame");
+  const TUsage before = Sample(child.Pid);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const TUsage after = Sample(child.Pid);
+  const int threads = static_cast<int>(
+      std::distance(fs::directory_iterator("/proc/" + std::to_string(child.Pid) + "/task"), {}));
+  child.CloseInput();
+  const long long timers = child.Expect("timers");
+  child.Reap();
+  const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return {static_cast<double>(after.CpuNs - before.CpuNs) / 1e6,
+          static_cast<double>(after.Ticks - before.Ticks) * tick, after.Switches - before.Switches,
+          timers, threads};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+const char* Verdict(bool ok) {
+  return ok ? "within target" : "OVER TARGET";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  int runs = 15;
+  int idleSeconds = 10;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--runs") == 0)
+      runs = std::max(1, std::atoi(argv[i + 1]));
+    else if (std::strcmp(argv[i], "--idle") == 0)
+      idleSeconds = std::max(1, std::atoi(argv[i + 1]));
+    else
+      Fail(std::string("unknown option ") + argv[i]);
+  }
+  if (!std::getenv("DISPLAY"))
+    Fail("needs an X display; run it as xvfb-run -a -s \"-screen 0 1280x1024x24\" " +
+         std::string(argv[0]));
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+  const fs::path here = fs::canonical("/proc/self/exe").parent_path();
+  const fs::path program = here / "tarnvale_launch";
+  const fs::path bare = here / "bare_launch";
+
+  // One discarded start each, so both find the libraries in the page cache.
+  StartOnce(program);
+  StartOnce(bare);
+
+  std::vector<double> programMs, bareMs, programRss, bareRss;
+  for (int i = 0; i < runs; ++i) {
+    // Alternate which goes first, so neither always follows the other.
+    for (int k = 0; k < 2; ++k) {
+      const bool first = (i + k) % 2 == 0;
+      const TStart start = StartOnce(first ? program : bare);
+      (first ? programMs : bareMs).push_back(start.FrameMs);
+      (first ? programRss : bareRss).push_back(start.PeakRssMiB);
+    }
+  }
+
+  const double timeRatio = Median(programMs) / Median(bareMs);
+  const double rssRatio = Median(programRss) / Median(bareRss);
+  std::printf("Start-up, medians of %d alternating runs each (first frame, peak RSS):\n", runs);
+  std::printf("  %-10s %8.1f ms  %7.1f MiB\n", "tarnvale", Median(programMs), Median(programRss));
+  std::printf("  %-10s %8.1f ms  %7.1f MiB\n", "bare Qt", Median(bareMs), Median(bareRss));
+  std::printf("  time ratio %.3f (target <= %.2f, %s)\n", timeRatio, TimeTarget,
+              Verdict(timeRatio <= TimeTarget));
+  std::printf("  RSS ratio  %.3f (target <= %.2f, %s)\n", rssRatio, MemoryTarget,
+              Verdict(rssRatio <= MemoryTarget));
+
+  std::printf("Idle for %d s after the first frame:\n", idleSeconds);
+  bool idleOk = true;
+  for (const auto& [name, path] : {std::pair{"tarnvale", program}, std::pair{"bare Qt", bare}}) {
+    const TIdle idle = IdleOnce(path, idleSeconds);
+    const bool ok = idle.CpuMs < IdleCpuTargetMs && idle.Timers == 0;
+    if (path == program) idleOk = ok;
+    std::printf(
+        "  %-10s CPU %.2f ms (ticks %.0f ms), wake-ups %lld, timer events %lld, "
+        "threads %d%s\n",
+        name, idle.CpuMs, idle.TickMs, idle.Wakeups, idle.Timers, idle.Threads,
+        path == program ? (ok ? "  within target" : "  OVER TARGET") : "");
+  }
+  return timeRatio <= TimeTarget && rssRatio <= MemoryTarget && idleOk ? 0 : 1;
+}
