@@ -4,8 +4,9 @@
 
 namespace tarnvale {
 
-// What the game tells whoever shows it. Every call may re-enter the game
-// (a window pumping its events), so the game never holds state across one.
+// What the game tells whoever shows it. A window pumps its events inside
+// ShowWinCounts, so input may re-enter the game there; the game does no
+// further work after that call but announcing and returning.
 class TGameView {
  public:
   virtual ~TGameView() = default;
