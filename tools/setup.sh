@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-  fonts-liberation "$@")
+  fonts-liberation xvfb xauth xdotool imagemagick "$@")
 
 missing=()
 for p in "${packages[@]}"; do
