@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "form1.h"
 #include "move_list_memo.h"
 #include "piece.h"
+#include "radio_group.h"
 #include "support/invariants.h"
 
 // Readable failure messages for texts.
@@ -131,6 +135,16 @@ class TWindowTest : public testing::Test {
   }
 
   void TypeChar(QWidget* target, char ch) { QTest::keyClick(target, ch); }
+
+  // Clicks a radio item on its indicator, where a player aims.
+  static void ChooseItem(TRadioGroup* group, int index) {
+    QRadioButton* item = group->Item(index);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect indicator =
+        item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
+  }
 
   TGameSnapshot Snapshot() const {
     TGameSnapshot s;

@@ -1,13 +1,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "footer.h"
 #include "help_text.h"
-#include "radio_group.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -24,16 +20,6 @@ QStringList Items(TRadioGroup* group) {
   QStringList items;
   for (int i = 0; i < group->Count(); ++i) items << group->ItemText(i);
   return items;
-}
-
-// Clicks a radio item on its indicator, where a player aims.
-void ClickItem(TRadioGroup* group, int index) {
-  QRadioButton* item = group->Item(index);
-  QStyleOptionButton option;
-  option.initFrom(item);
-  const QRect indicator =
-      item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
-  QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
 }
 
 QColor TextColour(QWidget* w) {
@@ -308,11 +294,11 @@ TEST_F(TPixelTest, ShowLabelsPutsTheNamesOnAllSquaresAndTakesThemOff) {
 
 TEST_F(TWindowTest, ChoosingAFoxColumnOrFirstMoverStartsAFreshGame) {
   Play({"a8-b7", "b1-c2"});
-  ClickItem(W().Foxgrp, 2);
+  ChooseItem(W().Foxgrp, 2);
   ASSERT_EQ(W().Foxgrp->ItemIndex(), 2);
   EXPECT_EQ(G().Piece(0).Square, Sq("e8"));
   EXPECT_EQ(G().MoveCount(), 0);
-  ClickItem(W().FirstTurn, 1);
+  ChooseItem(W().FirstTurn, 1);
   ASSERT_EQ(W().FirstTurn->ItemIndex(), 1);
   EXPECT_EQ(G().Piece(0).Square, Sq("e8"));
   EXPECT_EQ(G().Cell(Sq("e8")), 0);
@@ -336,8 +322,8 @@ TEST_F(TWindowTest, ChoosingAFoxColumnOrFirstMoverStartsAFreshGame) {
 TEST_F(TWindowTest, ChoosingTheSelectedItemChangesNothing) {
   Play({"a8-b7", "b1-c2"});
   const TGameSnapshot before = Snapshot();
-  ClickItem(W().Foxgrp, 0);
-  ClickItem(W().FirstTurn, 0);
+  ChooseItem(W().Foxgrp, 0);
+  ChooseItem(W().FirstTurn, 0);
   EXPECT_EQ(Snapshot(), before);
   // The Reset button does start again, and keeps the tallies.
   QTest::mouseClick(W().ResetBtn, Qt::LeftButton);

@@ -1,0 +1,318 @@
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+class TFilesTest : public TWindowTest {
+ protected:
+  QString PathOf(const QString& name) const { return Dir.filePath(name); }
+
+  static QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  static void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  void Save(const QString& path) {
+    Fake.Answers << path;
+    QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  }
+  void Load(const QString& path) {
+    Fake.Answers << path;
+    QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  }
+  // Loads the bytes from a new file and returns the file's path.
+  QString LoadBytes(const QByteArray& bytes, const QString& name = "game.txt") {
+    const QString path = PathOf(name);
+    WriteAll(path, bytes);
+    Load(path);
+    return path;
+  }
+
+  QTemporaryDir Dir;
+};
+
+TEST_F(TFilesTest, SavingAnEmptyListSaysSoAndOpensNoDialog) {
+  Fake.Answers << PathOf("never.txt");
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(Fake.MessageTexts(), QStringList{"No moves to save"});
+  EXPECT_TRUE(Fake.Dialogs.isEmpty());
+  EXPECT_FALSE(QFile::exists(PathOf("never.txt")));
+  // Once the moves are taken back, the list is empty again.
+  Play({"a8-b7"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(Fake.MessageTexts(), QStringList({"No moves to save", "No moves to save"}));
+  EXPECT_TRUE(Fake.Dialogs.isEmpty());
+}
+
+TEST_F(TFilesTest, ThreeMovesSaveAsTwentyOneBytesAndChangeNothing) {
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  Play({"b7-c6"});
+  const TGameSnapshot before = Snapshot();
+  WriteAll(PathOf("old.txt"), QByteArray(100, 'x'));
+  Save(PathOf("old.txt"));  // replaced without a question
+  EXPECT_EQ(ReadAll(PathOf("old.txt")), QByteArray("a8-b7\r\nb1-a2\r\nb7-c6\r\n"));
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+  EXPECT_FALSE(W().RedoBtn->isVisible());
+  // A cancelled dialog writes nothing.
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(Fake.Dialogs.size(), 2);
+  EXPECT_EQ(ReadAll(PathOf("old.txt")).size(), 21);
+}
+
+TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
+  Play({"a8-b7"});
+  Save(PathOf("first"));
+  EXPECT_EQ(ReadAll(PathOf("first.txt")), QByteArray("a8-b7\r\n"));
+  EXPECT_FALSE(QFile::exists(PathOf("first")));
+  Save(PathOf("second.txt"));
+  Load(PathOf("second.txt"));
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);  // cancelled
+  ASSERT_EQ(Fake.Dialogs.size(), 4);
+
+  const QString exeFolder = QCoreApplication::applicationDirPath() + '/';
+  const TFileDialog& save = Fake.Dialogs[0];
+  EXPECT_TRUE(save.Save);
+  EXPECT_EQ(save.Title, "Save board moves as text file");
+  EXPECT_EQ(save.DefaultExt, "txt");
+  EXPECT_EQ(save.InitialDir, exeFolder);
+  EXPECT_TRUE(save.FileName.isEmpty());
+  EXPECT_EQ(save.FilterIndex, 0);
+  ASSERT_EQ(save.Filters.size(), 2);
+  EXPECT_TRUE(save.Filters[0].startsWith("Text files (*,txt)")) << save.Filters[0].toStdString();
+  EXPECT_TRUE(save.Filters[0].endsWith("(*.txt)")) << save.Filters[0].toStdString();
+  EXPECT_TRUE(save.Filters[1].startsWith("All files (*,*)")) << save.Filters[1].toStdString();
+  // The second time, the name chosen the first time is offered, extension and all.
+  EXPECT_EQ(Fake.Dialogs[1].FileName, PathOf("first.txt"));
+
+  const TFileDialog& open = Fake.Dialogs[2];
+  EXPECT_FALSE(open.Save);
+  EXPECT_EQ(open.Title, "Select a saved board to reload ");
+  EXPECT_EQ(open.DefaultExt, "txt");
+  EXPECT_EQ(open.InitialDir, exeFolder);
+  EXPECT_EQ(open.Filters, save.Filters);
+  EXPECT_TRUE(open.FileName.isEmpty()) << "each dialog keeps its own name";
+  EXPECT_EQ(Fake.Dialogs[3].FileName, PathOf("second.txt"));
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"}) << "a cancelled load resets nothing";
+}
+
+TEST_F(TFilesTest, ASavedGameLoadsBackToTheSameGame) {
+  Play({"a8-b7", "b1-a2", "b7-c6", "d1-e2", "c6-d5", "e2-f3"});
+  const TGameSnapshot played = Snapshot();
+  Save(PathOf("game.txt"));
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  Play({"a8-b7"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  ASSERT_TRUE(W().RedoBtn->isVisible());
+  Load(PathOf("game.txt"));
+  EXPECT_EQ(Snapshot(), played);
+  EXPECT_TRUE(ControlsMatchGame());
+  EXPECT_EQ(G().RedoCount(), 0);
+  EXPECT_FALSE(W().RedoBtn->isVisible());
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+  // Undo takes the loaded moves back one by one.
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  EXPECT_EQ(G().Piece(2).Square, Sq("e2"));
+  EXPECT_EQ(MoveListLines().size(), 5);
+}
+
+TEST_F(TFilesTest, AnotherFirstMoverReplaysTheSameMovesWithTheOtherTurn) {
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  Save(PathOf("game.txt"));
+  const TGameSnapshot played = Snapshot();
+  ChooseItem(W().FirstTurn, 1);
+  ASSERT_EQ(W().FirstTurn->ItemIndex(), 1);
+  Load(PathOf("game.txt"));
+  EXPECT_EQ(G().History(), played.History);
+  EXPECT_EQ(MoveListLines(), played.MoveList);
+  EXPECT_EQ(G().Turn(), FoxSide) << "three moves from a hounds' start leave the fox to move";
+}
+
+// Files that differ from what the program writes but name the same moves.
+struct TSameMovesCase {
+  const char* Name;
+  QByteArray Bytes;
+};
+
+class TSameMovesTest : public TFilesTest, public testing::WithParamInterface<TSameMovesCase> {};
+
+TEST_P(TSameMovesTest, LoadsAsTheSavedFormDoes) {
+  LoadBytes("a8-b7\r\nb1-a2\r\nb7-c6\r\n", "reference.txt");
+  const TGameSnapshot reference = Snapshot();
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  LoadBytes(GetParam().Bytes);
+  EXPECT_EQ(Snapshot(), reference);
+  EXPECT_TRUE(Fake.Messages.isEmpty()) << Fake.MessageTexts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TSameMovesTest,
+    testing::Values(TSameMovesCase{"LineFeedsOnly", "a8-b7\nb1-a2\nb7-c6\n"},
+                    TSameMovesCase{"NoFinalBreak", "a8-b7\r\nb1-a2\r\nb7-c6"},
+                    TSameMovesCase{"LoneCarriageReturns", "a8-b7\rb1-a2\rb7-c6\r"},
+                    TSameMovesCase{"MixedBreaks", "a8-b7\nb1-a2\r\nb7-c6"},
+                    TSameMovesCase{"OtherThirdCharacters", "a8xb7\r\nb1 a2\r\nb7_c6\r\n"},
+                    TSameMovesCase{"TextAfterTheMove", "a8-b7 fox\r\nb1-a2\r\nb7-c6;\r\n"},
+                    TSameMovesCase{"NulEndsTheText",
+                                   QByteArray("a8-b7\r\nb1-a2\r\nb7-c6\r\n\0d1-c2\r\n", 29)}),
+    [](const testing::TestParamInfo<TSameMovesCase>& info) { return info.param.Name; });
+
+TEST_F(TFilesTest, AnEmptyFileStartsAFreshGame) {
+  const TGameSnapshot start = Snapshot();
+  Play({"a8-b7", "b1-a2"});
+  LoadBytes("");
+  EXPECT_EQ(Snapshot(), start);
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+  EXPECT_FALSE(W().RedoBtn->isVisible());
+}
+
+TEST_F(TFilesTest, AWinningLineIsAnnouncedDuringTheLoadAndCounted) {
+  QByteArray bytes;
+  for (const std::string& move : FoxWinGame) bytes += QByteArray::fromStdString(move) + "\r\n";
+  std::vector<int> movesAtTheBox;
+  QStringList talliesAtTheBox;
+  Fake.OnMessage = [&](const QString&) {
+    movesAtTheBox.push_back(G().MoveCount());
+    talliesAtTheBox << W().FoxWinLbl->text();
+  };
+  LoadBytes(bytes + "c2-d1\r\n");  // the winner moves on and wins again
+  EXPECT_EQ(movesAtTheBox, (std::vector<int>{11, 12}));
+  EXPECT_EQ(talliesAtTheBox, QStringList({"Fox won 1 game", "Fox won 2 games"}));
+  EXPECT_EQ(Fake.MessageTexts(), QStringList(2, "We have a winner!!!\rCongratulations to Fox"));
+  EXPECT_EQ(G().FoxWins(), 2);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
+  EXPECT_EQ(G().MoveCount(), 12);
+  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_TRUE(ControlsMatchGame());
+
+  Fake.OnMessage = nullptr;
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  LoadBytes(bytes);
+  EXPECT_EQ(Fake.Messages.size(), 3);
+  EXPECT_EQ(G().FoxWins(), 3);
+  EXPECT_EQ(G().Turn(), FoxSide);
+}
+
+struct TBadLineCase {
+  const char* Name;
+  QByteArray Bytes;
+  int LineNumber;  // of the bad line; the lines before it are good
+  const char* LineText;
+};
+
+class TBadLineTest : public TFilesTest, public testing::WithParamInterface<TBadLineCase> {};
+
+TEST_P(TBadLineTest, StopsThereSayingWhereAndKeepsTheLinesBefore) {
+  const TBadLineCase& c = GetParam();
+  Play({"a8-b7", "b1-c2", "b7-a6"});
+  const QString path = LoadBytes(c.Bytes);
+  ASSERT_EQ(Fake.Messages.size(), 1);
+  const QString message = Fake.Messages[0].Text;
+  EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_TRUE(message.contains(path)) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(c.LineNumber)))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromLatin1(c.LineText))) << message.toStdString();
+  // The good lines before it were replayed onto a fresh game.
+  QStringList good = QString::fromLatin1(c.Bytes).split('\n').mid(0, c.LineNumber - 1);
+  for (QString& line : good) line = line.trimmed();
+  EXPECT_EQ(MoveListLines(), good);
+  EXPECT_EQ(G().MoveCount(), c.LineNumber - 1);
+  EXPECT_TRUE(ControlsMatchGame());
+  EXPECT_TRUE(GameIsConsistent(G()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TBadLineTest,
+    testing::Values(TBadLineCase{"TooShort", "a8-b7\nb1-a\n", 2, "b1-a"},
+                    TBadLineCase{"NotAMove", "hello world\n", 1, "hello world"},
+                    TBadLineCase{"ColumnOffTheBoard", "a8-b7\ni1-h2\n", 2, "i1-h2"},
+                    TBadLineCase{"RowOffTheBoard", "a8-b7\nb1-a0\n", 2, "b1-a0"},
+                    TBadLineCase{"RowNine", "a8-b9\n", 1, "a8-b9"},
+                    TBadLineCase{"EmptySource", "a8-b7\nb1-a2\nc3-d4\n", 3, "c3-d4"},
+                    TBadLineCase{"OccupiedTarget", "a8-b7\nb1-c2\nd1-c2\n", 3, "d1-c2"},
+                    TBadLineCase{"SameSquare", "a8-b7\nb1-b1\n", 2, "b1-b1"},
+                    TBadLineCase{"FoxOntoAHound",
+                                 "a8-b7\nb1-a2\nb7-a6\na2-b3\n"
+                                 "a6-b5\nd1-c2\nb5-c4\nc2-d3\nc4-d3\n",
+                                 9, "c4-d3"}),
+    [](const testing::TestParamInfo<TBadLineCase>& info) { return info.param.Name; });
+
+TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
+  Play({"a8-b7", "b1-a2"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  const TGameSnapshot before = Snapshot();
+  const QString missing = PathOf("missing.txt");
+  Load(missing);
+  EXPECT_EQ(Fake.MessageTexts(), QStringList{"Cannot open file " + missing});
+  EXPECT_EQ(Fake.Messages.value(0).Kind, TMessageKind::Error);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(G().RedoCount(), 1);
+  EXPECT_TRUE(W().RedoBtn->isVisible());
+
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.txt"));
+  Load(PathOf("folder.txt"));
+  EXPECT_EQ(Fake.MessageTexts().value(1), "Cannot open file " + PathOf("folder.txt"));
+  EXPECT_EQ(Snapshot(), before);
+
+  if (geteuid() != 0) {  // root reads every file
+    WriteAll(PathOf("locked.txt"), "d1-c2\r\n");
+    QFile::setPermissions(PathOf("locked.txt"), QFileDevice::WriteOwner);
+    Load(PathOf("locked.txt"));
+    EXPECT_EQ(Fake.MessageTexts().value(2), "Cannot open file " + PathOf("locked.txt"));
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
+  Play({"a8-b7", "b1-a2"});
+  const TGameSnapshot before = Snapshot();
+  const QByteArray old("an older game\r\n");
+  WriteAll(PathOf("keep.txt"), old);
+  // A regular file cannot hold another file.
+  const QString inside = PathOf("keep.txt/game.txt");
+  Save(inside);
+  ASSERT_EQ(Fake.Messages.size(), 1);
+  EXPECT_EQ(Fake.Messages[0].Text, "Cannot create file " + inside);
+  EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(ReadAll(PathOf("keep.txt")), old);
+  EXPECT_EQ(Snapshot(), before);
+
+  // A folder's name is no file to write.
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.txt"));
+  Save(PathOf("folder.txt"));
+  ASSERT_EQ(Fake.Messages.size(), 2);
+  EXPECT_TRUE(Fake.Messages[1].Text.contains(PathOf("folder.txt")));
+  EXPECT_TRUE(QFileInfo(PathOf("folder.txt")).isDir());
+  EXPECT_EQ(Snapshot(), before);
+
+  // An existing file in a folder that takes no new files keeps its bytes.
+  if (geteuid() != 0) {  // root writes everywhere
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
+    WriteAll(PathOf("locked/old.txt"), old);
+    QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Save(PathOf("locked/old.txt"));
+    QFile::setPermissions(PathOf("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(Fake.Messages.size(), 3);
+    EXPECT_TRUE(Fake.Messages[2].Text.contains(PathOf("locked/old.txt")));
+    EXPECT_EQ(ReadAll(PathOf("locked/old.txt")), old);
+  }
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace tarnvale
