@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool imagemagick "$@")
+  fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool imagemagick "$@")
 
 missing=()
 for p in "${packages[@]}"; do

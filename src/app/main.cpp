@@ -4,6 +4,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnvale"));
   tarnvale::TForm1 Form1;
   Form1.show();
   return app.exec();

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app_icon.h"
 #include "board.h"
 #include "footer.h"
 #include "help_text.h"
@@ -64,6 +65,7 @@ QString Printable(const std::string& line) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   SubstituteWindowsFaces();
   setWindowTitle(QStringLiteral("Tarnvale V2.3"));
+  setWindowIcon(AppIcon());
   QFont face(QStringLiteral("Arial"));
   face.setPixelSize(13);
   setFont(face);

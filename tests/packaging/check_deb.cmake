@@ -1,0 +1,51 @@
+# cmake -DCPACK=<cpack> -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P check_deb.cmake
+cmake_minimum_required(VERSION 3.25)
+# Builds the Debian package, checks its dependencies and files, and starts
+# the unpacked program on the offscreen platform.
+include(${CMAKE_CURRENT_LIST_DIR}/installed_tree.cmake)
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc)
+  fail("cpack failed: ${out}")
+endif()
+file(GLOB debs ${WORK_DIR}/tarnvale_*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  fail("expected one package, found: ${debs}")
+endif()
+
+execute_process(COMMAND dpkg-deb --field ${debs} Depends OUTPUT_VARIABLE depends
+  RESULT_VARIABLE rc)
+# Found by dpkg-shlibdeps from the program's own links, with versions.
+foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libc6)
+  if(rc OR NOT depends MATCHES "(^|, )${package} \\(>= [0-9]")
+    fail("Depends lacks ${package} with a version: ${depends}")
+  endif()
+endforeach()
+if(NOT depends MATCHES "(^|, )qt6-qpa-plugins(,|$|\n)")
+  fail("Depends lacks the platform plugins: ${depends}")
+endif()
+
+set(root ${WORK_DIR}/unpacked)
+execute_process(COMMAND dpkg-deb -x ${debs} ${root} RESULT_VARIABLE rc)
+if(rc)
+  fail("dpkg-deb -x failed: ${rc}")
+endif()
+check_installed_tree(${root}/usr)
+
+# Qt's own painting log shows the first frame: the pieces drawn, then the
+# window's backing store flushed. The program must still be running when
+# the timeout stops it.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{QT_LOGGING_RULES} "qt.widgets.painting=true")
+execute_process(COMMAND timeout 3 ${root}/usr/bin/tarnvale
+  RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT rc EQUAL 124)
+  fail("the program ended by itself (${rc}) before the timeout:\n${log}")
+endif()
+string(FIND "${log}" "of tarnvale::TPiece" piece)
+string(REGEX MATCH "Drawing [^\n]* of tarnvale::TPiece[^\n]*\n(.*\n)?[^\n]*Flushing [^\n]* of tarnvale::TForm1" frame "${log}")
+if(piece EQUAL -1 OR NOT frame)
+  fail("no frame with the pieces was painted and flushed:\n${log}")
+endif()
