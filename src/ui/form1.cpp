@@ -222,7 +222,9 @@ void TForm1::FormActivate() {
 
 void TForm1::CreateBoard() {
   Board = new TBoard(Content);
-  const int outerWidth = std::max(frameGeometry().width(), width());
+  // The layout's outer width (962) counts a 4-pixel frame each side; where
+  // the platform draws a thinner frame or none, the laid-out width holds.
+  const int outerWidth = std::max(frameGeometry().width(), width() + 8);
   const int a = (outerWidth - (Memo1->x() + Memo1->width())) / 10;
   const int b = StaticText1->y() / 10;
   CellSizePx = b < a ? b : a;

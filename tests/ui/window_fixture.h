@@ -27,7 +27,21 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+  *os << p.x() << ',' << p.y();
+}
+inline void PrintTo(const QSize& s, std::ostream* os) {
+  *os << s.width() << 'x' << s.height();
+}
+
 namespace tarnvale {
+
+inline void PrintTo(const TSquare& sq, std::ostream* os) {
+  *os << '(' << sq.X << ',' << sq.Y << ')';
+}
 
 // "b1" -> (1, 0); the caller passes a valid name.
 inline TSquare Sq(const std::string& name) {

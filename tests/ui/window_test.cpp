@@ -214,12 +214,12 @@ TEST_F(TWindowTest, BoardGeometryOfTheLaidOutWindow) {
   EXPECT_EQ(W().Board->MouseToCell({-1, 10}), (TSquare{-1, -1}));
 }
 
-class TLowerWindowTest : public TWindowTest {
+class TSizedWindowTest : public TWindowTest {
  protected:
-  TLowerWindowTest() { OpenAtStart = false; }
+  TSizedWindowTest() { OpenAtStart = false; }
 };
 
-TEST_F(TLowerWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
+TEST_F(TSizedWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
   Open(QSize(954, 524));
   EXPECT_EQ(W().StaticText1->y(), 504);
   EXPECT_EQ(W().CellSize(), 50);
@@ -230,6 +230,25 @@ TEST_F(TLowerWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
   for (int n = 1; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->size(), QSize(43, 43));
   EXPECT_EQ(PieceCtl(0)->pos(), QPoint(8, 7 * 50 + 8));
   EXPECT_TRUE(ControlsMatchGame());
+}
+
+// The laid-out width, 962 with the frame, allows squares of 64 pixels.
+TEST_F(TSizedWindowTest, WidthLimitsTheSquaresOnlyFromAFooterAt650) {
+  struct TCase {
+    int FooterTop;
+    int CellSize;
+  };
+  for (TCase c : {TCase{635, 63}, TCase{645, 64}, TCase{649, 64}, TCase{650, 64}, TCase{700, 64}}) {
+    SCOPED_TRACE(c.FooterTop);
+    Open(QSize(954, c.FooterTop + 20));
+    ASSERT_EQ(W().StaticText1->y(), c.FooterTop);
+    EXPECT_EQ(W().CellSize(), c.CellSize);
+    EXPECT_EQ(W().Board->geometry(),
+              QRect(321 + c.CellSize, c.CellSize, 8 * c.CellSize + 3, 8 * c.CellSize + 3));
+    EXPECT_EQ(W().ColW(), c.CellSize - 1);
+    EXPECT_TRUE(ControlsMatchGame());
+    Form.reset();
+  }
 }
 
 // The window as a player sees it.
