@@ -33,10 +33,14 @@ bool TFrameProbe::StayRequested(int argc, char* argv[]) {
 
 bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
   if (Framed) {
-    if (event->type() == QEvent::Timer) ++TimerEvents;
+    if (event->type() == QEvent::Timer) {
+      ++TimerEvents;
+      ++TimerReceivers[watched->metaObject()->className()];
+    }
   } else if (!Painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
              IsWatched(static_cast<QWidget*>(watched))) {
     Painted = true;
+    Window = static_cast<QWidget*>(watched)->window();
     // The backing store is flushed to the screen in the same pass that
     // paints the widget, so a queued call runs once the frame is out.
     QMetaObject::invokeMethod(this, &TFrameProbe::FrameFlushed, Qt::QueuedConnection);
@@ -46,7 +50,7 @@ bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
 
 void TFrameProbe::FrameFlushed() {
   Framed = true;
-  std::printf("frame %lld\n", MonotonicNs());
+  std::printf("frame %lld %dx%d\n", MonotonicNs(), Window->width(), Window->height());
   std::fflush(stdout);
   if (!Stay) {
     QCoreApplication::quit();
@@ -60,7 +64,9 @@ void TFrameProbe::InputClosed() {
   char buffer[64];
   if (read(STDIN_FILENO, buffer, sizeof buffer) > 0) return;
   Input->setEnabled(false);
-  std::printf("timers %ld\n", TimerEvents);
+  std::printf("timers %ld", TimerEvents);
+  for (const auto& [name, count] : TimerReceivers) std::printf(" %s=%ld", name.c_str(), count);
+  std::printf("\n");
   std::fflush(stdout);
   QCoreApplication::quit();
 }

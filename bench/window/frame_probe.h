@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <functional>
+#include <map>
+#include <string>
 
 class QSocketNotifier;
 class QWidget;
@@ -9,10 +11,11 @@ class QWidget;
 namespace tarnvale {
 
 // Watches a window start up for the start-up benchmark. It prints
-// "frame <ns>" (CLOCK_MONOTONIC) once the first paint of the watched widget
-// has been flushed, then either quits or, when asked to stay, keeps the
-// event loop idle until standard input closes and prints "timers <n>": the
-// timer events delivered to any object after the first frame.
+// "frame <ns> <width>x<height>" (CLOCK_MONOTONIC, the window's size) once
+// the first paint of the watched widget has been flushed, then either quits
+// or, when asked to stay, keeps the event loop idle until standard input
+// closes and prints "timers <n> <class>=<n>...": the timer events delivered
+// after the first frame, and to objects of which classes.
 class TFrameProbe : public QObject {
  public:
   using TIsWatched = std::function<bool(const QWidget*)>;
@@ -33,6 +36,8 @@ class TFrameProbe : public QObject {
   bool Painted = false;
   bool Framed = false;
   long TimerEvents = 0;
+  std::map<std::string, long> TimerReceivers;
+  QWidget* Window = nullptr;
   QSocketNotifier* Input = nullptr;
 };
 

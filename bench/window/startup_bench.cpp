@@ -43,10 +43,16 @@ long long MonotonicNs() {
   std::exit(2);
 }
 
+struct TProgram {
+  std::string Name;
+  fs::path Path;
+  std::vector<std::string> Args;
+};
+
 // One launched program with a pipe on each of its standard input and output.
 class TChild {
  public:
-  TChild(const fs::path& program, bool stay) {
+  TChild(const TProgram& program, bool stay) {
     int out[2], in[2];
     if (pipe(out) != 0 || pipe(in) != 0) Fail("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -54,11 +60,13 @@ class TChild {
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    std::string path = program.string();
-    std::string stayArg = "--stay";
-    std::vector<char*> argv{path.data()};
-    if (stay) argv.push_back(stayArg.data());
+    std::vector<std::string> args{program.Path.string()};
+    args.insert(args.end(), program.Args.begin(), program.Args.end());
+    if (stay) args.push_back("--stay");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    const std::string& path = args.front();
     Started = MonotonicNs();
     if (posix_spawn(&Pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
       Fail("cannot start " + path);
@@ -95,12 +103,13 @@ class TChild {
     }
   }
 
-  long long Expect(const std::string& key) {
+  // The words after the key on the next line, which must start with it.
+  std::istringstream Expect(const std::string& key) {
     const auto line = ReadLine();
     if (!line || line->rfind(key + " ", 0) != 0)
       Fail("expected \"" + key + "\" from pid " + std::to_string(Pid) + ", got \"" +
            line.value_or("nothing") + "\"");
-    return std::stoll(line->substr(key.size() + 1));
+    return std::istringstream(line->substr(key.size() + 1));
   }
 
   void CloseInput() {
@@ -132,13 +141,17 @@ class TChild {
 struct TStart {
   double FrameMs;
   double PeakRssMiB;
+  std::string WindowSize;
 };
 
-TStart StartOnce(const fs::path& program) {
+TStart StartOnce(const TProgram& program) {
   TChild child(program, false);
-  const long long frame = child.Expect("frame");
+  long long frame = 0;
+  std::string size;
+  child.Expect("frame") >> frame >> size;
   const long rss = child.Reap();
-  return {static_cast<double>(frame - child.Started) / 1e6, static_cast<double>(rss) / 1024.0};
+  return {static_cast<double>(frame - child.Started) / 1e6, static_cast<double>(rss) / 1024.0,
+          size};
 }
 
 // What the kernel has counted for all threads of a process so far.
@@ -183,10 +196,11 @@ struct TIdle {
   double TickMs;
   long long Wakeups;
   long long Timers;
+  std::string TimerReceivers;
   int Threads;
 };
 
-TIdle IdleOnce(const fs::path& program, int seconds) {
+TIdle IdleOnce(const TProgram& program, int seconds) {
   TChild child(program, true);
   child.Expect("frame");
   const TUsage before = Sample(child.Pid);
@@ -195,12 +209,19 @@ TIdle IdleOnce(const fs::path& program, int seconds) {
   const int threads = static_cast<int>(
       std::distance(fs::directory_iterator("/proc/" + std::to_string(child.Pid) + "/task"), {}));
   child.CloseInput();
-  const long long timers = child.Expect("timers");
+  long long timers = 0;
+  std::istringstream words = child.Expect("timers");
+  words >> timers >> std::ws;
+  std::string receivers;
+  std::getline(words, receivers);
   child.Reap();
   const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
   return {static_cast<double>(after.CpuNs - before.CpuNs) / 1e6,
-          static_cast<double>(after.Ticks - before.Ticks) * tick, after.Switches - before.Switches,
-          timers, threads};
+          static_cast<double>(after.Ticks - before.Ticks) * tick,
+          after.Switches - before.Switches,
+          timers,
+          receivers,
+          threads};
 }
 
 double Median(std::vector<double> values) {
@@ -218,59 +239,76 @@ const char* Verdict(bool ok) {
 int main(int argc, char* argv[]) {
   int runs = 15;
   int idleSeconds = 10;
+  fs::path dir = fs::canonical("/proc/self/exe").parent_path();
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--runs") == 0)
-      runs = std::max(1, std::atoi(argv[i + 1]));
-    else if (std::strcmp(argv[i], "--idle") == 0)
-      idleSeconds = std::max(1, std::atoi(argv[i + 1]));
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--runs")
+      runs = std::max(1, std::atoi(value.c_str()));
+    else if (option == "--idle")
+      idleSeconds = std::max(0, std::atoi(value.c_str()));
+    else if (option == "--dir")
+      dir = value;
     else
-      Fail(std::string("unknown option ") + argv[i]);
+      Fail("unknown option " + option + "; options: --runs N --idle SECONDS --dir DIR");
   }
   if (!std::getenv("DISPLAY"))
     Fail("needs an X display; run it as xvfb-run -a -s \"-screen 0 1280x1024x24\" " +
          std::string(argv[0]));
   setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-  const fs::path here = fs::canonical("/proc/self/exe").parent_path();
-  const fs::path program = here / "tarnvale_launch";
-  const fs::path bare = here / "bare_launch";
-
-  // One discarded start each, so both find the libraries in the page cache.
-  StartOnce(program);
+  // The label window twice: as small as its text, and as large as the
+  // game's window, whose backing store alone is a few MiB.
+  const TProgram program{"tarnvale", dir / "tarnvale_launch", {}};
+  const TProgram bare{"bare Qt", dir / "bare_launch", {}};
+  // One discarded start each, so all find the libraries in the page cache.
+  const std::string size = StartOnce(program).WindowSize;
+  const TProgram sized{"bare Qt", dir / "bare_launch", {"--size", size}};
+  const std::vector<const TProgram*> programs{&program, &bare, &sized};
+  std::vector<std::vector<double>> ms(programs.size()), rss(programs.size());
   StartOnce(bare);
-
-  std::vector<double> programMs, bareMs, programRss, bareRss;
+  StartOnce(sized);
   for (int i = 0; i < runs; ++i) {
-    // Alternate which goes first, so neither always follows the other.
-    for (int k = 0; k < 2; ++k) {
-      const bool first = (i + k) % 2 == 0;
-      const TStart start = StartOnce(first ? program : bare);
-      (first ? programMs : bareMs).push_back(start.FrameMs);
-      (first ? programRss : bareRss).push_back(start.PeakRssMiB);
+    // Rotate the order, so none always follows the same one.
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      const std::size_t p = (i + k) % programs.size();
+      const TStart start = StartOnce(*programs[p]);
+      ms[p].push_back(start.FrameMs);
+      rss[p].push_back(start.PeakRssMiB);
     }
   }
 
-  const double timeRatio = Median(programMs) / Median(bareMs);
-  const double rssRatio = Median(programRss) / Median(bareRss);
-  std::printf("Start-up, medians of %d alternating runs each (first frame, peak RSS):\n", runs);
-  std::printf("  %-10s %8.1f ms  %7.1f MiB\n", "tarnvale", Median(programMs), Median(programRss));
-  std::printf("  %-10s %8.1f ms  %7.1f MiB\n", "bare Qt", Median(bareMs), Median(bareRss));
-  std::printf("  time ratio %.3f (target <= %.2f, %s)\n", timeRatio, TimeTarget,
-              Verdict(timeRatio <= TimeTarget));
-  std::printf("  RSS ratio  %.3f (target <= %.2f, %s)\n", rssRatio, MemoryTarget,
-              Verdict(rssRatio <= MemoryTarget));
-
-  std::printf("Idle for %d s after the first frame:\n", idleSeconds);
-  bool idleOk = true;
-  for (const auto& [name, path] : {std::pair{"tarnvale", program}, std::pair{"bare Qt", bare}}) {
-    const TIdle idle = IdleOnce(path, idleSeconds);
-    const bool ok = idle.CpuMs < IdleCpuTargetMs && idle.Timers == 0;
-    if (path == program) idleOk = ok;
+  std::printf("Start-up, medians of %d runs each, in rotating order:\n", runs);
+  std::printf("  %-28s %14s %14s\n", "", "first frame", "peak RSS");
+  const char* labels[] = {"tarnvale", "bare Qt, label-sized window", "bare Qt, same-size window"};
+  for (std::size_t p = 0; p < programs.size(); ++p)
+    std::printf("  %-28s %11.1f ms %10.1f MiB\n", labels[p], Median(ms[p]), Median(rss[p]));
+  bool startOk = true;
+  for (std::size_t p = 1; p < programs.size(); ++p) {
+    const double time = Median(ms[0]) / Median(ms[p]);
+    const double memory = Median(rss[0]) / Median(rss[p]);
     std::printf(
-        "  %-10s CPU %.2f ms (ticks %.0f ms), wake-ups %lld, timer events %lld, "
-        "threads %d%s\n",
-        name, idle.CpuMs, idle.TickMs, idle.Wakeups, idle.Timers, idle.Threads,
-        path == program ? (ok ? "  within target" : "  OVER TARGET") : "");
+        "  ratios to the %s window (%s): time %.3f (target <= %.2f, %s), "
+        "RSS %.3f (target <= %.2f, %s)\n",
+        p == 1 ? "label-sized" : "same-size", p == 1 ? "its text's size" : size.c_str(), time,
+        TimeTarget, Verdict(time <= TimeTarget), memory, MemoryTarget,
+        Verdict(memory <= MemoryTarget));
+    startOk = startOk && time <= TimeTarget && memory <= MemoryTarget;
   }
-  return timeRatio <= TimeTarget && rssRatio <= MemoryTarget && idleOk ? 0 : 1;
+
+  bool idleOk = true;
+  if (idleSeconds > 0) {
+    std::printf("Idle for %d s after the first frame:\n", idleSeconds);
+    for (const TProgram* p : {&program, &bare}) {
+      const TIdle idle = IdleOnce(*p, idleSeconds);
+      const bool ok = idle.CpuMs < IdleCpuTargetMs && idle.Timers == 0;
+      if (p == &program) idleOk = ok;
+      std::printf(
+          "  %-10s CPU %.2f ms (ticks %.0f ms), wake-ups %lld, timer events %lld%s%s, "
+          "threads %d%s\n",
+          p->Name.c_str(), idle.CpuMs, idle.TickMs, idle.Wakeups, idle.Timers,
+          idle.TimerReceivers.empty() ? "" : " to ", idle.TimerReceivers.c_str(), idle.Threads,
+          p == &program ? (ok ? "  within target" : "  OVER TARGET") : "");
+    }
+  }
+  return startOk && idleOk ? 0 : 1;
 }
