@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "board.h"
 #include "fake_desktop.h"
+#include "footer.h"
 #include "form1.h"
 #include "move_list_memo.h"
 #include "piece.h"

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QScreen>
 
 #include "footer.h"
 #include "help_text.h"
@@ -69,8 +70,18 @@ TEST_F(TWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
       EXPECT_EQ(Caption(c.Control), c.Caption);
     }
     EXPECT_EQ(c.Control->isVisible(), c.Control != W().RedoBtn);
+    if (c.Control != W().StaticText1) {
+      EXPECT_EQ(c.Control->font().family(), "Arial");
+      EXPECT_EQ(c.Control->font().pixelSize(), 13);
+    }
   }
   EXPECT_TRUE(W().Label1->wordWrap());
+  EXPECT_GT(W().Label1->heightForWidth(125), W().Label1->fontMetrics().height() * 2)
+      << "the caption takes several lines";
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QPoint offset = W().frameGeometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "the window opens centred";
+  }
   EXPECT_EQ(Items(W().Foxgrp), QStringList({"0", "2", "4", "6"}));
   EXPECT_EQ(W().Foxgrp->ItemIndex(), 0);
   EXPECT_EQ(Items(W().FirstTurn), QStringList({"Fox", "Hounds"}));
@@ -291,7 +302,30 @@ TEST_F(TPixelTest, SquaresAndPiecesHaveTheirColours) {
   EXPECT_EQ(At(Sq("a8"), {5, 5}), grey);
   // The fox is a rounded square: well inside its corner is already red.
   EXPECT_EQ(At(Sq("a8"), {12, 12}), QColor(255, 0, 0));
-  EXPECT_EQ(At(Sq("a8"), {44, 44}), grey) << "4 pixels are left right of and below the fox";
+  // Across and down the middle of each piece: square, black outline, fill,
+  // outline, square. The fox keeps 8 pixels left and above, 4 right and below;
+  // a hound 3 on every side.
+  struct TEdge {
+    const char* Square;
+    int Before, First, Last, After;  // cell coordinates along the middle line
+    QColor Fill;
+  };
+  const QColor black(0, 0, 0);
+  for (const TEdge& e :
+       {TEdge{"a8", 7, 8, 45, 46, QColor(255, 0, 0)}, TEdge{"d1", 2, 3, 46, 47, black}}) {
+    SCOPED_TRACE(e.Square);
+    const TSquare sq = Sq(e.Square);
+    const int mid = (e.First + e.Last) / 2;
+    for (bool across : {true, false}) {
+      auto at = [&](int v) { return At(sq, across ? QPoint(v, mid) : QPoint(mid, v)); };
+      EXPECT_EQ(at(e.Before), grey);
+      EXPECT_EQ(at(e.First), black);
+      EXPECT_EQ(at(e.First + 2), e.Fill);
+      EXPECT_EQ(at(e.Last - 2), e.Fill);
+      EXPECT_EQ(at(e.Last), black);
+      EXPECT_EQ(at(e.After), grey);
+    }
+  }
   // Grid lines between the squares.
   EXPECT_EQ(At(Sq("a1"), {50, 10}), silver);
   EXPECT_EQ(At(Sq("b2"), {-1, 10}), silver);
@@ -309,6 +343,18 @@ TEST_F(TPixelTest, ShowLabelsPutsTheNamesOnAllSquaresAndTakesThemOff) {
   Grab();
   for (const char* name : {"a1", "c1", "a2", "e4", "h8", "b8", "g7"})
     EXPECT_EQ(MarkedPixels(Sq(name)), 0) << name;
+}
+
+TEST_F(TPixelTest, ClickingAnEmptySquareOrFocusingTheBoardChangesNothingOnScreen) {
+  QWidget* client = W().Board->Client();
+  const QImage before = W().Board->grab().toImage();
+  QTest::mouseClick(client, Qt::LeftButton, {}, SquareCentre(Sq("c3")));
+  QTest::mouseClick(client, Qt::LeftButton, {}, SquareCentre(Sq("b2")));
+  W().Board->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), W().Board);
+  EXPECT_TRUE(W().Board->grab().toImage() == before);
+  EXPECT_EQ(G().MoveCount(), 0);
 }
 
 TEST_F(TWindowTest, ChoosingAFoxColumnOrFirstMoverStartsAFreshGame) {
