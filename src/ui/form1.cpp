@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "accessible_names.h"
 #include "app_icon.h"
 #include "board.h"
 #include "footer.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   face.setPixelSize(13);
   setFont(face);
   CreateControls();
+  NameControls(*this);
   MainMenu = new TMainMenu(*this);
   // The bar sits above the content area, which keeps its laid-out size.
   const int height = ClientHeight + MainMenu->Height();
@@ -408,6 +410,7 @@ void TForm1::PiecePlaced(int n) {
   const QRect cell = Board->CellRect(sq.X, sq.Y);
   const int inset = n == 0 ? 8 : 3;
   piece->move(cell.left() + inset, cell.top() + inset);
+  piece->setAccessibleName(PieceName(*piece));
 }
 
 void TForm1::ShowTurn() {

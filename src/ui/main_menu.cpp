@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "info_dialogs.h"
+#include "keyboard_play.h"
 
 namespace tarnvale {
 
@@ -40,6 +41,12 @@ TMainMenu::TMainMenu(TForm1& form) : QObject(&form), Form(form), MenuBar(form.me
     Form.ShowLabelsClick();
   });
   connect(Form.ShowLabels, &QCheckBox::toggled, ShowLabelsAct, &QAction::setChecked);
+  KeyboardPlay = new TKeyboardPlay(Form);
+  KeyboardPlayAct = Item(ViewMenu, QStringLiteral("&Keyboard play"), {});
+  KeyboardPlayAct->setCheckable(true);
+  KeyboardPlayAct->setStatusTip(QStringLiteral(
+      "On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go"));
+  connect(KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
 
   HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
   HowToPlayAct = Item(HelpMenu, QStringLiteral("&How to play"), {});

@@ -9,6 +9,7 @@ class QMenuBar;
 namespace tarnvale {
 
 class TForm1;
+class TKeyboardPlay;
 
 // The window's menu bar. Every item calls the handler of the control it
 // stands for, so a menu choice and a click do exactly the same. Game
@@ -37,8 +38,11 @@ class TMainMenu : public QObject {
   QAction* UndoAct = nullptr;
   QAction* RedoAct = nullptr;
   QAction* ShowLabelsAct = nullptr;
+  QAction* KeyboardPlayAct = nullptr;
   QAction* HowToPlayAct = nullptr;
   QAction* AboutAct = nullptr;
+
+  TKeyboardPlay* KeyboardPlay = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

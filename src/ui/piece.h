@@ -25,6 +25,7 @@ class TPiece : public QWidget {
   QColor BrushColor() const;
   // Pieces the player may not drag (the computer's) ignore the mouse.
   void SetDraggable(bool draggable) { Draggable = draggable; }
+  bool IsDraggable() const { return Draggable; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,149 @@
+#include "keyboard_play.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "board.h"
+#include "form1.h"
+#include "piece.h"
+
+namespace tarnvale {
+
+// A frame around one cell, drawn above the pieces; the mouse goes through.
+class TKeyboardPlay::TMark : public QWidget {
+ public:
+  TMark(QWidget* parent, QColor colour, Qt::PenStyle style)
+      : QWidget(parent), Colour(colour), Style(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+  void Frame(const QRect& cell) {
+    setGeometry(cell);
+    raise();
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QPen pen(Colour, 3, Style);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+  }
+
+ private:
+  QColor Colour;
+  Qt::PenStyle Style;
+};
+
+TKeyboardPlay::TKeyboardPlay(TForm1& form) : QObject(&form), Form(form) {}
+
+void TKeyboardPlay::SetEnabled(bool enabled) {
+  On = enabled;
+  if (On && Form.Board && !Attached) Attach();
+  if (!Attached) return;
+  LetGo();
+  if (On) {
+    const TSquare fox = Form.Game().Piece(0).Square;
+    if (fox.X >= 0) CursorSquare = fox;
+    Form.Board->setFocus(Qt::OtherFocusReason);
+  }
+  ShowMarks();
+}
+
+void TKeyboardPlay::Attach() {
+  Attached = true;
+  QWidget* client = Form.Board->Client();
+  CursorMark = new TMark(client, QColor(0, 90, 255), Qt::SolidLine);
+  HeldMark = new TMark(client, QColor(255, 220, 0), Qt::DashLine);
+  Form.Board->installEventFilter(this);
+  for (int n = 0; n < NbrPieces; ++n) Form.Pieces(n)->installEventFilter(this);
+}
+
+bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  // A held piece that moves by any other way (undo, a new game, the mouse)
+  // is no longer held.
+  if (event->type() == QEvent::Move && watched == HeldPiece.data()) {
+    LetGo();
+    ShowMarks();
+  }
+  if (!On || watched != Form.Board || event->type() != QEvent::KeyPress)
+    return QObject::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  switch (key->key()) {
+    case Qt::Key_Left:
+      MoveCursor(-1, 0);
+      return true;
+    case Qt::Key_Right:
+      MoveCursor(1, 0);
+      return true;
+    case Qt::Key_Up:
+      MoveCursor(0, -1);
+      return true;
+    case Qt::Key_Down:
+      MoveCursor(0, 1);
+      return true;
+    case Qt::Key_Space:
+      Space();
+      return true;
+    case Qt::Key_Escape:
+      LetGo();
+      ShowMarks();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TKeyboardPlay::MoveCursor(int dc, int dr) {
+  CursorSquare.X = std::clamp(CursorSquare.X + dc, 0, NbrCols - 1);
+  CursorSquare.Y = std::clamp(CursorSquare.Y + dr, 0, NbrRows - 1);
+  ShowMarks();
+}
+
+void TKeyboardPlay::Space() {
+  if (!HeldPiece) {
+    const int n = Form.Game().Cell(CursorSquare);
+    if (n != EmptyCell && Form.Pieces(n)->IsDraggable()) HeldPiece = Form.Pieces(n);
+    ShowMarks();
+    return;
+  }
+  // The drop goes where the mouse would release it: the cell's centre.
+  const QPoint at = Form.Board->CellRect(CursorSquare.X, CursorSquare.Y).center();
+  bool accept = false;
+  Form.BoardDragOver(HeldPiece, at.x(), at.y(), accept);
+  if (!accept) return;
+  TPiece* piece = HeldPiece;
+  HeldPiece = nullptr;
+  ShowMarks();
+  Form.BoardDragDrop(piece, at.x(), at.y());
+}
+
+void TKeyboardPlay::LetGo() {
+  HeldPiece = nullptr;
+}
+
+void TKeyboardPlay::ShowMarks() {
+  if (!Attached) return;
+  const auto cell = [this](TSquare sq) { return Form.Board->CellRect(sq.X, sq.Y); };
+  if (On && HeldPiece)
+    HeldMark->Frame(cell(HeldPiece->Square()));
+  else
+    HeldMark->hide();
+  if (On)
+    CursorMark->Frame(cell(CursorSquare));
+  else
+    CursorMark->hide();
+  // What a screen reader says of the board follows the cursor.
+  QString where;
+  if (On) {
+    where = QStringLiteral("Cursor on %1").arg(QString::fromStdString(SquareName(CursorSquare)));
+    if (HeldPiece) where = HeldPiece->accessibleName() + QStringLiteral(" picked up; ") + where;
+  }
+  Form.Board->setAccessibleDescription(where);
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "piece.h"
+#include "types.h"
+
+namespace tarnvale {
+
+class TForm1;
+
+// Playing with the keys on the focused board: the arrow keys move a square
+// cursor, Space picks up the piece under it and, on a square the board
+// would take a drop on, puts it down there as a drop does; Escape lets go.
+// Off until switched on; while off the board behaves as before.
+class TKeyboardPlay : public QObject {
+  Q_OBJECT
+ public:
+  explicit TKeyboardPlay(TForm1& form);
+
+  // Switching on needs the board, so it waits for the window's set-up.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return On; }
+  TSquare Cursor() const { return CursorSquare; }
+  TPiece* Held() const { return HeldPiece; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class TMark;
+
+  void Attach();
+  void MoveCursor(int dc, int dr);
+  void Space();
+  void LetGo();
+  void ShowMarks();
+
+  TForm1& Form;
+  bool On = false;
+  bool Attached = false;
+  TSquare CursorSquare{0, NbrRows - 1};
+  QPointer<TPiece> HeldPiece;
+  TMark* CursorMark = nullptr;
+  TMark* HeldMark = nullptr;
+};
+
+}  // namespace tarnvale

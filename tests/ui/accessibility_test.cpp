@@ -1,0 +1,108 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+#include "footer.h"
+#include "main_menu.h"
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+QString Said(QObject* object, QAccessible::Text what = QAccessible::Name) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->text(what) : QStringLiteral("<not accessible>");
+}
+
+// What an assistive tool reads of the window, through Qt's accessibility
+// interfaces (the offscreen platform sends no events, so the tests read).
+using TAccessibilityTest = TWindowTest;
+
+TEST_F(TAccessibilityTest, EveryControlHasAName) {
+  struct TCase {
+    QWidget* Control;
+    const char* Name;
+  };
+  const TCase cases[] = {
+      {W().Memo1, "Help text"},
+      {W().StaticText1, "Home page"},
+      {W().ResetBtn, "Reset"},
+      {W().Foxgrp, "Initial Fox column"},
+      {W().UndoBtn, "Undo"},
+      {W().ShowLabels, "Show board labels"},
+      {W().movelist, "Move list"},
+      {W().RedoBtn, "Redo"},
+      {W().SaveBtn, "Save current board"},
+      {W().Loadbtn, "Load saved board"},
+      {W().FirstTurn, "First Move"},
+      {W().Board, "Board"},
+      {W().TurnLbl, "Fox moves"},
+      {W().FoxWinLbl, "Fox won 0 games"},
+      {W().HoundsWinLbl, "Hound won 0 games"},
+      {W().Label1, "Moves listed below. Click an entry to restore board to before that move"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(Said(c.Control), c.Name);
+  EXPECT_EQ(Said(W().movelist, QAccessible::Description), W().Label1->text());
+  EXPECT_EQ(Said(W().StaticText1, QAccessible::Description), W().StaticText1->text());
+
+  // Whatever else the window shows and the player can reach has a name too.
+  for (QWidget* w : W().Content->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&W())) continue;
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLabel*>(w) ||
+                         qobject_cast<TPiece*>(w) || w->focusPolicy() & Qt::TabFocus;
+    if (control) {
+      EXPECT_FALSE(Said(w).isEmpty()) << w->metaObject()->className();
+    }
+  }
+}
+
+TEST_F(TAccessibilityTest, PiecesSayWhereTheyStandAfterEveryChange) {
+  const auto names = [this] {
+    QStringList said;
+    for (int n = 0; n < NbrPieces; ++n) said << Said(PieceCtl(n));
+    return said;
+  };
+  const QStringList start = {"Fox on a8", "Hound on b1", "Hound on d1", "Hound on f1",
+                             "Hound on h1"};
+  EXPECT_EQ(names(), start);
+  Play({"a8-b7", "d1-c2"});
+  EXPECT_EQ(names(),
+            (QStringList{"Fox on b7", "Hound on b1", "Hound on c2", "Hound on f1", "Hound on h1"}));
+  W().UndoBtnClick();
+  EXPECT_EQ(Said(PieceCtl(2)), "Hound on d1");
+  W().RedoBtnClick();
+  EXPECT_EQ(Said(PieceCtl(2)), "Hound on c2");
+  W().Foxgrp->Item(2)->click();  // a new game with the fox on column 4
+  EXPECT_EQ(names(),
+            (QStringList{"Fox on e8", "Hound on b1", "Hound on d1", "Hound on f1", "Hound on h1"}));
+}
+
+TEST_F(TAccessibilityTest, MoveListAndLabelsAreReadAsShown) {
+  Play({"a8-b7"});
+  EXPECT_EQ(Said(W().TurnLbl), "Hound moves");
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(W().movelist);
+  ASSERT_TRUE(list && list->textInterface());
+  EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
+            W().movelist->toPlainText());
+  EXPECT_TRUE(W().movelist->toPlainText().startsWith("a8-b7"));
+  W().ResetBtnClick();
+  Play(HoundsWinGame);
+  EXPECT_EQ(Said(W().HoundsWinLbl), "Hound won 1 game");
+}
+
+TEST_F(TAccessibilityTest, BoardTellsWhereTheKeyboardCursorIs) {
+  EXPECT_EQ(Said(W().Board, QAccessible::Description), "");
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_EQ(Said(W().Board, QAccessible::Description), "Cursor on a8");
+  QTest::keyClick(W().Board, Qt::Key_Space);
+  QTest::keyClick(W().Board, Qt::Key_Up);
+  EXPECT_EQ(Said(W().Board, QAccessible::Description), "Fox on a8 picked up; Cursor on a7");
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_EQ(Said(W().Board, QAccessible::Description), "");
+}
+
+}  // namespace
+}  // namespace tarnvale
