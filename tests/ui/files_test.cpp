@@ -73,6 +73,16 @@ TEST_F(TFilesTest, ThreeMovesSaveAsTwentyOneBytesAndChangeNothing) {
   EXPECT_EQ(ReadAll(PathOf("old.txt")).size(), 21);
 }
 
+TEST_F(TFilesTest, SaveWritesTheListAsItsControlHoldsIt) {
+  Play({"a8-b7", "b1-a2"});
+  W().movelist->setFocus();
+  W().movelist->moveCursor(QTextCursor::End);
+  QTest::keyClicks(W().movelist, "zz");
+  Save(PathOf("typed.txt"));
+  EXPECT_EQ(ReadAll(PathOf("typed.txt")), QByteArray("a8-b7\r\nb1-a2\r\nzz\r\n"));
+  EXPECT_EQ(G().MoveCount(), 2);
+}
+
 TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   Play({"a8-b7"});
   Save(PathOf("first"));
@@ -107,6 +117,11 @@ TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   EXPECT_TRUE(open.FileName.isEmpty()) << "each dialog keeps its own name";
   EXPECT_EQ(Fake.Dialogs[3].FileName, PathOf("second.txt"));
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"}) << "a cancelled load resets nothing";
+  // A name typed without an extension gets the default one when loading too.
+  Play({"b1-a2"});
+  Load(PathOf("first"));
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+  EXPECT_TRUE(Fake.Messages.isEmpty()) << Fake.MessageTexts().join('|').toStdString();
 }
 
 TEST_F(TFilesTest, ASavedGameLoadsBackToTheSameGame) {

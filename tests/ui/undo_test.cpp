@@ -141,6 +141,38 @@ TEST_F(TUndoTest, ClickOnALineRewindsToBeforeThatMove) {
   EXPECT_EQ(Snapshot(), played);
 }
 
+TEST_F(TUndoTest, RewindReachesLinesScrolledOutOfView) {
+  const TGameSnapshot start = Snapshot();
+  Play(LongGame);
+  const TGameSnapshot played = Snapshot();
+  ASSERT_LT(W().movelist->cursorRect(QTextCursor(W().movelist->document()->firstBlock())).bottom(),
+            0)
+      << "the first line should have scrolled away";
+  ClickMoveListLine(29);
+  EXPECT_EQ(G().MoveCount(), 29);
+  ClickMoveListLine(0);
+  EXPECT_EQ(Snapshot(), start);
+  EXPECT_EQ(G().RedoCount(), 30);
+  while (G().RedoCount() > 0) ClickRedo();
+  EXPECT_EQ(Snapshot(), played);
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+}
+
+// Lines the player typed into the list count as lines: each step takes
+// back a move and the list's last line, until no move is left.
+TEST_F(TUndoTest, RewindCountsTheLinesTheListHolds) {
+  Play({"a8-b7", "b1-a2"});
+  W().movelist->setFocus();
+  W().movelist->moveCursor(QTextCursor::End);
+  QTest::keyClicks(W().movelist, "zz");
+  ASSERT_EQ(MoveListLines(), QStringList({"a8-b7", "b1-a2", "zz"}));
+  ClickMoveListLine(0);
+  EXPECT_EQ(G().MoveCount(), 0);
+  EXPECT_EQ(G().RedoCount(), 2);
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+  EXPECT_TRUE(ControlsMatchGame());
+}
+
 TEST_F(TUndoTest, RewindToTheFirstLineGivesTheTurnToTheFirstMover) {
   ChooseItem(W().FirstTurn, 1);
   ASSERT_EQ(G().Turn(), HoundSide);

@@ -146,6 +146,8 @@ class TWindowTest : public testing::Test {
   void ClickMoveListLine(int line) {
     TMoveListMemo* list = Form->movelist;
     QTextCursor cursor(list->document()->findBlockByNumber(line));
+    list->setTextCursor(cursor);  // scrolls the line into view
+    list->ensureCursorVisible();
     const QRect caret = list->cursorRect(cursor);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, caret.center() + QPoint(4, 0));
   }
@@ -204,5 +206,11 @@ inline const std::vector<std::string> HoundsWinGame = {"a8-b7", "b1-a2", "b7-a8"
 inline const std::vector<std::string> FoxWinGame = {"a8-b7", "b1-a2", "b7-a6", "d1-c2",
                                                     "a6-b5", "c2-b3", "b5-c4", "f1-e2",
                                                     "c4-d3", "h1-g2", "d3-c2"};
+
+// Thirty moves without a winner: more lines than the move list shows at once.
+inline const std::vector<std::string> LongGame = {
+    "a8-b7", "h1-g2", "b7-a8", "g2-h3", "a8-b7", "h3-g4", "b7-a8", "g4-h5", "a8-b7", "h5-g6",
+    "b7-a8", "g6-h7", "a8-b7", "f1-e2", "b7-a8", "e2-f3", "a8-b7", "f3-e4", "b7-a8", "e4-f5",
+    "a8-b7", "f5-e6", "b7-a8", "e6-f7", "a8-b7", "d1-c2", "b7-a8", "c2-d3", "a8-b7", "d3-c4"};
 
 }  // namespace tarnvale

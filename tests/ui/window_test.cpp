@@ -141,6 +141,8 @@ TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
   QTest::mouseClick(footer, Qt::LeftButton);
   ASSERT_EQ(Fake.Urls.size(), 1);
   EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+  EXPECT_TRUE(Fake.Urls[0].isValid());
+  EXPECT_TRUE(Fake.Urls[0].scheme().startsWith("http"));
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(Fake.Messages.isEmpty());
 }
