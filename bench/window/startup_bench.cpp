@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,7 +70,7 @@ class TChild {
     argv.push_back(nullptr);
     const std::string& path = args.front();
     Started = MonotonicNs();
-    if (posix_spawn(&Pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&Pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
       Fail("cannot start " + path);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
@@ -224,6 +226,32 @@ TIdle IdleOnce(const TProgram& program, int seconds) {
           threads};
 }
 
+// The paths that a start of the program names in file system calls, as
+// strace sees them, with the program's own path written as "<program>".
+std::set<std::string> FilesTouched(const TProgram& program, const fs::path& log) {
+  TProgram traced{program.Name,
+                  "strace",
+                  {"-f", "-qq", "-e", "trace=%file", "-o", log.string(), program.Path.string()}};
+  traced.Args.insert(traced.Args.end(), program.Args.begin(), program.Args.end());
+  {
+    TChild child(traced, false);
+    child.Expect("frame");
+    child.Reap();
+  }
+  std::set<std::string> paths;
+  std::istringstream lines(ReadText(log));
+  const std::regex quoted("\"([^\"]*)\"");
+  for (std::string line; std::getline(lines, line);) {
+    for (std::sregex_iterator m(line.begin(), line.end(), quoted), end; m != end; ++m) {
+      std::string path = (*m)[1];
+      if (path == program.Path.string()) path = "<program>";
+      if (path.find('/') != std::string::npos || path == "<program>") paths.insert(path);
+    }
+  }
+  fs::remove(log);
+  return paths;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -309,6 +337,16 @@ int main(int argc, char* argv[]) {
           idle.TimerReceivers.empty() ? "" : " to ", idle.TimerReceivers.c_str(), idle.Threads,
           p == &program ? (ok ? "  within target" : "  OVER TARGET") : "");
     }
+  }
+  if (std::system("strace -V > /dev/null 2>&1") == 0) {
+    const fs::path log = fs::temp_directory_path() / ("startup_bench." + std::to_string(getpid()));
+    const std::set<std::string> mine = FilesTouched(program, log);
+    const std::set<std::string> theirs = FilesTouched(bare, log);
+    std::printf("Paths named at start by tarnvale and not by the bare window (strace):\n");
+    for (const std::string& path : mine)
+      if (!theirs.count(path)) std::printf("  %s\n", path.c_str());
+  } else {
+    std::printf("(no strace: the paths touched at start were not compared)\n");
   }
   return startOk && idleOk ? 0 : 1;
 }
