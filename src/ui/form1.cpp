@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "accessible_names.h"
+#include "analysis_controller.h"
 #include "app_icon.h"
 #include "board.h"
 #include "footer.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   NameControls(*this);
   MainMenu = new TMainMenu(*this);
+  Analysis = new TAnalysisController(*this, *MainMenu);
   // The bar sits above the content area, which keeps its laid-out size.
   const int height = ClientHeight + MainMenu->Height();
   resize(ClientWidth, height);
@@ -263,6 +265,7 @@ void TForm1::ResetBtnClick() {
     piece->SetShape(piece->Number() == 0 ? TShapeType::RoundSquare : TShapeType::Circle);
     piece->show();
   }
+  if (Analysis) Analysis->PlayerMoved();  // a new game
 }
 
 void TForm1::FirstTurnClick() {
@@ -282,16 +285,19 @@ void TForm1::StaticText1Click() {
 }
 
 void TForm1::UndoBtnClick() {
-  GameState.UndoMove();
+  const int steps = Analysis ? Analysis->UndoSteps() : 1;
+  for (int i = 0; i < steps; ++i) GameState.UndoMove();
 }
 
 void TForm1::RedoBtnClick() {
+  if (Analysis) Analysis->HistoryStepped();
   GameState.RedoMove();
 }
 
 void TForm1::movelistClick() {
   const int y = movelist->CaretLine();
   if (y > GameState.MoveCount() - 1) return;
+  if (Analysis) Analysis->HistoryStepped();
   const int n = movelist->LineCount();
   if (y <= n - 1) {
     for (int step = 0; step < n - y; ++step) {
@@ -310,6 +316,7 @@ void TForm1::ShowLabelsClick() {
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
   painter.fillRect(rect, (col + row) % 2 ? DarkColor : LightColor);
+  if (Analysis) Analysis->DrawCell(painter, col, row, rect);
   if (!ShowLabels->isChecked()) return;
   QFont face(QStringLiteral("MS Sans Serif"));
   face.setPixelSize(11);
@@ -329,6 +336,12 @@ void TForm1::BoardDragDrop(TPiece* source, int x, int y) {
   if (!source) return;
   const TSquare target = Board->MouseToCell({x, y});
   GameState.MakeMove(GameState.Cell(source->Square()), target.X, target.Y);
+  GameState.ClearRedos();
+  if (Analysis) Analysis->PlayerMoved();
+}
+
+void TForm1::PlayMove(TSquare from, TSquare to) {
+  GameState.MakeMove(GameState.Cell(from), to.X, to.Y);
   GameState.ClearRedos();
 }
 
@@ -411,6 +424,7 @@ void TForm1::PiecePlaced(int n) {
   const int inset = n == 0 ? 8 : 3;
   piece->move(cell.left() + inset, cell.top() + inset);
   piece->setAccessibleName(PieceName(*piece));
+  if (Analysis) Analysis->PositionChanged();
 }
 
 void TForm1::ShowTurn() {

@@ -15,6 +15,7 @@ class QPushButton;
 namespace tarnvale {
 
 class TBoard;
+class TAnalysisController;
 class TMainMenu;
 class TMoveListMemo;
 class TPiece;
@@ -62,6 +63,7 @@ class TForm1 : public QMainWindow, private TGameView {
   QLabel* Label1 = nullptr;
   TBoard* Board = nullptr;
   TMainMenu* MainMenu = nullptr;
+  TAnalysisController* Analysis = nullptr;
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 
@@ -80,6 +82,9 @@ class TForm1 : public QMainWindow, private TGameView {
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void BoardDragOver(TPiece* source, int x, int y, bool& accept);
   void BoardDragDrop(TPiece* source, int x, int y);
+
+  // A move by the computer, carried out as a drop is.
+  void PlayMove(TSquare from, TSquare to);
 
  protected:
   bool event(QEvent* event) override;

@@ -65,15 +65,16 @@ TEST_F(TMenuTest, BarSitsAboveAnUnchangedContentArea) {
   EXPECT_EQ(Form->CellSize(), 51);
   QStringList titles;
   for (QAction* action : Menu().Bar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&View", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&View", "&Play", "&Help"}));
 }
 
 TEST_F(TMenuTest, AddedMenusGoBeforeHelp) {
-  QMenu* play = Menu().AddMenu(QStringLiteral("&Play"));
+  const int before = static_cast<int>(Menu().Bar()->actions().size());
+  QMenu* more = Menu().AddMenu(QStringLiteral("&More"));
   const QList<QAction*> menus = Menu().Bar()->actions();
-  ASSERT_EQ(menus.size(), 5);
-  EXPECT_EQ(menus[3], play->menuAction());
-  EXPECT_EQ(menus[4], Menu().HelpMenu->menuAction());
+  ASSERT_EQ(menus.size(), before + 1);
+  EXPECT_EQ(menus[before - 1], more->menuAction());
+  EXPECT_EQ(menus[before], Menu().HelpMenu->menuAction());
 }
 
 // Each item does what its control does, and its shortcut does the same
