@@ -44,8 +44,9 @@ TMainMenu::TMainMenu(TForm1& form) : QObject(&form), Form(form), MenuBar(form.me
   KeyboardPlay = new TKeyboardPlay(Form);
   KeyboardPlayAct = Item(ViewMenu, QStringLiteral("&Keyboard play"), {});
   KeyboardPlayAct->setCheckable(true);
-  KeyboardPlayAct->setStatusTip(QStringLiteral(
+  KeyboardPlayAct->setToolTip(QStringLiteral(
       "On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go"));
+  ViewMenu->setToolTipsVisible(true);
   connect(KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
 
   HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
