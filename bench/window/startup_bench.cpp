@@ -197,6 +197,7 @@ struct TIdle {
   double CpuMs;
   double TickMs;
   long long Wakeups;
+  long long LateWakeups;  // after the first second, once start-up has settled
   long long Timers;
   std::string TimerReceivers;
   int Threads;
@@ -206,7 +207,9 @@ TIdle IdleOnce(const TProgram& program, int seconds) {
   TChild child(program, true);
   child.Expect("frame");
   const TUsage before = Sample(child.Pid);
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const TUsage settled = Sample(child.Pid);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds - 1));
   const TUsage after = Sample(child.Pid);
   const int threads = static_cast<int>(
       std::distance(fs::directory_iterator("/proc/" + std::to_string(child.Pid) + "/task"), {}));
@@ -221,6 +224,7 @@ TIdle IdleOnce(const TProgram& program, int seconds) {
   return {static_cast<double>(after.CpuNs - before.CpuNs) / 1e6,
           static_cast<double>(after.Ticks - before.Ticks) * tick,
           after.Switches - before.Switches,
+          after.Switches - settled.Switches,
           timers,
           receivers,
           threads};
@@ -273,7 +277,7 @@ int main(int argc, char* argv[]) {
     if (option == "--runs")
       runs = std::max(1, std::atoi(value.c_str()));
     else if (option == "--idle")
-      idleSeconds = std::max(0, std::atoi(value.c_str()));
+      idleSeconds = std::atoi(value.c_str()) > 1 ? std::atoi(value.c_str()) : 0;
     else if (option == "--dir")
       dir = value;
     else
@@ -331,9 +335,9 @@ int main(int argc, char* argv[]) {
       const bool ok = idle.CpuMs < IdleCpuTargetMs && idle.Timers == 0;
       if (p == &program) idleOk = ok;
       std::printf(
-          "  %-10s CPU %.2f ms (ticks %.0f ms), wake-ups %lld, timer events %lld%s%s, "
-          "threads %d%s\n",
-          p->Name.c_str(), idle.CpuMs, idle.TickMs, idle.Wakeups, idle.Timers,
+          "  %-10s CPU %.2f ms (ticks %.0f ms), wake-ups %lld (%lld after the first second), "
+          "timer events %lld%s%s, threads %d%s\n",
+          p->Name.c_str(), idle.CpuMs, idle.TickMs, idle.Wakeups, idle.LateWakeups, idle.Timers,
           idle.TimerReceivers.empty() ? "" : " to ", idle.TimerReceivers.c_str(), idle.Threads,
           p == &program ? (ok ? "  within target" : "  OVER TARGET") : "");
     }

@@ -66,6 +66,9 @@ QString Printable(const std::string& line) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   SubstituteWindowsFaces();
+  // A steady caret: a blinking one would wake the program twice a second
+  // for as long as it sits idle with the help text focused.
+  QApplication::setCursorFlashTime(0);
   setWindowTitle(QStringLiteral("Tarnvale V2.3"));
   setWindowIcon(AppIcon());
   QFont face(QStringLiteral("Arial"));
