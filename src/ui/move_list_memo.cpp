@@ -14,9 +14,10 @@ TMoveListMemo::TMoveListMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TMoveListMemo::AppendLine(const QString& text) {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  const QString all = toPlainText();
-  cursor.insertText((all.isEmpty() || all.endsWith('\n') ? QString() : QStringLiteral("\n")) +
-                    text + '\n');
+  // Only the last line decides whether a break is missing: copying out the
+  // whole text here made long replays quadratic.
+  const bool lineStart = document()->lastBlock().text().isEmpty();
+  cursor.insertText((lineStart ? QString() : QStringLiteral("\n")) + text + '\n');
   ensureCursorVisible();
 }
 
