@@ -22,9 +22,8 @@ if [ "${1:-}" != --inner ]; then
   if cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" 2>&1 &&
     [ -x "$work/prefix/bin/tarnvale" ]; then
     program=$work/prefix/bin/tarnvale
-  else
-    echo "note: no installed tarnvale, testing the built $built"
   fi
+  echo "testing $program"
   # A desktop session's theme would swap in another file dialog.
   unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
