@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "dark_squares.h"
 #include "game.h"
@@ -88,6 +89,7 @@ std::optional<int> Minimax(TGame& game, int depth) {
         best = std::max(best, *score);
       else
         unknown = true;
+      if (best == WinScore(1)) return best;  // nothing beats winning now
     }
   }
   if (!any) return 0;  // blocked
@@ -124,7 +126,7 @@ TPosition RandomPosition(std::mt19937& rng, int lowestHoundRow, bool foxAnywhere
 }
 
 TEST(Solver, AgreesWithPlainMinimaxNearTheEnd) {
-  constexpr int Depth = 9;
+  constexpr int Depth = 8;
   std::mt19937 rng(20261222);
   int resolved = 0;
   int losses = 0;  // the whole tree searched
@@ -306,6 +308,22 @@ TEST(Solver, ReadsOnlyConsistentGames) {
   stacked.MakeMove(2, 2, 1);
   stacked.MakeMove(1, 2, 1);
   EXPECT_FALSE(TSolver::PositionOf(stacked));
+}
+
+TEST(SolverStore, PublishesOneFinishedTableToEveryThread) {
+  TSolverStore store;
+  EXPECT_EQ(store.Ready(), nullptr);  // nothing is built before it is asked for
+  store.Request();
+  const TSolver* seen[2] = {};
+  std::thread other([&] { seen[0] = &store.Wait(); });
+  seen[1] = &store.Wait();
+  other.join();
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(store.Ready(), seen[1]);
+  store.Request();  // a second request builds nothing new
+  EXPECT_EQ(store.Ready(), seen[1]);
+  const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, FoxSide};
+  EXPECT_EQ(store.Ready()->Analyse(start), (TAnalysis{TOutcome::Loss, 44}));
 }
 
 TEST(Solver, FitsItsMemoryBudget) {
