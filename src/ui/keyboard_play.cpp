@@ -111,6 +111,11 @@ void TKeyboardPlay::Space() {
     ShowMarks();
     return;
   }
+  if (!HeldPiece->IsDraggable()) {  // the computer took this side meanwhile
+    LetGo();
+    ShowMarks();
+    return;
+  }
   // The drop goes where the mouse would release it: the cell's centre.
   const QPoint at = Form.Board->CellRect(CursorSquare.X, CursorSquare.Y).center();
   bool accept = false;

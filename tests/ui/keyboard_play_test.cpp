@@ -143,6 +143,21 @@ TEST_F(TKeyboardPlayTest, AHeldPieceMovedAnotherWayIsLetGo) {
   EXPECT_EQ(Keys().Held(), nullptr);
 }
 
+// Pieces the mouse may not drag (the computer's) the keys may not carry.
+TEST_F(TKeyboardPlayTest, UndraggablePiecesStayPut) {
+  SwitchOn();
+  PieceCtl(0)->SetDraggable(false);
+  Type(" ");
+  EXPECT_EQ(Keys().Held(), nullptr);
+  PieceCtl(0)->SetDraggable(true);
+  Type(" ^>");
+  ASSERT_EQ(Keys().Held(), PieceCtl(0));
+  PieceCtl(0)->SetDraggable(false);
+  Type(" ");
+  EXPECT_EQ(Keys().Held(), nullptr);
+  EXPECT_EQ(G().MoveCount(), 0);
+}
+
 TEST_F(TKeyboardPlayTest, ChordsAndOtherKeysPassThrough) {
   SwitchOn();
   Press(Qt::Key_Right, Qt::ControlModifier);
