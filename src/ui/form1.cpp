@@ -366,6 +366,7 @@ void TForm1::SaveBtnClick() {
   }
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
           static_cast<qint64>(bytes.size()) ||
+      !file.flush() ||  // commit() would put a short file in place of the old one
       !file.commit()) {
     file.cancelWriting();
     ShowError(QStringLiteral("Cannot write file %1").arg(SaveDialog1.FileName));
