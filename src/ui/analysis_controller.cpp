@@ -30,7 +30,6 @@ QString AnalysisLine(const TAnalysis& analysis, char turn) {
     case TOutcome::Win:
     case TOutcome::Loss:
     case TOutcome::Draw:
-    case TOutcome::Blocked:
       return QStringLiteral("Best play: ") + text;
     default:
       return text;
