@@ -119,15 +119,15 @@ class TChild {
     Input = -1;
   }
 
-  // Waits for the exit; the peak resident set size in KiB.
-  long Reap() {
+  // Waits for the exit; what the process used, peak RSS in KiB among it.
+  rusage Reap() {
     int status = 0;
     rusage usage{};
     if (wait4(Pid, &status, 0, &usage) != Pid) Fail("wait4 failed");
     Reaped = true;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       Fail("pid " + std::to_string(Pid) + " did not exit cleanly");
-    return usage.ru_maxrss;
+    return usage;
   }
 
   pid_t Pid = -1;
@@ -143,16 +143,22 @@ class TChild {
 struct TStart {
   double FrameMs;
   double PeakRssMiB;
+  double CpuMs;  // user and system time from start to exit, all threads
   std::string WindowSize;
 };
+
+double Ms(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
 
 TStart StartOnce(const TProgram& program) {
   TChild child(program, false);
   long long frame = 0;
   std::string size;
   child.Expect("frame") >> frame >> size;
-  const long rss = child.Reap();
-  return {static_cast<double>(frame - child.Started) / 1e6, static_cast<double>(rss) / 1024.0,
+  const rusage usage = child.Reap();
+  return {static_cast<double>(frame - child.Started) / 1e6,
+          static_cast<double>(usage.ru_maxrss) / 1024.0, Ms(usage.ru_utime) + Ms(usage.ru_stime),
           size};
 }
 
@@ -296,7 +302,7 @@ int main(int argc, char* argv[]) {
   const std::string size = StartOnce(program).WindowSize;
   const TProgram sized{"bare Qt", dir / "bare_launch", {"--size", size}};
   const std::vector<const TProgram*> programs{&program, &bare, &sized};
-  std::vector<std::vector<double>> ms(programs.size()), rss(programs.size());
+  std::vector<std::vector<double>> ms(programs.size()), rss(programs.size()), cpu(programs.size());
   StartOnce(bare);
   StartOnce(sized);
   for (int i = 0; i < runs; ++i) {
@@ -306,24 +312,29 @@ int main(int argc, char* argv[]) {
       const TStart start = StartOnce(*programs[p]);
       ms[p].push_back(start.FrameMs);
       rss[p].push_back(start.PeakRssMiB);
+      cpu[p].push_back(start.CpuMs);
     }
   }
 
   std::printf("Start-up, medians of %d runs each, in rotating order:\n", runs);
-  std::printf("  %-28s %14s %14s\n", "", "first frame", "peak RSS");
+  // CPU time, start to exit, suffers less than the first frame's wall time
+  // when the machine is busy; it is shown for that, the targets are on the
+  // other two.
+  std::printf("  %-28s %14s %14s %14s\n", "", "first frame", "peak RSS", "CPU to exit");
   const char* labels[] = {"tarnvale", "bare Qt, label-sized window", "bare Qt, same-size window"};
   for (std::size_t p = 0; p < programs.size(); ++p)
-    std::printf("  %-28s %11.1f ms %10.1f MiB\n", labels[p], Median(ms[p]), Median(rss[p]));
+    std::printf("  %-28s %11.1f ms %10.1f MiB %11.1f ms\n", labels[p], Median(ms[p]),
+                Median(rss[p]), Median(cpu[p]));
   bool startOk = true;
   for (std::size_t p = 1; p < programs.size(); ++p) {
     const double time = Median(ms[0]) / Median(ms[p]);
     const double memory = Median(rss[0]) / Median(rss[p]);
     std::printf(
         "  ratios to the %s window (%s): time %.3f (target <= %.2f, %s), "
-        "RSS %.3f (target <= %.2f, %s)\n",
+        "RSS %.3f (target <= %.2f, %s), CPU %.3f\n",
         p == 1 ? "label-sized" : "same-size", p == 1 ? "its text's size" : size.c_str(), time,
         TimeTarget, Verdict(time <= TimeTarget), memory, MemoryTarget,
-        Verdict(memory <= MemoryTarget));
+        Verdict(memory <= MemoryTarget), Median(cpu[0]) / Median(cpu[p]));
     startOk = startOk && time <= TimeTarget && memory <= MemoryTarget;
   }
 
