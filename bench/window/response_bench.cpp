@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,9 +61,11 @@ void BM_DragOverAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_DragOverAnswer);
 
-// The squares and the five pieces painted into an image, as on screen.
+// The squares and the five pieces painted into an image, as on screen;
+// with the argument 1, with the square labels too.
 void BM_BoardRepaint(benchmark::State& state) {
   TForm1& w = Window();
+  w.ShowLabels->setChecked(state.range(0) != 0);
   QImage image(w.Board->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     w.Board->render(&image);
@@ -71,8 +74,9 @@ void BM_BoardRepaint(benchmark::State& state) {
   // Fox on a8 must be red at the centre of its square, as the screen shows it.
   const QPoint a8 = w.Board->Client()->mapTo(w.Board, w.Board->CellRect(0, 7).center());
   if (image.pixelColor(a8) != QColor(255, 0, 0)) state.SkipWithError("board not painted");
+  w.ShowLabels->setChecked(false);
 }
-BENCHMARK(BM_BoardRepaint);
+BENCHMARK(BM_BoardRepaint)->Arg(0)->Arg(1);
 
 }  // namespace
 
