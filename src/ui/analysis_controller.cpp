@@ -13,7 +13,7 @@
 #include "main_menu.h"
 #include "piece.h"
 #include "piece_drag.h"
-#include "solver_store.h"
+#include "solver_tables.h"
 
 namespace tarnvale {
 
@@ -58,7 +58,7 @@ TAnalysisController::TAnalysisController(TForm1& form, TMainMenu& menu)
   connect(&Settle, &QTimer::timeout, this, &TAnalysisController::Refresh);
   ReadyPoll.setInterval(5);
   connect(&ReadyPoll, &QTimer::timeout, this, [this] {
-    if (!TSolverStore::Instance().Ready()) return;
+    if (!SolverTables().Ready()) return;
     ReadyPoll.stop();
     Refresh();
   });
@@ -99,8 +99,8 @@ bool TAnalysisController::AnalysisShown() const {
 }
 
 void TAnalysisController::NeedTable() {
-  TSolverStore::Instance().Request();
-  if (!TSolverStore::Instance().Ready() && !ReadyPoll.isActive()) ReadyPoll.start();
+  SolverTables().Request();
+  if (!SolverTables().Ready() && !ReadyPoll.isActive()) ReadyPoll.start();
 }
 
 void TAnalysisController::ShowAnalysisClick() {
@@ -166,7 +166,7 @@ void TAnalysisController::PlayerMoved() {
 void TAnalysisController::Refresh() {
   Settle.stop();
   UpdatePieces();
-  const TSolver* solver = TSolverStore::Instance().Ready();
+  const TSolver* solver = SolverTables().Ready();
   const bool active = AnalysisShown() || HintWanted || Player->Side() != 0;
   if (!active) return;
   const auto position = TSolver::PositionOf(Form.Game());
@@ -218,7 +218,7 @@ void TAnalysisController::DrawCell(QPainter& painter, int col, int row, const QR
   const TSquare square{col, row};
   const TPiece* dragged = TPieceDrag::Dragged();
   if (AnalysisShown() && dragged && dragged->Side() == Form.Game().Turn()) {
-    const TSolver* solver = TSolverStore::Instance().Ready();
+    const TSolver* solver = SolverTables().Ready();
     const auto position = TSolver::PositionOf(Form.Game());
     if (solver && position) {
       for (const TSolverMove& m : solver->Moves(*position)) {

@@ -1,7 +1,7 @@
 #include "computer_player.h"
 
 #include "form1.h"
-#include "solver_store.h"
+#include "solver_tables.h"
 
 namespace tarnvale {
 
@@ -30,7 +30,7 @@ bool TComputerPlayer::HasTurn() const {
 void TComputerPlayer::Consider() {
   Timer.stop();
   if (Held || !HasTurn()) return;
-  const TSolver* solver = TSolverStore::Instance().Ready();
+  const TSolver* solver = SolverTables().Ready();
   const auto position = TSolver::PositionOf(Form.Game());
   if (!solver || !position || solver->Moves(*position).empty()) return;
   Timer.start(Pause);
@@ -40,7 +40,7 @@ bool TComputerPlayer::MoveNow() {
   Timer.stop();
   Held = false;
   if (!HasTurn()) return false;
-  const TSolver* solver = TSolverStore::Instance().Ready();
+  const TSolver* solver = SolverTables().Ready();
   const auto position = TSolver::PositionOf(Form.Game());
   if (!solver || !position) return false;
   const auto move = ChooseMove(*solver, *position, Level, Rng);

@@ -12,6 +12,7 @@
 #include "main_menu.h"
 #include "piece_drag.h"
 #include "solver_store.h"
+#include "solver_tables.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -153,6 +154,27 @@ TEST_F(TPlayMenuTest, AnalysisLineFollowsEveryChangeOfPosition) {
 
   A().ShowAnalysisAct->trigger();
   EXPECT_FALSE(A().AnalysisLbl->isVisible());
+}
+
+TEST_F(TPlayMenuTest, TheWindowGoesOnWhileTheTableIsBuilt) {
+  struct TFreshTables {
+    TSolverStore Store;
+    TSolverStore* Previous = SetSolverTables(&Store);
+    ~TFreshTables() { SetSolverTables(Previous); }
+  } fresh;
+  A().ShowAnalysisAct->trigger();
+  A().ComputerHoundsAct->trigger();
+  // The build takes milliseconds; the menu choice came back at once.
+  EXPECT_EQ(A().AnalysisLbl->text(), "Analysing...");
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return A().AnalysisLbl->text() != "Analysing..."; }, 10000));
+  EXPECT_TRUE(fresh.Store.Ready());
+  // Once it is there the computer answers the move made meanwhile.
+  ASSERT_TRUE(WaitForMoves(2));
+  Settle();
+  EXPECT_EQ(A().AnalysisLbl->text(),
+            "Best play: " + QString::fromStdString(
+                                AnalysisText(fresh.Store.Ready()->Analyse(Position()), FoxSide)));
 }
 
 TEST_F(TPlayMenuTest, HintFramesTheMoveTheSolverNames) {
