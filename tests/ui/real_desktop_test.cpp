@@ -1,0 +1,122 @@
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+// The window with the desktop's own boxes and dialogs, each answered as
+// soon as it is up, as a quick player would.
+class TRealDesktopTest : public TWindowTest {
+ protected:
+  void SetUp() override {
+    TWindowTest::SetUp();
+    FakeDesktop = SetDesktop(nullptr);
+  }
+  void TearDown() override {
+    SetDesktop(FakeDesktop);
+    TWindowTest::TearDown();
+  }
+
+  // Runs answer on the next modal window that opens.
+  void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(Form.get());
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      poll->stop();
+      poll->deleteLater();
+      answer(modal);
+    });
+    poll->start();
+  }
+
+  TDesktop* FakeDesktop = nullptr;
+};
+
+TEST_F(TRealDesktopTest, WinnerBoxIsModalAndClosingItLeavesTheGame) {
+  std::vector<std::string> opening(FoxWinGame.begin(), FoxWinGame.end() - 1);
+  Play(opening);
+  QString text;
+  bool modal = false;
+  AnswerNextModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    modal = box->isModal() && box->parentWidget() == Form.get();
+    EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 1 game");
+    box->accept();
+  });
+  Play({"d3-c2"});
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(text, "We have a winner!!!\nCongratulations to Fox");
+  // The window becomes active again (here no window manager does it for
+  // us); its set-up does not run again.
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  EXPECT_EQ(G().MoveCount(), 11);
+  EXPECT_EQ(G().FoxWins(), 1);
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 1 game");
+  EXPECT_TRUE(ControlsMatchGame());
+}
+
+TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName) {
+  QTemporaryDir dir;
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  QString title;
+  QString folder;
+  AnswerNextModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    folder = dialog->directory().absolutePath();
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), "txt");
+    EXPECT_EQ(dialog->nameFilters().size(), 2);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(dir.filePath("saved"));
+    static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
+  });
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(title, "Save board moves as text file");
+  EXPECT_EQ(folder + '/', QCoreApplication::applicationDirPath() + '/');
+  QFile file(dir.filePath("saved.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("a8-b7\r\nb1-a2\r\nb7-c6\r\n"));
+  EXPECT_EQ(W().SaveDialog1.FileName, dir.filePath("saved.txt"));
+
+  // The next load offers the same folder; a cancel leaves the game.
+  QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+  Play({"a8-b7"});
+  AnswerNextModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    dialog->reject();
+  });
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  EXPECT_EQ(title, "Select a saved board to reload ");
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  EXPECT_EQ(G().MoveCount(), 1);
+
+  // Loading the saved file through the dialog replays it.
+  AnswerNextModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(dir.filePath("saved.txt"));
+    static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
+  });
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  EXPECT_EQ(MoveListLines(), QStringList({"a8-b7", "b1-a2", "b7-c6"}));
+}
+
+}  // namespace
+}  // namespace tarnvale
