@@ -171,6 +171,7 @@ void TAnalysisController::Refresh() {
   if (!active) return;
   const auto position = TSolver::PositionOf(Form.Game());
   UpdateLine(solver, position);
+  if (AnalysisShown()) RepaintBoard();  // tints of a drag the change cut short
   if (HintWanted && solver) {
     HintWanted = false;
     const auto best = position ? solver->BestMoves(*position) : std::vector<TSolverMove>{};
