@@ -29,6 +29,14 @@ if [ "${1:-}" != --inner ]; then
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # In a sanitizer build: what the client libraries of a real display leak
+  # is theirs, not the program's. Any suppressions given stay in force.
+  given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
+  {
+    if [ -f "$given" ]; then cat "$given"; fi
+    echo "leak:libdbus-1.so"
+  } > "$work/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
     bash "$0" --inner "$program" "$work"
   exit
@@ -203,5 +211,21 @@ xdotool key Return
 file_saved() { [ -s "$saved.txt" ]; }
 within 10 file_saved || fail "nothing was saved to $saved.txt"
 printf 'a8-b7\r\nb1-c2\r\n' | cmp - "$saved.txt" || fail "saved bytes: $(od -c "$saved.txt")"
+
+# Quit from the keyboard; the program must end cleanly (and, in a
+# sanitizer build, with nothing to report).
+ended() { ! kill -0 $pid 2> /dev/null; }
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+for _ in $(seq 100); do
+  ended && break
+  sleep 0.1
+done
+ended || fail "Ctrl+Q did not end the program"
+status=0
+wait $pid || status=$?
+[ $status -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+if grep -qE 'Sanitizer|runtime error' "$work/program.log"; then
+  fail "sanitizer report: $(cat "$work/program.log")"
+fi
 
 echo "window end to end: all checks passed"
