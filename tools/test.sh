@@ -8,3 +8,17 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The whole suite again with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer; the first finding fails the test it is in.
+cmake -S . -B build-asan -G Ninja -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# A minute of fuzzing the move-list reader (clang's libFuzzer).
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DTARNVALE_FUZZ=ON \
+  -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF
+cmake --build build-fuzz -j "$jobs"
+tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}"

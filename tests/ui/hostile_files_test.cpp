@@ -45,6 +45,10 @@ struct THostileFile {
   int Wins = 0;       // winner announcements during the load
 };
 
+void PrintTo(const THostileFile& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class THostileFileTest : public TWindowTest, public testing::WithParamInterface<THostileFile> {};
 
 // Whatever the file holds, the load ends with a clear message or a correct

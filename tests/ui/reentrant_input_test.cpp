@@ -1,0 +1,120 @@
+#include <functional>
+
+#include "window_fixture.h"
+#include "window_invariants.h"
+
+namespace tarnvale {
+namespace {
+
+// Input that arrives while a handler lets pending events run: a win being
+// shown (the tallies pump events) and each step of a rewind.
+struct TIntruder {
+  const char* Name;
+  std::function<void(TForm1&)> Act;
+  // Moves left when the interrupted handler is done: after the twelfth
+  // move of a game won on it, and after a rewind from 30 moves to 5.
+  int AfterWin;
+  int AfterRewind;
+  bool ClosesTheWindow = false;
+};
+
+void PrintTo(const TIntruder& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class TReentrantTest : public TWindowTest, public testing::WithParamInterface<TIntruder> {
+ public:
+  static void Choose(TRadioGroup* group, int index) { ChooseItem(group, index); }
+
+ protected:
+  // Runs the intruder from inside the step-th event pump from now on.
+  void IntrudeAtPump(int step) {
+    QMetaObject::invokeMethod(
+        &W(),
+        [this, step] {
+          if (step > 1) return IntrudeAtPump(step - 1);
+          MovesWhenItRan = G().MoveCount();
+          MessagesWhenItRan = static_cast<int>(Fake.Messages.size());
+          GetParam().Act(W());
+        },
+        Qt::QueuedConnection);
+  }
+
+  void ExpectTheGameGoesOn() {
+    EXPECT_TRUE(WindowIsConsistent(W()));
+    if (GetParam().ClosesTheWindow) return;
+    QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
+    const TSquare fox = G().Piece(0).Square;
+    Play({G().Turn() == FoxSide ? MoveText(fox, {fox.X + 1, fox.Y - 1}) : "b1-a2"});
+    EXPECT_TRUE(WindowIsConsistent(W()));
+  }
+
+  int MovesWhenItRan = -1;
+  int MessagesWhenItRan = -1;
+};
+
+void TypeKeys(TForm1& form, const char* keys) {
+  // A button holds the focus, so the letters reach no text control.
+  form.UndoBtn->setFocus();
+  for (const char* k = keys; *k; ++k) QTest::keyClick(form.UndoBtn, *k);
+}
+
+const std::vector<TIntruder>& Intruders() {
+  static const std::vector<TIntruder> intruders = {
+      {"Reset", [](TForm1& w) { QTest::mouseClick(w.ResetBtn, Qt::LeftButton); }, 0, 0},
+      {"FoxColumn", [](TForm1& w) { TReentrantTest::Choose(w.Foxgrp, 2); }, 0, 0},
+      {"FirstMover", [](TForm1& w) { TReentrantTest::Choose(w.FirstTurn, 1); }, 0, 0},
+      {"KeyU", [](TForm1& w) { TypeKeys(w, "u"); }, 11, 4},
+      {"KeysUAndR", [](TForm1& w) { TypeKeys(w, "ur"); }, 12, 5},
+      {"MoveListClick",
+       [](TForm1& w) {
+         TMoveListMemo* list = w.movelist;
+         const QTextCursor line(list->document()->findBlockByNumber(1));
+         list->setTextCursor(line);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                           list->cursorRect(line).center() + QPoint(4, 0));
+       },
+       1, 0},
+      {"Close", [](TForm1& w) { w.close(); }, 12, 27, true},
+  };
+  return intruders;
+}
+
+TEST_P(TReentrantTest, InputWhileAWinIsShownLeavesAConsistentGame) {
+  const std::vector<std::string> game = HoundsWinGame;
+  Play(std::vector<std::string>(game.begin(), game.end() - 1));
+  // The deciding drop, with the input waiting for the first event pump.
+  const std::string last = game.back();
+  const int hound = G().Cell(Sq(last.substr(0, 2)));
+  PressPiece(hound);
+  MoveDragTo(hound, GlobalSquareCentre(Sq(last.substr(3, 2))));
+  IntrudeAtPump(1);
+  ReleaseDragAt(hound, GlobalSquareCentre(Sq(last.substr(3, 2))));
+
+  // It ran while the tallies were shown, before the winner's message.
+  EXPECT_EQ(MovesWhenItRan, static_cast<int>(game.size()));
+  EXPECT_EQ(MessagesWhenItRan, 0);
+  EXPECT_EQ(G().MoveCount(), GetParam().AfterWin);
+  EXPECT_EQ(G().HoundWins(), GetParam().Name == std::string("KeysUAndR") ? 2 : 1);
+  EXPECT_EQ(Fake.MessageTexts().count("We have a winner!!!\rCongratulations to Hounds"),
+            G().HoundWins());
+  ExpectTheGameGoesOn();
+}
+
+TEST_P(TReentrantTest, InputDuringARewindLeavesAConsistentGame) {
+  TForm1::RewindPause = std::chrono::milliseconds(1);
+  Play(LongGame);
+  IntrudeAtPump(3);
+  ClickMoveListLine(5);
+  EXPECT_EQ(MovesWhenItRan, static_cast<int>(LongGame.size()) - 3);  // mid-way
+  EXPECT_EQ(G().MoveCount(), GetParam().AfterRewind);
+  ExpectTheGameGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TReentrantTest, testing::ValuesIn(Intruders()),
+                         [](const testing::TestParamInfo<TIntruder>& info) {
+                           return info.param.Name;
+                         });
+
+}  // namespace
+}  // namespace tarnvale
