@@ -55,10 +55,11 @@ void TKeyboardPlay::SetEnabled(bool enabled) {
 
 void TKeyboardPlay::Attach() {
   Attached = true;
-  QWidget* client = Form.Board->Client();
+  BoardCtl = Form.Board;
+  QWidget* client = BoardCtl->Client();
   CursorMark = new TMark(client, QColor(0, 90, 255), Qt::SolidLine);
   HeldMark = new TMark(client, QColor(255, 220, 0), Qt::DashLine);
-  Form.Board->installEventFilter(this);
+  BoardCtl->installEventFilter(this);
   for (int n = 0; n < NbrPieces; ++n) Form.Pieces(n)->installEventFilter(this);
 }
 
@@ -69,7 +70,10 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     LetGo();
     ShowMarks();
   }
-  if (!On || watched != Form.Board || event->type() != QEvent::KeyPress)
+  // The board is compared through our own pointer: while the window is
+  // being destroyed its children still send events here, and Form is no
+  // longer a TForm1 to read from.
+  if (!On || event->type() != QEvent::KeyPress || watched != BoardCtl.data())
     return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->modifiers() & ~Qt::KeypadModifier) return false;
@@ -117,7 +121,7 @@ void TKeyboardPlay::Space() {
     return;
   }
   // The drop goes where the mouse would release it: the cell's centre.
-  const QPoint at = Form.Board->CellRect(CursorSquare.X, CursorSquare.Y).center();
+  const QPoint at = BoardCtl->CellRect(CursorSquare.X, CursorSquare.Y).center();
   bool accept = false;
   Form.BoardDragOver(HeldPiece, at.x(), at.y(), accept);
   if (!accept) return;
@@ -132,8 +136,8 @@ void TKeyboardPlay::LetGo() {
 }
 
 void TKeyboardPlay::ShowMarks() {
-  if (!Attached) return;
-  const auto cell = [this](TSquare sq) { return Form.Board->CellRect(sq.X, sq.Y); };
+  if (!Attached || !BoardCtl) return;
+  const auto cell = [this](TSquare sq) { return BoardCtl->CellRect(sq.X, sq.Y); };
   if (On && HeldPiece)
     HeldMark->Frame(cell(HeldPiece->Square()));
   else
@@ -148,7 +152,7 @@ void TKeyboardPlay::ShowMarks() {
     where = QStringLiteral("Cursor on %1").arg(QString::fromStdString(SquareName(CursorSquare)));
     if (HeldPiece) where = HeldPiece->accessibleName() + QStringLiteral(" picked up; ") + where;
   }
-  Form.Board->setAccessibleDescription(where);
+  BoardCtl->setAccessibleDescription(where);
 }
 
 }  // namespace tarnvale

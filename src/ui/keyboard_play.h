@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "board.h"
 #include "piece.h"
 #include "types.h"
 
@@ -41,6 +42,7 @@ class TKeyboardPlay : public QObject {
   bool On = false;
   bool Attached = false;
   TSquare CursorSquare{0, NbrRows - 1};
+  QPointer<TBoard> BoardCtl;
   QPointer<TPiece> HeldPiece;
   TMark* CursorMark = nullptr;
   TMark* HeldMark = nullptr;
