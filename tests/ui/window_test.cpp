@@ -232,6 +232,24 @@ class TSizedWindowTest : public TWindowTest {
   TSizedWindowTest() { OpenAtStart = false; }
 };
 
+TEST_F(TSizedWindowTest, BeforeItsFirstActivationTheWindowShowsItsLayout) {
+  Form = std::make_unique<TForm1>();
+  EXPECT_EQ(W().Board, nullptr);
+  EXPECT_FALSE(W().SetUpDone());
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox wins");
+  EXPECT_EQ(W().HoundsWinLbl->text(), "Hound Wins");
+  EXPECT_EQ(W().TurnLbl->text(), "TurnLbl");
+  EXPECT_EQ(W().movelist->toPlainText(), "\n");
+  W().ResetBtnClick();  // nothing to reset yet
+  EXPECT_EQ(W().TurnLbl->text(), "TurnLbl");
+  W().show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  EXPECT_TRUE(W().SetUpDone());
+  EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 0 games");
+  EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
+  EXPECT_TRUE(ControlsMatchGame());
+}
+
 TEST_F(TSizedWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
   Open(QSize(954, 524));
   EXPECT_EQ(W().StaticText1->y(), 504);
@@ -334,17 +352,67 @@ TEST_F(TPixelTest, SquaresAndPiecesHaveTheirColours) {
   EXPECT_EQ(MarkedPixels(Sq("a1")), 0);
 }
 
+TEST_F(TPixelTest, GridLinesAreSilverAndNoWhiteBoardShows) {
+  Grab();
+  QWidget* client = W().Board->Client();
+  ASSERT_EQ(client->size(), QSize(407, 407));
+  const QPoint origin = client->mapTo(&W(), QPoint(0, 0));
+  int white = 0, offGrid = 0;
+  for (int x = 0; x < 407; ++x)
+    for (int y = 0; y < 407; ++y) {
+      const QColor colour = Image.pixelColor(origin + QPoint(x, y));
+      if (colour == QColor(255, 255, 255)) ++white;
+      if ((x % 51 == 50 || y % 51 == 50) && colour != QColor(192, 192, 192)) ++offGrid;
+    }
+  EXPECT_EQ(white, 0);
+  EXPECT_EQ(offGrid, 0) << "grid line pixels that are not silver";
+  // The window's background is the button face.
+  EXPECT_EQ(Image.pixelColor(W().Content->mapTo(&W(), QPoint(600, 20))),
+            W().Content->palette().color(QPalette::Button));
+}
+
 TEST_F(TPixelTest, ShowLabelsPutsTheNamesOnAllSquaresAndTakesThemOff) {
-  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, QPoint(6, W().ShowLabels->height() / 2));
+  const QPoint box(W().ShowLabels->height() / 2, W().ShowLabels->height() / 2);
+  std::vector<TSquare> empty;
+  for (int c = 0; c < NbrCols; ++c)
+    for (int r = 0; r < NbrRows; ++r)
+      if (G().Cell(c, r) == EmptyCell) empty.push_back({c, r});
+  ASSERT_EQ(empty.size(), 59u);
+
+  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, box);
   ASSERT_TRUE(W().ShowLabels->isChecked());
   Grab();
-  for (const char* name : {"a1", "c1", "a2", "e4", "h8", "b8", "g7"})
-    EXPECT_GT(MarkedPixels(Sq(name)), 5) << name;
-  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, QPoint(6, W().ShowLabels->height() / 2));
+  // Where the text is: pixels well darker than the square, in its corner.
+  auto ink = [&](TSquare sq, int width) {
+    const int square = At(sq, {30, 30}).lightness();
+    std::vector<bool> mask;
+    for (int x = 0; x < width; ++x)
+      for (int y = 0; y < 16; ++y) mask.push_back(At(sq, {x, y}).lightness() < square - 48);
+    return mask;
+  };
+  for (TSquare sq : empty) {
+    EXPECT_GT(MarkedPixels(sq), 5) << SquareName(sq);
+    EXPECT_EQ(At(sq, {30, 30}), (sq.X + sq.Y) % 2 ? QColor(128, 128, 128) : QColor(192, 192, 192))
+        << "the label has no box of its own";
+  }
+  // Every square has its own name, and squares of one column share the
+  // letter at the left, so columns and rows are not swapped.
+  for (std::size_t i = 0; i < empty.size(); ++i)
+    for (std::size_t j = i + 1; j < empty.size(); ++j) {
+      const TSquare a = empty[i], b = empty[j];
+      EXPECT_NE(ink(a, 20), ink(b, 20))
+          << SquareName(a) << " and " << SquareName(b) << " look alike";
+      if (a.X == b.X && (a.Y - b.Y) % 2 == 0) {  // same column, same square colour
+        EXPECT_EQ(ink(a, 3), ink(b, 3)) << SquareName(a) << " and " << SquareName(b);
+      }
+    }
+  // The pieces cover the labels under them; the fox leaves its square's corner free.
+  EXPECT_GT(MarkedPixels(Sq("a8")), 5);
+
+  QTest::mouseClick(W().ShowLabels, Qt::LeftButton, {}, box);
   ASSERT_FALSE(W().ShowLabels->isChecked());
   Grab();
-  for (const char* name : {"a1", "c1", "a2", "e4", "h8", "b8", "g7"})
-    EXPECT_EQ(MarkedPixels(Sq(name)), 0) << name;
+  for (TSquare sq : empty) EXPECT_EQ(MarkedPixels(sq), 0) << SquareName(sq);
 }
 
 TEST_F(TPixelTest, ClickingAnEmptySquareOrFocusingTheBoardChangesNothingOnScreen) {
