@@ -121,6 +121,14 @@ TEST_F(TWindowTest, TabVisitsTheControlsInLayoutOrder) {
     ASSERT_EQ(QApplication::focusWidget(), next)
         << "focus went to " << QApplication::focusWidget()->metaObject()->className();
   }
+  // Once there is a move to redo, its button takes its place after the move list.
+  Play({"a8-b7"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  W().movelist->setFocus();
+  QTest::keyClick(W().movelist, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), W().RedoBtn);
+  QTest::keyClick(W().RedoBtn, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), W().SaveBtn);
   // Tabbing through the text controls types nothing into them.
   EXPECT_EQ(W().Memo1->toPlainText(), HelpText());
   EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
