@@ -7,11 +7,17 @@
 
 #include "frame_probe.h"
 
+namespace tarnvale {
+
+bool FrameProbeWatches(const QWidget* widget) {
+  return widget->isWindow() && qobject_cast<const QLabel*>(widget) != nullptr;
+}
+
+}  // namespace tarnvale
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QLabel label(QStringLiteral("Hello"));
-  tarnvale::TFrameProbe probe([&label](const QWidget* w) { return w == &label; },
-                              tarnvale::TFrameProbe::StayRequested(argc, argv));
   // --size WxH gives the label window another size than its text's.
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--size") == 0) {

@@ -7,7 +7,6 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 namespace tarnvale {
@@ -20,15 +19,8 @@ long long MonotonicNs() {
 }
 }  // namespace
 
-TFrameProbe::TFrameProbe(TIsWatched isWatched, bool stay)
-    : IsWatched(std::move(isWatched)), Stay(stay) {
+TFrameProbe::TFrameProbe(bool stay) : QObject(qApp), Stay(stay) {
   qApp->installEventFilter(this);
-}
-
-bool TFrameProbe::StayRequested(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--stay") == 0) return true;
-  return false;
 }
 
 bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
@@ -38,7 +30,7 @@ bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
       ++TimerReceivers[watched->metaObject()->className()];
     }
   } else if (!Painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-             IsWatched(static_cast<QWidget*>(watched))) {
+             FrameProbeWatches(static_cast<QWidget*>(watched))) {
     Painted = true;
     Window = static_cast<QWidget*>(watched)->window();
     // The backing store is flushed to the screen in the same pass that
@@ -72,3 +64,10 @@ void TFrameProbe::InputClosed() {
 }
 
 }  // namespace tarnvale
+
+// Runs at the end of the application object's constructor; outside any
+// namespace, as the macro needs.
+static void StartFrameProbe() {
+  new tarnvale::TFrameProbe(QCoreApplication::arguments().contains(QStringLiteral("--stay")));
+}
+Q_COREAPP_STARTUP_FUNCTION(StartFrameProbe)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -16,13 +15,12 @@ namespace tarnvale {
 // or, when asked to stay, keeps the event loop idle until standard input
 // closes and prints "timers <n> <class>=<n>...": the timer events delivered
 // after the first frame, and to objects of which classes.
+//
+// It starts itself when the application object is made, so a launcher is
+// any program's own main() linked with this file and FrameProbeWatches().
 class TFrameProbe : public QObject {
  public:
-  using TIsWatched = std::function<bool(const QWidget*)>;
-
-  TFrameProbe(TIsWatched isWatched, bool stay);
-
-  static bool StayRequested(int argc, char* argv[]);
+  explicit TFrameProbe(bool stay);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +29,6 @@ class TFrameProbe : public QObject {
   void FrameFlushed();
   void InputClosed();
 
-  TIsWatched IsWatched;
   bool Stay;
   bool Painted = false;
   bool Framed = false;
@@ -40,5 +37,9 @@ class TFrameProbe : public QObject {
   QWidget* Window = nullptr;
   QSocketNotifier* Input = nullptr;
 };
+
+// Defined by each launcher: whether the widget is the one whose first
+// paint counts as the first frame.
+bool FrameProbeWatches(const QWidget* widget);
 
 }  // namespace tarnvale
