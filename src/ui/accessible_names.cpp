@@ -1,5 +1,6 @@
 #include "accessible_names.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,7 +15,31 @@
 
 namespace tarnvale {
 
+namespace {
+
+// The footer is a link: a screen reader offers to follow it.
+class TFooterAccessible : public QAccessibleWidget {
+ public:
+  explicit TFooterAccessible(TFooter* footer) : QAccessibleWidget(footer, QAccessible::Link) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) emit static_cast<TFooter*>(widget())->Clicked();
+  }
+};
+
+QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("tarnvale::TFooter"))
+    return new TFooterAccessible(static_cast<TFooter*>(object));
+  if (className == QLatin1String("tarnvale::TPiece"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
 void NameControls(TForm1& form) {
+  static const bool installed = (QAccessible::installFactory(ControlAccessible), true);
+  (void)installed;
   form.Memo1->setAccessibleName(QStringLiteral("Help text"));
   form.StaticText1->setAccessibleName(QStringLiteral("Home page"));
   form.StaticText1->setAccessibleDescription(form.StaticText1->text());

@@ -93,6 +93,19 @@ TEST_F(TAccessibilityTest, MoveListAndLabelsAreReadAsShown) {
   EXPECT_EQ(Said(W().HoundsWinLbl), "Hound won 1 game");
 }
 
+TEST_F(TAccessibilityTest, PiecesArePicturesAndTheFooterALinkToFollow) {
+  for (int n = 0; n < NbrPieces; ++n)
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(PieceCtl(n))->role(), QAccessible::Graphic);
+  QAccessibleInterface* footer = QAccessible::queryAccessibleInterface(W().StaticText1);
+  ASSERT_EQ(footer->role(), QAccessible::Link);
+  ASSERT_TRUE(footer->actionInterface());
+  EXPECT_EQ(footer->actionInterface()->actionNames(),
+            QStringList{QAccessibleActionInterface::pressAction()});
+  footer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(Fake.Urls.size(), 1);
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+}
+
 TEST_F(TAccessibilityTest, BoardTellsWhereTheKeyboardCursorIs) {
   EXPECT_EQ(Said(W().Board, QAccessible::Description), "");
   W().MainMenu->KeyboardPlayAct->trigger();
