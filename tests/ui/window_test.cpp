@@ -405,13 +405,17 @@ TEST_F(TPixelTest, ShowLabelsPutsTheNamesOnAllSquaresAndTakesThemOff) {
   }
   // Every square has its own name, and squares of one column share the
   // letter at the left, so columns and rows are not swapped.
+  std::vector<std::vector<bool>> names, letters;
+  for (TSquare sq : empty) {
+    names.push_back(ink(sq, 20));
+    letters.push_back(ink(sq, 3));
+  }
   for (std::size_t i = 0; i < empty.size(); ++i)
     for (std::size_t j = i + 1; j < empty.size(); ++j) {
       const TSquare a = empty[i], b = empty[j];
-      EXPECT_NE(ink(a, 20), ink(b, 20))
-          << SquareName(a) << " and " << SquareName(b) << " look alike";
+      EXPECT_NE(names[i], names[j]) << SquareName(a) << " and " << SquareName(b) << " look alike";
       if (a.X == b.X && (a.Y - b.Y) % 2 == 0) {  // same column, same square colour
-        EXPECT_EQ(ink(a, 3), ink(b, 3)) << SquareName(a) << " and " << SquareName(b);
+        EXPECT_EQ(letters[i], letters[j]) << SquareName(a) << " and " << SquareName(b);
       }
     }
   // The pieces cover the labels under them; the fox leaves its square's corner free.
