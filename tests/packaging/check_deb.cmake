@@ -40,18 +40,8 @@ if(rc)
 endif()
 check_installed_tree(${root}/usr)
 
-# Qt's own painting log shows the first frame: the pieces drawn, then the
-# window's backing store flushed. The program must still be running when
-# the timeout stops it.
-set(ENV{QT_QPA_PLATFORM} offscreen)
-set(ENV{QT_LOGGING_RULES} "qt.widgets.painting=true")
-execute_process(COMMAND timeout 3 ${root}/usr/bin/tarnvale
+execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/first_frame.sh ${root}/usr/bin/tarnvale
   RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
-if(NOT rc EQUAL 124)
-  fail("the program ended by itself (${rc}) before the timeout:\n${log}")
-endif()
-string(FIND "${log}" "of tarnvale::TPiece" piece)
-string(REGEX MATCH "Drawing [^\n]* of tarnvale::TPiece[^\n]*\n(.*\n)?[^\n]*Flushing [^\n]* of tarnvale::TForm1" frame "${log}")
-if(piece EQUAL -1 OR NOT frame)
-  fail("no frame with the pieces was painted and flushed:\n${log}")
+if(rc)
+  fail("the unpacked program did not start up: ${log}")
 endif()
