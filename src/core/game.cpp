@@ -133,6 +133,12 @@ void TGame::RedoMove() {
   // Taken off the store before the replay: a win announcement pumps events,
   // and input handled there must not see this entry as still pending.
   const TMoveRec r = Redos.back();
+  // Input handled while a move was shown can move pieces under a store
+  // taken back from another position; such a store no longer fits at all.
+  if (!(Pieces[r.PieceNbr].Square == r.FromSq) || Cell(r.ToSq) != EmptyCell) {
+    ClearRedos();
+    return;
+  }
   Redos.pop_back();
   MakeMove(r.PieceNbr, r.ToSq.X, r.ToSq.Y);
   Notify(&TGameView::RedoChanged);

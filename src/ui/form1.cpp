@@ -395,6 +395,9 @@ void TForm1::LoadbtnClick() {
   const auto lines = SplitMoveLines(std::string_view(bytes.constData(), bytes.size()));
   ResetBtnClick();
   const TReplayResult result = ReplayMoveLines(GameState, lines);
+  // An undo typed while a replayed win was shown took back a move that the
+  // later lines have built on; nothing of it can be redone.
+  if (GameState.RedoCount() > 0) GameState.ClearRedos();
   if (!result.Complete)
     ShowError(QStringLiteral("The file %1 stops being a move list at line %2, \"%3\": %4. "
                              "The moves before that line were replayed.")

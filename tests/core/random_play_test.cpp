@@ -103,9 +103,13 @@ testing::AssertionResult PlayOneGame(std::mt19937& rng, TPlayStats& stats) {
       game.MakeMove(game.Cell(m.From), m.To.X, m.To.Y);
       game.ClearRedos();
       if (auto whole = GameIsConsistent(game); !whole) return whole << " after a move";
+      const TMoveRec& made = game.History().back();
+      if (!(made.FromSq == m.From) || !(made.ToSq == m.To))
+        return testing::AssertionFailure() << "the history holds another move";
       atLength.resize(static_cast<std::size_t>(game.MoveCount()));
       atLength.push_back(PositionOf(game));
-      line = game.History();
+      line.resize(atLength.size() - 2);
+      line.push_back(made);
       if (game.FoxWins() + game.HoundWins() > wins) {
         ++stats.Wins;
         // Sometimes the winner plays on; then the game ends soon after.

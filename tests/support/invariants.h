@@ -91,9 +91,17 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
     at[k] = sq;
     moved[k] = true;
   }
+  // Replayed newest first, every redo entry must find its target empty.
+  std::uint64_t occupied = 0;
+  auto bit = [](TSquare sq) { return std::uint64_t{1} << (sq.X * NbrRows + sq.Y); };
+  for (const TSquare& sq : at) occupied |= bit(sq);
   const std::vector<TMoveRec>& redos = game.RedoStore();
-  for (std::size_t i = redos.size(); i-- > 0;)
+  for (std::size_t i = redos.size(); i-- > 0;) {
     if (auto link = chain(redos[i], "redo", i, false); !link) return link;
+    if (occupied & bit(redos[i].ToSq))
+      return testing::AssertionFailure() << "redo entry " << i + 1 << " moves onto a piece";
+    occupied = (occupied & ~bit(redos[i].FromSq)) | bit(redos[i].ToSq);
+  }
   return testing::AssertionSuccess();
 }
 

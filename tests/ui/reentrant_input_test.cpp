@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "window_fixture.h"
@@ -115,6 +117,49 @@ INSTANTIATE_TEST_SUITE_P(Window, TReentrantTest, testing::ValuesIn(Intruders()),
                          [](const testing::TestParamInfo<TIntruder>& info) {
                            return info.param.Name;
                          });
+
+// Input handled inside a pump can leave taken-back moves on the redo store
+// that no longer start from the position; Redo must not replay them.
+class TStaleRedoTest : public TWindowTest {
+ protected:
+  void Later(std::function<void()> act) {
+    QMetaObject::invokeMethod(&W(), std::move(act), Qt::QueuedConnection);
+  }
+};
+
+TEST_F(TStaleRedoTest, RedoDuringAWinningDropMakesNoNullMove) {
+  Play(HoundsWinGame);
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  // The same winning move again by hand, with R pressed right after it.
+  PressPiece(1);
+  MoveDragTo(1, GlobalSquareCentre(Sq("b7")));
+  Later([this] { TypeKeys(W(), "r"); });
+  ReleaseDragAt(1, GlobalSquareCentre(Sq("b7")));
+  EXPECT_EQ(MoveListLines().last(), "a6-b7");
+  EXPECT_EQ(G().MoveCount(), static_cast<int>(HoundsWinGame.size()));
+  EXPECT_TRUE(WindowIsConsistent(W()));
+}
+
+TEST_F(TStaleRedoTest, AMoveTakenBackDuringALoadIsNotRedoneOntoTheLaterLines) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("game.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  QByteArray bytes;
+  for (const std::string& move : HoundsWinGame) bytes += QByteArray::fromStdString(move) + "\r\n";
+  file.write(bytes + "a8-b7\r\n");  // the fox steps where the winning hound stood
+  file.close();
+  // U arrives while the hounds' win is shown, before the last line.
+  Later([this] { TypeKeys(W(), "u"); });
+  Fake.Answers << path;
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  EXPECT_EQ(G().MoveCount(), static_cast<int>(HoundsWinGame.size()));  // one line undone
+  EXPECT_EQ(MoveListLines().last(), "a8-b7");
+  EXPECT_TRUE(WindowIsConsistent(W()));
+  QTest::mouseClick(W().RedoBtn, Qt::LeftButton);
+  TypeKeys(W(), "r");
+  EXPECT_TRUE(WindowIsConsistent(W()));
+}
 
 }  // namespace
 }  // namespace tarnvale
