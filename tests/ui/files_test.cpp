@@ -329,5 +329,21 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// Even root cannot replace a file of the kernel's own: the save fails and
+// the file reads as before.
+TEST_F(TFilesTest, AFailedSaveOverAnExistingFileKeepsItsBytes) {
+  const QString kernel = QStringLiteral("/proc/version");
+  if (!QFileInfo(kernel).isFile()) GTEST_SKIP() << "no " << kernel.toStdString();
+  const QByteArray old = ReadAll(kernel);
+  ASSERT_FALSE(old.isEmpty());
+  Play({"a8-b7"});
+  Save(kernel);
+  ASSERT_EQ(Fake.Messages.size(), 1);
+  EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_TRUE(Fake.Messages[0].Text.contains(kernel)) << Fake.Messages[0].Text.toStdString();
+  EXPECT_EQ(ReadAll(kernel), old);
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+}
+
 }  // namespace
 }  // namespace tarnvale

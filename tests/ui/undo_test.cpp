@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -171,6 +173,26 @@ TEST_F(TUndoTest, RewindCountsTheLinesTheListHolds) {
   EXPECT_EQ(G().RedoCount(), 2);
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
   EXPECT_TRUE(ControlsMatchGame());
+}
+
+TEST_F(TUndoTest, RewindPausesAfterEveryStep) {
+  EXPECT_EQ(TForm1::RewindPauseDefault, std::chrono::milliseconds(500));
+  TForm1::RewindPause = std::chrono::milliseconds(5);  // the fixture puts it back
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  TMoveListMemo* list = W().movelist;
+  list->setTextCursor(QTextCursor(list->document()->firstBlock()));
+  QElapsedTimer clock;
+  std::vector<qint64> steps;  // when each undo took its line away
+  QObject::connect(list, &QPlainTextEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
+  clock.start();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->cursorRect().center() + QPoint(4, 0));
+  const qint64 done = clock.elapsed();
+  ASSERT_EQ(G().MoveCount(), 0);
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_GE(steps[1] - steps[0], 5);
+  EXPECT_GE(steps[2] - steps[1], 5);
+  EXPECT_GE(done - steps[2], 5) << "the last step is followed by a pause too";
 }
 
 TEST_F(TUndoTest, RewindToTheFirstLineGivesTheTurnToTheFirstMover) {
