@@ -132,6 +132,15 @@ TEST_F(TWindowTest, TabVisitsTheControlsInLayoutOrder) {
   // Tabbing through the text controls types nothing into them.
   EXPECT_EQ(W().Memo1->toPlainText(), HelpText());
   EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
+  // A radio group is one stop, at its selected item.
+  ChooseItem(W().Foxgrp, 2);
+  W().ResetBtn->setFocus();
+  QTest::keyClick(W().ResetBtn, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), W().Foxgrp->Item(2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), W().UndoBtn);
+  QTest::keyClick(W().UndoBtn, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), W().Foxgrp->Item(2));
 }
 
 TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
