@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusedCase{"WindowBackground", {}, 0, "background"}),
     [](const testing::TestParamInfo<TRefusedCase>& info) { return info.param.Name; });
 
+TEST_F(TWindowTest, RefusedDropKeepsTheMovesToRedo) {
+  Play({"a8-b7", "b1-a2"});
+  QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+  const TGameSnapshot before = Snapshot();
+  Drag(2, Sq("d3"));                                    // too far
+  DragTo(1, W().RedoBtn->mapToGlobal(QPoint(10, 10)));  // over a button
+  Drag(0, Sq("c6"));                                    // not the fox's turn
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(G().RedoCount(), 1);
+  EXPECT_TRUE(W().RedoBtn->isVisible());
+}
+
 TEST_F(TWindowTest, CursorTellsWhetherTheSquareWouldTakeThePiece) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   PressPiece(0);
