@@ -179,7 +179,16 @@ TEST_F(TWindowTest, ResizingMovesNothingButTheFooter) {
     for (const auto& [w, geometry] : placed)
       EXPECT_EQ(w->geometry(), geometry) << w->metaObject()->className();
   }
+  W().showMaximized();
+  QCoreApplication::processEvents();
+  const QSize maximised = W().Content->size();
+  EXPECT_EQ(W().StaticText1->geometry(), QRect(0, maximised.height() - 20, maximised.width(), 20));
+  for (const auto& [w, geometry] : placed)
+    EXPECT_EQ(w->geometry(), geometry) << w->metaObject()->className();
   EXPECT_EQ(W().CellSize(), 51);
+  EXPECT_TRUE(ControlsMatchGame());
+  // The game plays on as before.
+  Play({"b1-a2"});
   EXPECT_TRUE(ControlsMatchGame());
 }
 
