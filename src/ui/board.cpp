@@ -26,12 +26,16 @@ class TBoard::TClient : public QWidget {
       }
   }
 
+  void mousePressEvent(QMouseEvent*) override { Board->setFocus(Qt::MouseFocusReason); }
+
  private:
   TBoard* Board;
 };
 
 TBoard::TBoard(QWidget* parent) : QWidget(parent), ClientArea(new TClient(this)) {
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on a square focuses the board, a click on a piece leaves the
+  // focus where it was: the pieces are drawn shapes, not controls of their own.
+  setFocusPolicy(Qt::TabFocus);
   setAccessibleName(QStringLiteral("Board"));
 }
 
@@ -60,6 +64,10 @@ QWidget* TBoard::Client() const {
 void TBoard::Invalidate() {
   update();
   ClientArea->update();
+}
+
+void TBoard::mousePressEvent(QMouseEvent*) {
+  setFocus(Qt::MouseFocusReason);
 }
 
 void TBoard::paintEvent(QPaintEvent*) {

@@ -36,6 +36,7 @@ class TBoard : public QWidget {
   std::function<void(TPiece*, int, int)> OnDragDrop;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -203,3 +203,26 @@ TEST_F(TWindowTest, HoundsWinningDropNamesTheHounds) {
 
 }  // namespace
 }  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+// Pieces are drawn shapes: dragging one leaves the keyboard focus where it
+// was, so a U typed next undoes and still lands in the focused help text.
+TEST_F(TWindowTest, DraggingAPieceLeavesTheFocusWhereItWas) {
+  W().Memo1->setFocus();
+  ASSERT_TRUE(W().Memo1->hasFocus());
+  Drag(0, Sq("b7"));
+  ASSERT_EQ(G().MoveCount(), 1);
+  EXPECT_TRUE(W().Memo1->hasFocus());
+  const QString help = W().Memo1->toPlainText();
+  TypeChar(W().Memo1, 'u');
+  EXPECT_EQ(G().MoveCount(), 0);
+  EXPECT_EQ(W().Memo1->toPlainText().size(), help.size() + 1);
+
+  QTest::mouseClick(W().Board->Client(), Qt::LeftButton, {}, SquareCentre(Sq("d4")));
+  EXPECT_TRUE(W().Board->hasFocus());
+}
+
+}  // namespace
+}  // namespace tarnvale

@@ -310,6 +310,7 @@ TEST_F(TPlayMenuTest, UndoTakesTheReplyBackWithTheMoveAndTheComputerWaits) {
   ASSERT_TRUE(WaitForMoves(3));
   const std::vector<TMoveRec> played = G().History();
 
+  W().Board->setFocus();
   TypeChar(W().Board, 'u');
   EXPECT_EQ(G().MoveCount(), 1);
   EXPECT_EQ(G().Turn(), HoundSide);
