@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include "window_fixture.h"
 #include "window_invariants.h"
@@ -24,11 +25,14 @@ void PrintTo(const TIntruder& c, std::ostream* os) {
   *os << c.Name;
 }
 
-class TReentrantTest : public TWindowTest, public testing::WithParamInterface<TIntruder> {
+// Runs one intruder from inside an event pump and checks what is left.
+class TIntrusionTest : public TWindowTest {
  public:
   static void Choose(TRadioGroup* group, int index) { ChooseItem(group, index); }
 
  protected:
+  virtual const TIntruder& Intruder() const = 0;
+
   // Runs the intruder from inside the step-th event pump from now on.
   void IntrudeAtPump(int step) {
     QMetaObject::invokeMethod(
@@ -37,14 +41,14 @@ class TReentrantTest : public TWindowTest, public testing::WithParamInterface<TI
           if (step > 1) return IntrudeAtPump(step - 1);
           MovesWhenItRan = G().MoveCount();
           MessagesWhenItRan = static_cast<int>(Fake.Messages.size());
-          GetParam().Act(W());
+          Intruder().Act(W());
         },
         Qt::QueuedConnection);
   }
 
   void ExpectTheGameGoesOn() {
     EXPECT_TRUE(WindowIsConsistent(W()));
-    if (GetParam().ClosesTheWindow) return;
+    if (Intruder().ClosesTheWindow) return;
     QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
     const TSquare fox = G().Piece(0).Square;
     Play({G().Turn() == FoxSide ? MoveText(fox, {fox.X + 1, fox.Y - 1}) : "b1-a2"});
@@ -64,8 +68,8 @@ void TypeKeys(TForm1& form, const char* keys) {
 const std::vector<TIntruder>& Intruders() {
   static const std::vector<TIntruder> intruders = {
       {"Reset", [](TForm1& w) { QTest::mouseClick(w.ResetBtn, Qt::LeftButton); }, 0, 0},
-      {"FoxColumn", [](TForm1& w) { TReentrantTest::Choose(w.Foxgrp, 2); }, 0, 0},
-      {"FirstMover", [](TForm1& w) { TReentrantTest::Choose(w.FirstTurn, 1); }, 0, 0},
+      {"FoxColumn", [](TForm1& w) { TIntrusionTest::Choose(w.Foxgrp, 2); }, 0, 0},
+      {"FirstMover", [](TForm1& w) { TIntrusionTest::Choose(w.FirstTurn, 1); }, 0, 0},
       {"KeyU", [](TForm1& w) { TypeKeys(w, "u"); }, 11, 4},
       {"KeysUAndR", [](TForm1& w) { TypeKeys(w, "ur"); }, 12, 5},
       {"MoveListClick",
@@ -82,38 +86,94 @@ const std::vector<TIntruder>& Intruders() {
   return intruders;
 }
 
-TEST_P(TReentrantTest, InputWhileAWinIsShownLeavesAConsistentGame) {
-  const std::vector<std::string> game = HoundsWinGame;
-  Play(std::vector<std::string>(game.begin(), game.end() - 1));
-  // The deciding drop, with the input waiting for the first event pump.
-  const std::string last = game.back();
-  const int hound = G().Cell(Sq(last.substr(0, 2)));
-  PressPiece(hound);
-  MoveDragTo(hound, GlobalSquareCentre(Sq(last.substr(3, 2))));
-  IntrudeAtPump(1);
-  ReleaseDragAt(hound, GlobalSquareCentre(Sq(last.substr(3, 2))));
+// The three ways a win is made: a drop, a redo and a line of a loaded file.
+enum class TWinPath { Drop, Redo, Load };
+using TWinCase = std::tuple<TWinPath, TIntruder>;
 
+const char* PathName(TWinPath path) {
+  return path == TWinPath::Drop ? "Drop" : path == TWinPath::Redo ? "Redo" : "Load";
+}
+
+class TWinInputTest : public TIntrusionTest, public testing::WithParamInterface<TWinCase> {
+ protected:
+  const TIntruder& Intruder() const override { return std::get<1>(GetParam()); }
+
+  // Makes the hounds' twelfth, winning move with the intruder waiting for
+  // the first event pump.
+  void WinWithInputPending() {
+    const std::vector<std::string>& game = HoundsWinGame;
+    switch (std::get<0>(GetParam())) {
+      case TWinPath::Drop: {
+        Play(std::vector<std::string>(game.begin(), game.end() - 1));
+        const TSquare to = Sq(game.back().substr(3, 2));
+        const int hound = G().Cell(Sq(game.back().substr(0, 2)));
+        PressPiece(hound);
+        MoveDragTo(hound, GlobalSquareCentre(to));
+        IntrudeAtPump(1);
+        ReleaseDragAt(hound, GlobalSquareCentre(to));
+        break;
+      }
+      case TWinPath::Redo:
+        Play(game);
+        QTest::mouseClick(W().UndoBtn, Qt::LeftButton);
+        IntrudeAtPump(1);
+        QTest::mouseClick(W().RedoBtn, Qt::LeftButton);
+        break;
+      case TWinPath::Load: {
+        QFile file(Dir.filePath("game.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const std::string& move : game) file.write((move + "\r\n").c_str());
+        file.close();
+        Fake.Answers << file.fileName();
+        IntrudeAtPump(1);
+        QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+        break;
+      }
+    }
+  }
+
+  QTemporaryDir Dir;
+};
+
+TEST_P(TWinInputTest, LeavesAConsistentGame) {
+  const bool redoes = Intruder().Name == std::string("KeysUAndR");
+  const int winsBefore = std::get<0>(GetParam()) == TWinPath::Redo ? 1 : 0;
+  WinWithInputPending();
   // It ran while the tallies were shown, before the winner's message.
-  EXPECT_EQ(MovesWhenItRan, static_cast<int>(game.size()));
-  EXPECT_EQ(MessagesWhenItRan, 0);
-  EXPECT_EQ(G().MoveCount(), GetParam().AfterWin);
-  EXPECT_EQ(G().HoundWins(), GetParam().Name == std::string("KeysUAndR") ? 2 : 1);
+  EXPECT_EQ(MovesWhenItRan, static_cast<int>(HoundsWinGame.size()));
+  EXPECT_EQ(MessagesWhenItRan, winsBefore);
+  EXPECT_EQ(G().MoveCount(), Intruder().AfterWin);
+  EXPECT_EQ(G().HoundWins(), winsBefore + (redoes ? 2 : 1));
   EXPECT_EQ(Fake.MessageTexts().count("We have a winner!!!\rCongratulations to Hounds"),
             G().HoundWins());
   ExpectTheGameGoesOn();
 }
 
-TEST_P(TReentrantTest, InputDuringARewindLeavesAConsistentGame) {
+INSTANTIATE_TEST_SUITE_P(Window, TWinInputTest,
+                         testing::Combine(testing::Values(TWinPath::Drop, TWinPath::Redo,
+                                                          TWinPath::Load),
+                                          testing::ValuesIn(Intruders())),
+                         [](const testing::TestParamInfo<TWinCase>& info) {
+                           return std::string(PathName(std::get<0>(info.param))) +
+                                  std::get<1>(info.param).Name;
+                         });
+
+class TRewindInputTest : public TIntrusionTest, public testing::WithParamInterface<TIntruder> {
+ protected:
+  const TIntruder& Intruder() const override { return GetParam(); }
+};
+
+TEST_P(TRewindInputTest, LeavesAConsistentGame) {
   TForm1::RewindPause = std::chrono::milliseconds(1);
   Play(LongGame);
   IntrudeAtPump(3);
   ClickMoveListLine(5);
   EXPECT_EQ(MovesWhenItRan, static_cast<int>(LongGame.size()) - 3);  // mid-way
-  EXPECT_EQ(G().MoveCount(), GetParam().AfterRewind);
+  EXPECT_EQ(G().MoveCount(), Intruder().AfterRewind);
   ExpectTheGameGoesOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, TReentrantTest, testing::ValuesIn(Intruders()),
+INSTANTIATE_TEST_SUITE_P(Window, TRewindInputTest, testing::ValuesIn(Intruders()),
                          [](const testing::TestParamInfo<TIntruder>& info) {
                            return info.param.Name;
                          });
