@@ -401,10 +401,9 @@ void TForm1::LoadbtnClick() {
   if (!result.Complete)
     ShowError(QStringLiteral("The file %1 stops being a move list at line %2, \"%3\": %4. "
                              "The moves before that line were replayed.")
-                  .arg(path)
-                  .arg(result.LineNumber)
-                  .arg(Printable(result.LineText))
-                  .arg(QString::fromStdString(result.Reason)));
+                  // In one pass: a "%1" in the path or the line stays as it is.
+                  .arg(path, QString::number(result.LineNumber), Printable(result.LineText),
+                       QString::fromStdString(result.Reason)));
 }
 
 void TForm1::ShowError(const QString& text) {

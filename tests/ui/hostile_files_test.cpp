@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         THostileFile{"RowNine", "a9-b8\n", 0, "line 1"},
         THostileFile{"EmptySource", "a8-b7\nc3-d4\n", 1, "line 2"},
         THostileFile{"OccupiedTarget", "a8-b7\nb1-c2\nd1-c2\n", 2, "line 3"},
-        THostileFile{"SourceIsTarget", "a8-b7\nb1-b1\n", 1, "line 2"}),
+        THostileFile{"SourceIsTarget", "a8-b7\nb1-b1\n", 1, "line 2"},
+        THostileFile{"PlaceholdersInALine", "a8-b7\n%1%2-%3%4\n", 1, "line 2, \"%1%2-%3%4\""}),
     [](const testing::TestParamInfo<THostileFile>& info) { return info.param.Name; });
 
 }  // namespace
