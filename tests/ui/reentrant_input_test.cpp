@@ -11,9 +11,11 @@ namespace {
 
 // Input that arrives while a handler lets pending events run: a win being
 // shown (the tallies pump events) and each step of a rewind.
+class TIntrusionTest;
+
 struct TIntruder {
   const char* Name;
-  std::function<void(TForm1&)> Act;
+  std::function<void(TIntrusionTest&)> Act;
   // Moves left when the interrupted handler is done: after the twelfth
   // move of a game won on it, and after a rewind from 30 moves to 5.
   int AfterWin;
@@ -28,7 +30,20 @@ void PrintTo(const TIntruder& c, std::ostream* os) {
 // Runs one intruder from inside an event pump and checks what is left.
 class TIntrusionTest : public TWindowTest {
  public:
+  TForm1& Window() { return W(); }
   static void Choose(TRadioGroup* group, int index) { ChooseItem(group, index); }
+
+  // A drag and drop of the first legal move of the side to move.
+  void DragAnyLegalMove() {
+    for (int n = 0; n < NbrPieces; ++n) {
+      const TSquare from = G().Piece(n).Square;
+      if (G().Piece(n).Side != G().Turn()) continue;
+      for (const TSquare to : {TSquare{from.X - 1, from.Y + 1}, TSquare{from.X + 1, from.Y + 1},
+                               TSquare{from.X - 1, from.Y - 1}, TSquare{from.X + 1, from.Y - 1}})
+        if (G().CanMovePiece(from, to)) return Drag(n, to);
+    }
+    ADD_FAILURE() << "no legal move to drag";
+  }
 
  protected:
   virtual const TIntruder& Intruder() const = 0;
@@ -41,7 +56,7 @@ class TIntrusionTest : public TWindowTest {
           if (step > 1) return IntrudeAtPump(step - 1);
           MovesWhenItRan = G().MoveCount();
           MessagesWhenItRan = static_cast<int>(Fake.Messages.size());
-          Intruder().Act(W());
+          Intruder().Act(*this);
         },
         Qt::QueuedConnection);
   }
@@ -67,21 +82,24 @@ void TypeKeys(TForm1& form, const char* keys) {
 
 const std::vector<TIntruder>& Intruders() {
   static const std::vector<TIntruder> intruders = {
-      {"Reset", [](TForm1& w) { QTest::mouseClick(w.ResetBtn, Qt::LeftButton); }, 0, 0},
-      {"FoxColumn", [](TForm1& w) { TIntrusionTest::Choose(w.Foxgrp, 2); }, 0, 0},
-      {"FirstMover", [](TForm1& w) { TIntrusionTest::Choose(w.FirstTurn, 1); }, 0, 0},
-      {"KeyU", [](TForm1& w) { TypeKeys(w, "u"); }, 11, 4},
-      {"KeysUAndR", [](TForm1& w) { TypeKeys(w, "ur"); }, 12, 5},
+      {"Reset", [](TIntrusionTest& t) { QTest::mouseClick(t.Window().ResetBtn, Qt::LeftButton); },
+       0, 0},
+      {"FoxColumn", [](TIntrusionTest& t) { TIntrusionTest::Choose(t.Window().Foxgrp, 2); }, 0, 0},
+      {"FirstMover", [](TIntrusionTest& t) { TIntrusionTest::Choose(t.Window().FirstTurn, 1); }, 0,
+       0},
+      {"KeyU", [](TIntrusionTest& t) { TypeKeys(t.Window(), "u"); }, 11, 4},
+      {"KeysUAndR", [](TIntrusionTest& t) { TypeKeys(t.Window(), "ur"); }, 12, 5},
+      {"Drag", [](TIntrusionTest& t) { t.DragAnyLegalMove(); }, 13, 6},
       {"MoveListClick",
-       [](TForm1& w) {
-         TMoveListMemo* list = w.movelist;
+       [](TIntrusionTest& t) {
+         TMoveListMemo* list = t.Window().movelist;
          const QTextCursor line(list->document()->findBlockByNumber(1));
          list->setTextCursor(line);
          QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                            list->cursorRect(line).center() + QPoint(4, 0));
        },
        1, 0},
-      {"Close", [](TForm1& w) { w.close(); }, 12, 27, true},
+      {"Close", [](TIntrusionTest& t) { t.Window().close(); }, 12, 27, true},
   };
   return intruders;
 }
