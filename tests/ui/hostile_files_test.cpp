@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "move_list_file.h"
 #include "window_fixture.h"
 #include "window_invariants.h"
 
@@ -113,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "a8-b7\r\nb1-a2\r\n",
                      2, nullptr},
         THostileFile{"TwoMebibytes", QByteArray(2 * 1024 * 1024, 'a'), -1, "larger than"},
+        THostileFile{"BreaksUpToTheLimit", QByteArray(MaxMoveListBytes, '\n'), 0, nullptr},
+        THostileFile{"OneByteOverTheLimit", QByteArray(MaxMoveListBytes + 1, '\n'), -1,
+                     "larger than"},
         THostileFile{"TenThousandFoxMovesAfterAWin", FoxPlaysOn(), 10013, nullptr, 1},
         THostileFile{"TwoHundredWinsInARow", FoxWinsOverAndOver(), 211, nullptr, 201},
         THostileFile{"OneCharacterLines", "a\n8\n-\nb\n7\n", 0, "line 1"},
