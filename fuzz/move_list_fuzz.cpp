@@ -58,9 +58,7 @@ void Replay(const std::vector<std::string>& lines, int foxColumn, int firstTurn,
     one[0] = lines[i];
     const int before = game.MoveCount();
     const TReplayResult step = ReplayMoveLines(game, one);
-    // The whole chain of the history is checked once per file below; per
-    // line the position and the newest entry keep this quick.
-    Require(PositionIsConsistent(game), "after a line");
+    Require(GameIsConsistent(game), "after a line");
     const int made = game.MoveCount() - before;
     Require(made == 0 || made == 1, "a line made more than one move");
     Require(step.Complete || made == 0, "a refused line made a move");
