@@ -58,7 +58,10 @@ void Replay(const std::vector<std::string>& lines, int foxColumn, int firstTurn,
     one[0] = lines[i];
     const int before = game.MoveCount();
     const TReplayResult step = ReplayMoveLines(game, one);
-    Require(GameIsConsistent(game), "after a line");
+    // The history only grows here, so the whole-game check after the last
+    // line covers every earlier one too; per line the position and the
+    // newest entry keep long files from costing the square of their length.
+    Require(PositionIsConsistent(game), "after a line");
     const int made = game.MoveCount() - before;
     Require(made == 0 || made == 1, "a line made more than one move");
     Require(step.Complete || made == 0, "a refused line made a move");
