@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -12,16 +13,6 @@ namespace {
 class TFilesTest : public TWindowTest {
  protected:
   QString PathOf(const QString& name) const { return Dir.filePath(name); }
-
-  static QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  static void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
 
   void Save(const QString& path) {
     Fake.Answers << path;

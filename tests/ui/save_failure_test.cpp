@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "file_bytes.h"
 #include "window_fixture.h"
 #include "window_invariants.h"
 
@@ -16,16 +17,6 @@ class TSaveFailureTest : public TWindowTest {
   void SetUp() override {
     TWindowTest::SetUp();
     Play({"a8-b7", "b1-a2", "b7-c6"});
-  }
-
-  static QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  static void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
   // Saves to path and expects one error naming it, with the game untouched.
