@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DTARNVALE_BENCH=OFF
+cmake -S . -B build -G Ninja
 cmake --build build --target tarnvale
 exec build/src/app/tarnvale
