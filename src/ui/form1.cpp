@@ -337,9 +337,7 @@ void TForm1::BoardDragOver(TPiece* source, int x, int y, bool& accept) {
 
 void TForm1::BoardDragDrop(TPiece* source, int x, int y) {
   if (!source) return;
-  const TSquare target = Board->MouseToCell({x, y});
-  GameState.MakeMove(GameState.Cell(source->Square()), target.X, target.Y);
-  GameState.ClearRedos();
+  PlayMove(source->Square(), Board->MouseToCell({x, y}));
   if (Analysis) Analysis->PlayerMoved();
 }
 
@@ -397,7 +395,7 @@ void TForm1::LoadbtnClick() {
   const TReplayResult result = ReplayMoveLines(GameState, lines);
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.
-  if (GameState.RedoCount() > 0) GameState.ClearRedos();
+  GameState.ClearRedos();
   if (!result.Complete)
     ShowError(QStringLiteral("The file %1 stops being a move list at line %2, \"%3\": %4. "
                              "The moves before that line were replayed.")
