@@ -1,7 +1,9 @@
-# Renders the application icon from tarnvale.svg into PNGs at build time and
-# puts them into tarnvale_ui's resources, so the program needs no SVG plugin.
+# Renders the application icon from tarnvale.svg into PNGs at build time for
+# the icon theme, and turns the window's sizes into ready pixels compiled
+# into tarnvale_ui, so the program decodes no image for it at start.
 # Included from the directory that defines tarnvale_ui.
 set(TARNVALE_ICON_SIZES 16 24 32 48 64 128 256)
+set(TARNVALE_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(TARNVALE_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 set(icon_svg ${PROJECT_SOURCE_DIR}/data/tarnvale.svg)
 
@@ -11,9 +13,9 @@ if(NOT RSVG_CONVERT AND NOT MAGICK_CONVERT)
   message(FATAL_ERROR "Rendering the icon needs rsvg-convert (librsvg2-bin); run tools/setup.sh")
 endif()
 
-set(icon_qrc ${TARNVALE_ICON_DIR}/app_icon.qrc)
-set(qrc_text "<RCC><qresource prefix=\"/icons\">\n")
 set(icon_pngs)
+set(window_icon_args)
+set(window_icon_pngs)
 foreach(size IN LISTS TARNVALE_ICON_SIZES)
   set(png ${TARNVALE_ICON_DIR}/tarnvale-${size}.png)
   if(RSVG_CONVERT)
@@ -26,13 +28,23 @@ foreach(size IN LISTS TARNVALE_ICON_SIZES)
     COMMAND ${render}
     DEPENDS ${icon_svg}
     COMMENT "Rendering the ${size} px icon" VERBATIM)
-  string(APPEND qrc_text "  <file>tarnvale-${size}.png</file>\n")
   list(APPEND icon_pngs ${png})
+  if(size IN_LIST TARNVALE_WINDOW_ICON_SIZES)
+    list(APPEND window_icon_args ${size}=${png})
+    list(APPEND window_icon_pngs ${png})
+  endif()
 endforeach()
-string(APPEND qrc_text "</qresource></RCC>\n")
-file(CONFIGURE OUTPUT ${icon_qrc} CONTENT "${qrc_text}")
+# Every size is rendered with the program, for the install.
+add_custom_target(tarnvale_icons ALL DEPENDS ${icon_pngs})
 
-# A plain generated source: AppIcon() names its initialiser, so the linker
-# keeps it although the library is static.
-qt_add_resources(icon_sources ${icon_qrc})
-target_sources(tarnvale_ui PRIVATE ${icon_sources} ${icon_pngs})
+add_executable(icon_pixels ${PROJECT_SOURCE_DIR}/data/icon_pixels.cpp)
+target_link_libraries(icon_pixels PRIVATE Qt6::Gui)
+set(icon_pixels_cpp ${TARNVALE_ICON_DIR}/app_icon_pixels.cpp)
+# A build step, not the program: leak reports from a sanitized build of
+# it would only stop the build.
+add_custom_command(OUTPUT ${icon_pixels_cpp}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:icon_pixels> ${icon_pixels_cpp} ${window_icon_args}
+  DEPENDS icon_pixels ${window_icon_pngs}
+  COMMENT "Turning the window icon into pixels" VERBATIM)
+target_sources(tarnvale_ui PRIVATE ${icon_pixels_cpp})

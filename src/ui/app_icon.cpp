@@ -1,17 +1,20 @@
 #include "app_icon.h"
 
-// Outside any namespace, as the resource initialiser must be.
-static void InitIconResources() {
-  Q_INIT_RESOURCE(app_icon);
-}
+#include <QImage>
+#include <QPixmap>
+
+#include "app_icon_pixels.h"
 
 namespace tarnvale {
 
 QIcon AppIcon() {
-  InitIconResources();
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/tarnvale-%1.png").arg(size), QSize(size, size));
+  for (int i = 0; i < AppIconPixelsCount; ++i) {
+    const TIconPixels& size = AppIconPixels[i];
+    const QImage image(reinterpret_cast<const uchar*>(size.Argb), size.Side, size.Side,
+                       QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 

@@ -4,8 +4,9 @@
 
 namespace tarnvale {
 
-// The program's icon, from the PNGs rendered into the resources at build
-// time, every size of it, so each screen gets a sharp one.
+// The window's icon at 16 to 64 px, the sizes a window manager draws in
+// title bars and task lists; menus and launchers take the larger ones from
+// the installed icon theme.
 QIcon AppIcon();
 
 }  // namespace tarnvale

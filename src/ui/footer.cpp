@@ -2,12 +2,13 @@
 
 #include <QMouseEvent>
 
+#include "windows_faces.h"
+
 namespace tarnvale {
 
 TFooter::TFooter(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
   setAlignment(Qt::AlignCenter);
-  QFont face(QStringLiteral("MS Sans Serif"));
-  face.setPixelSize(13);
+  QFont face = WindowsFace(QStringLiteral("MS Sans Serif"), 13);
   face.setUnderline(true);
   setFont(face);
   QPalette colours = palette();

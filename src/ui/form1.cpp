@@ -24,6 +24,7 @@
 #include "piece.h"
 #include "piece_drag.h"
 #include "radio_group.h"
+#include "windows_faces.h"
 
 namespace tarnvale {
 
@@ -34,12 +35,6 @@ namespace {
 
 const QColor LightColor(192, 192, 192);
 const QColor DarkColor(128, 128, 128);
-
-void SubstituteWindowsFaces() {
-  // Metric-compatible stand-ins for the faces the window was drawn with.
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 QLabel* AutoSizeLabel(QWidget* parent, const QString& caption, int left, int top) {
   auto* label = new QLabel(caption, parent);
@@ -65,15 +60,17 @@ QString Printable(const std::string& line) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  SubstituteWindowsFaces();
   // A steady caret: a blinking one would wake the program twice a second
   // for as long as it sits idle with the help text focused.
   QApplication::setCursorFlashTime(0);
   setWindowTitle(QStringLiteral("Tarnvale V2.3"));
   setWindowIcon(AppIcon());
-  QFont face(QStringLiteral("Arial"));
-  face.setPixelSize(13);
+  const QFont face = WindowsFace(QStringLiteral("Arial"), 13);
   setFont(face);
+  // Dialogs and menus in the window's face too: one face for the whole
+  // program, and only one to load at start.
+  QApplication::setFont(face);
+  LabelFace = WindowsFace(QStringLiteral("MS Sans Serif"), 11);
   CreateControls();
   NameControls(*this);
   MainMenu = new TMainMenu(*this);
@@ -321,9 +318,7 @@ void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
   painter.fillRect(rect, (col + row) % 2 ? DarkColor : LightColor);
   if (Analysis) Analysis->DrawCell(painter, col, row, rect);
   if (!ShowLabels->isChecked()) return;
-  QFont face(QStringLiteral("MS Sans Serif"));
-  face.setPixelSize(11);
-  painter.setFont(face);
+  painter.setFont(LabelFace);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
                    QString::fromStdString(SquareName({col, row})));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <chrono>
@@ -112,6 +113,7 @@ class TForm1 : public QMainWindow, private TGameView {
   int CellSizePx = 0;
   int ColWPx = 0;
   int RowHPx = 0;
+  QFont LabelFace;  // the square labels', made once rather than per cell
   bool SetUp = false;
   bool Closing = false;
 };

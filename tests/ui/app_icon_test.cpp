@@ -7,13 +7,13 @@
 namespace tarnvale {
 namespace {
 
-// The window's icon comes from the resources at every size it was rendered
-// at: the red fox on a grey square.
-TEST_F(TWindowTest, WindowIconIsTheFoxOnGreyAtEverySize) {
+// The window's icon holds every size a window manager draws, each the
+// rendered icon: the red fox on a grey square.
+TEST_F(TWindowTest, WindowIconIsTheFoxOnGreyAtEveryWindowSize) {
   const QIcon icon = W().windowIcon();
   ASSERT_FALSE(icon.isNull());
   const QList<QSize> sizes = icon.availableSizes();
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int side : {16, 24, 32, 48, 64}) {
     SCOPED_TRACE(side);
     EXPECT_TRUE(sizes.contains(QSize(side, side)));
     const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();

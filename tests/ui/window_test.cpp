@@ -71,7 +71,7 @@ TEST_F(TWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
     }
     EXPECT_EQ(c.Control->isVisible(), c.Control != W().RedoBtn);
     if (c.Control != W().StaticText1) {
-      EXPECT_EQ(c.Control->font().family(), "Arial");
+      EXPECT_EQ(c.Control->font().family(), "Liberation Sans");  // Arial's stand-in
       EXPECT_EQ(c.Control->font().pixelSize(), 13);
     }
   }
@@ -147,7 +147,7 @@ TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
   TFooter* footer = W().StaticText1;
   EXPECT_EQ(footer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_TRUE(footer->font().underline());
-  EXPECT_EQ(footer->font().family(), "MS Sans Serif");
+  EXPECT_EQ(footer->font().family(), "Liberation Sans");  // for MS Sans Serif
   EXPECT_EQ(footer->font().pixelSize(), 13);
   EXPECT_EQ(TextColour(footer), QColor(0, 0, 255));
   EXPECT_EQ(footer->cursor().shape(), Qt::PointingHandCursor);

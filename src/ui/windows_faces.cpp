@@ -1,0 +1,18 @@
+#include "windows_faces.h"
+
+namespace tarnvale {
+
+QFont WindowsFace(const QString& windowsName, int pixelSize) {
+  static const struct {
+    const char* Windows;
+    const char* StandIn;
+  } StandIns[] = {{"Arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"}};
+  QString family = windowsName;
+  for (const auto& face : StandIns)
+    if (windowsName == QLatin1String(face.Windows)) family = QString::fromLatin1(face.StandIn);
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+}  // namespace tarnvale
