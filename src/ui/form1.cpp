@@ -15,6 +15,7 @@
 #include "accessible_names.h"
 #include "analysis_controller.h"
 #include "app_icon.h"
+#include "app_style.h"
 #include "board.h"
 #include "footer.h"
 #include "help_text.h"
@@ -60,6 +61,7 @@ QString Printable(const std::string& line) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  TAppStyle::Install();
   // A steady caret: a blinking one would wake the program twice a second
   // for as long as it sits idle with the help text focused.
   QApplication::setCursorFlashTime(0);
