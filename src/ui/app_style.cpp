@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyleOption>
 #include <algorithm>
+#include <functional>
 
 namespace tarnvale {
 
@@ -28,8 +29,26 @@ QIcon ExtensionIcon(bool vertical, const QColor& colour) {
   return QIcon(pixmap);
 }
 
-// Fusion's group box frame: a faint rounded outline around a faintly
-// shaded inside, below the title.
+// Paints a tall area band by band, each clipped, so that no single fill
+// spans enough rows to be split across threads.
+void InBands(QPainter& painter, const QRect& area, const std::function<void()>& paint) {
+  constexpr int Rows = TAppStyle::BandRows;
+  if (area.height() < Rows + Rows / 2) {
+    paint();
+    return;
+  }
+  for (int top = area.top(); top <= area.bottom(); top += Rows) {
+    painter.save();
+    painter.setClipRect(QRect(area.left(), top, area.width(), Rows), Qt::IntersectClip);
+    paint();
+    painter.restore();
+  }
+}
+
+// Fusion's group box frame below the title: a faint outline with rounded
+// corners around a faintly shaded inside, pixel by pixel and without
+// antialiasing, whose coverage spans the raster engine would also split
+// across threads.
 void DrawGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter& painter,
                        const QWidget* widget) {
   constexpr int TitleGap = 3;
@@ -38,16 +57,25 @@ void DrawGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter
   if (!box || box->isCheckable() || !box->title().isEmpty())
     top += std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, widget),
                     option.fontMetrics.height());
-  const QRectF frame = QRectF(option.rect.adjusted(0, top, 0, 0)).adjusted(1.5, 1.5, -0.5, -0.5);
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
-  painter.setBrush(QColor(0, 0, 0, 3));
-  painter.drawRoundedRect(frame, 2, 2);
-  painter.setPen(QColor(0, 0, 0, 5));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 1.5, 1.5);
-  painter.restore();
+  const QRect r = option.rect.adjusted(1, top + 1, 0, 0);
+  if (r.width() < 4 || r.height() < 4) return;
+  const int w = r.width(), h = r.height();
+  const QColor outline(0x75, 0x75, 0x75, 0x32), corner(0x75, 0x75, 0x75, 0x0d),
+      rounding(0x75, 0x75, 0x75, 0x1f), shade(0, 0, 0, 3), shadow(0, 0, 0, 4);
+  painter.fillRect(r.adjusted(1, 1, -1, -1), shade);
+  for (const QRect& line :
+       {QRect(r.left() + 2, r.top() + 1, w - 4, 1), QRect(r.left() + 2, r.bottom() - 1, w - 4, 1),
+        QRect(r.left() + 1, r.top() + 2, 1, h - 4), QRect(r.right() - 1, r.top() + 2, 1, h - 4)})
+    painter.fillRect(line, shadow);
+  for (const QRect& line :
+       {QRect(r.left() + 1, r.top(), w - 2, 1), QRect(r.left() + 1, r.bottom(), w - 2, 1),
+        QRect(r.left(), r.top() + 1, 1, h - 2), QRect(r.right(), r.top() + 1, 1, h - 2)})
+    painter.fillRect(line, outline);
+  for (const QPoint& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+    painter.fillRect(QRect(p, QSize(1, 1)), corner);
+  for (const QPoint& p : {r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1),
+                          r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1)})
+    painter.fillRect(QRect(p, QSize(1, 1)), rounding);
 }
 
 }  // namespace
@@ -74,26 +102,18 @@ QIcon TAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
 void TAppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
   if (OverFusion && element == PE_FrameGroupBox && option && painter)
-    DrawGroupBoxFrame(*this, *option, *painter, widget);
+    InBands(*painter, option->rect, [&] { DrawGroupBoxFrame(*this, *option, *painter, widget); });
   else
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void TAppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
-  const QRect area = option ? option->rect : QRect();
-  if (control != CC_ScrollBar || !painter || area.height() < BandRows + BandRows / 2) {
+  if (control == CC_ScrollBar && option && painter)
+    InBands(*painter, option->rect,
+            [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+  else
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    return;
-  }
-  // Each band is painted whole and clipped, so no single fill spans enough
-  // rows to be split across threads.
-  for (int top = area.top(); top <= area.bottom(); top += BandRows) {
-    painter->save();
-    painter->setClipRect(QRect(area.left(), top, area.width(), BandRows), Qt::IntersectClip);
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    painter->restore();
-  }
 }
 
 }  // namespace tarnvale
