@@ -218,6 +218,9 @@ void TForm1::FormActivate() {
   SetUp = true;
   CreateBoard();
   CreatePieces();
+  // Shown once, pieces and all: each control shown on its own in an active
+  // window asks the display server where the pointer is, and waits.
+  Board->show();
   GameState.ClearWinCounts();
   ShowWinCounts();
   movelist->clear();
@@ -247,7 +250,6 @@ void TForm1::CreateBoard() {
   };
   Board->OnDragDrop = [this](TPiece* s, int x, int y) { BoardDragDrop(s, x, y); };
   setTabOrder(FirstTurn, Board);
-  Board->show();
 }
 
 void TForm1::CreatePieces() {
