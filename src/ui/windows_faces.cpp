@@ -12,6 +12,7 @@ QFont WindowsFace(const QString& windowsName, int pixelSize) {
     if (windowsName == QLatin1String(face.Windows)) family = QString::fromLatin1(face.StandIn);
   QFont font(family);
   font.setPixelSize(pixelSize);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
