@@ -239,9 +239,10 @@ TIdle IdleOnce(const TProgram& program, int seconds) {
 // The paths that a start of the program names in file system calls, as
 // strace sees them, with the program's own path written as "<program>".
 std::set<std::string> FilesTouched(const TProgram& program, const fs::path& log) {
-  TProgram traced{program.Name,
-                  "strace",
-                  {"-f", "-qq", "-e", "trace=%file", "-o", log.string(), program.Path.string()}};
+  TProgram traced{
+      program.Name,
+      "strace",
+      {"-f", "-qq", "-s", "4096", "-e", "trace=%file", "-o", log.string(), program.Path.string()}};
   traced.Args.insert(traced.Args.end(), program.Args.begin(), program.Args.end());
   {
     TChild child(traced, false);
