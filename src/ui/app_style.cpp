@@ -33,7 +33,7 @@ QIcon ExtensionIcon(bool vertical, const QColor& colour) {
 // spans enough rows to be split across threads.
 void InBands(QPainter& painter, const QRect& area, const std::function<void()>& paint) {
   constexpr int Rows = TAppStyle::BandRows;
-  if (area.height() < Rows + Rows / 2) {
+  if (area.height() <= Rows) {
     paint();
     return;
   }

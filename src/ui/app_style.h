@@ -14,7 +14,8 @@ class TAppStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
-  static constexpr int BandRows = 64;
+  // The most rows one fill may span and stay on this thread.
+  static constexpr int BandRows = 95;
 
   TAppStyle();
 

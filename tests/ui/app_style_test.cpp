@@ -18,7 +18,7 @@ long ThreadCount() {
 // global thread pool; the window's style keeps all its painting on this
 // thread.
 TEST_F(TWindowTest, PaintingTheWholeWindowStartsNoThread) {
-  ASSERT_GT(W().movelist->verticalScrollBar()->height(), TAppStyle::BandRows * 3 / 2);
+  ASSERT_GT(W().movelist->verticalScrollBar()->height(), 2 * TAppStyle::BandRows);
   QThreadPool& pool = *QThreadPool::globalInstance();
   const int expiry = pool.expiryTimeout();
   pool.setExpiryTimeout(0);
