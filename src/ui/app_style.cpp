@@ -15,12 +15,17 @@ namespace {
 // A double chevron pointing along the bar, for the menus that no longer fit.
 QIcon ExtensionIcon(bool vertical, const QColor& colour) {
   constexpr int Side = 16;
-  QPixmap pixmap(Side, Side);
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap pixmap(QSize(Side, Side) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour, 1.5));
-  if (vertical) painter.translate(Side, 0), painter.rotate(90);
+  if (vertical) {
+    painter.translate(Side, 0);
+    painter.rotate(90);
+  }
   for (double left : {4.0, 8.5}) {
     const QPointF chevron[] = {{left, 4.5}, {left + 3.5, 8.0}, {left, 11.5}};
     painter.drawPolyline(chevron, 3);
