@@ -7,9 +7,9 @@ namespace tarnvale {
 // The platform's style, with what it would do expensively at start done
 // in code. Fusion draws the menu bar's extension icon and the group box
 // frame from image files, whose decoding loads every image-format plugin;
-// here they are drawn. Tall scroll bars are painted in bands, as the
-// raster engine hands a gradient fill of 96 rows or more to a pool of
-// threads, a dozen of them on a large machine.
+// here they are drawn. Tall scroll bars and group box frames are painted
+// in bands, as the raster engine hands a gradient or translucent fill of
+// 96 rows or more to a pool of threads, a dozen of them on a large machine.
 class TAppStyle : public QProxyStyle {
   Q_OBJECT
 
