@@ -12,6 +12,7 @@
 
 #include "board.h"
 #include "form1.h"
+#include "history_navigator.h"
 #include "piece.h"
 #include "piece_drag.h"
 
@@ -83,7 +84,7 @@ BENCHMARK(BM_BoardRepaint)->Arg(0)->Arg(1);
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  TForm1::RewindPause = std::chrono::milliseconds(0);
+  tarnvale::THistoryNavigator::RewindPause = std::chrono::milliseconds(0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

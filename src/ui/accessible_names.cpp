@@ -8,10 +8,10 @@
 
 #include "board.h"
 #include "footer.h"
-#include "form1.h"
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "window_controls.h"
 
 namespace tarnvale {
 
@@ -37,7 +37,7 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
 
 }  // namespace
 
-void NameControls(TForm1& form) {
+void NameControls(const TWindowControls& form) {
   static const bool installed = (QAccessible::installFactory(ControlAccessible), true);
   (void)installed;
   form.Memo1->setAccessibleName(QStringLiteral("Help text"));

@@ -7,20 +7,15 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "board.h"
-#include "computer_player.h"
-#include "form1.h"
+#include "game_model.h"
+#include "look.h"
 #include "main_menu.h"
 #include "piece.h"
 #include "piece_drag.h"
+#include "players.h"
 #include "solver_tables.h"
 
 namespace tarnvale {
-
-const QColor TAnalysisController::HintColor(0, 90, 255);
-const QColor TAnalysisController::WinTint(0, 170, 0, 120);
-const QColor TAnalysisController::DrawTint(230, 200, 0, 120);
-const QColor TAnalysisController::LossTint(210, 0, 0, 120);
 
 namespace {
 
@@ -46,13 +41,16 @@ QAction* Choice(QMenu* menu, QActionGroup* group, const QString& text, bool chec
 
 }  // namespace
 
-TAnalysisController::TAnalysisController(TForm1& form, TMainMenu& menu)
-    : QObject(&form), Form(form), Player(new TComputerPlayer(form)) {
-  // In the free space right of the turn label, short of the move list.
-  AnalysisLbl = new QLabel(Form.Content);
-  AnalysisLbl->setGeometry(528, 16, 280, 17);
+TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& view,
+                                         TPlayers& players, TMainMenu& menu, QWidget* labelParent)
+    : QObject(labelParent), Model(model), View(view), Players(players) {
+  AnalysisLbl = new QLabel(labelParent);
+  AnalysisLbl->setGeometry(AnalysisLblRect);
   AnalysisLbl->hide();
   CreateMenu(menu);
+  View.AddOverlay(this);
+  connect(&Model, &TGameModel::PiecePlaced, this, &TAnalysisController::PositionChanged);
+  connect(&View, &TBoardView::PiecesCreated, this, &TAnalysisController::WatchPieces);
   Settle.setSingleShot(true);
   Settle.setInterval(0);
   connect(&Settle, &QTimer::timeout, this, &TAnalysisController::Refresh);
@@ -94,6 +92,10 @@ void TAnalysisController::CreateMenu(TMainMenu& menu) {
           &TAnalysisController::ComputerMovesNowClick);
 }
 
+TComputerPlayer& TAnalysisController::Computer() const {
+  return Players.Computer();
+}
+
 bool TAnalysisController::AnalysisShown() const {
   return ShowAnalysisAct->isChecked();
 }
@@ -121,19 +123,19 @@ void TAnalysisController::ComputerClick() {
                     : ComputerHoundsAct->isChecked() ? HoundSide
                                                      : 0;
   if (side) NeedTable();
-  Player->SetSide(side);
+  Players.SetComputerSide(side);
   ComputerMovesNowAct->setEnabled(side != 0);
   Refresh();
 }
 
 void TAnalysisController::StrengthClick() {
-  Player->SetStrength(PerfectAct->isChecked() ? TStrength::Perfect
-                      : GoodAct->isChecked()  ? TStrength::Good
-                                              : TStrength::Beginner);
+  Players.Computer().SetStrength(PerfectAct->isChecked() ? TStrength::Perfect
+                                 : GoodAct->isChecked()  ? TStrength::Good
+                                                         : TStrength::Beginner);
 }
 
 void TAnalysisController::ComputerMovesNowClick() {
-  if (!Player->MoveNow()) Refresh();  // not ready yet: it answers once it can
+  if (!Players.Computer().MoveNow()) Refresh();  // not ready yet: it answers once it can
 }
 
 void TAnalysisController::PositionChanged() {
@@ -144,32 +146,12 @@ void TAnalysisController::PositionChanged() {
   if (!Settle.isActive()) Settle.start();
 }
 
-int TAnalysisController::UndoSteps() {
-  Player->Hold();
-  const auto& history = Form.Game().History();
-  const char side = Player->Side();
-  const std::size_t n = history.size();
-  if (side == 0 || n < 2) return 1;
-  auto sideOf = [&](const TMoveRec& m) { return Form.Game().Piece(m.PieceNbr).Side; };
-  // The computer's reply goes together with the move it answered.
-  return sideOf(history[n - 1]) == side && sideOf(history[n - 2]) != side ? 2 : 1;
-}
-
-void TAnalysisController::HistoryStepped() {
-  Player->Hold();
-}
-
-void TAnalysisController::PlayerMoved() {
-  Player->Release();
-}
-
 void TAnalysisController::Refresh() {
   Settle.stop();
-  UpdatePieces();
   const TSolver* solver = SolverTables().Ready();
-  const bool active = AnalysisShown() || HintWanted || Player->Side() != 0;
+  const bool active = AnalysisShown() || HintWanted || Players.Computer().Side() != 0;
   if (!active) return;
-  const auto position = TSolver::PositionOf(Form.Game());
+  const auto position = TSolver::PositionOf(Model.Game());
   UpdateLine(solver, position);
   if (AnalysisShown()) RepaintBoard();  // tints of a drag the change cut short
   if (HintWanted && solver) {
@@ -180,7 +162,7 @@ void TAnalysisController::Refresh() {
       RepaintBoard();
     }
   }
-  Player->Consider();
+  Players.Consider();
 }
 
 void TAnalysisController::UpdateLine(const TSolver* solver,
@@ -193,15 +175,9 @@ void TAnalysisController::UpdateLine(const TSolver* solver,
   AnalysisLbl->setText(text);
 }
 
-void TAnalysisController::UpdatePieces() {
-  for (int n = 0; n < NbrPieces; ++n) {
-    TPiece* piece = Form.Pieces(n);
-    if (!piece) return;  // before the set-up
-    piece->SetDraggable(Player->Side() == 0 || piece->Side() != Player->Side());
-    // A drag starting or ending changes the tints.
-    if (!PiecesWatched) piece->installEventFilter(this);
-  }
-  PiecesWatched = true;
+void TAnalysisController::WatchPieces() {
+  // A drag starting or ending changes the tints.
+  for (int n = 0; n < NbrPieces; ++n) View.Piece(n)->installEventFilter(this);
 }
 
 bool TAnalysisController::eventFilter(QObject* watched, QEvent* event) {
@@ -212,15 +188,14 @@ bool TAnalysisController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAnalysisController::RepaintBoard() {
-  if (Form.Board) Form.Board->Invalidate();
+  View.Invalidate();
 }
 
-void TAnalysisController::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
-  const TSquare square{col, row};
+void TAnalysisController::DrawCell(QPainter& painter, TSquare square, const QRect& rect) {
   const TPiece* dragged = TPieceDrag::Dragged();
-  if (AnalysisShown() && dragged && dragged->Side() == Form.Game().Turn()) {
+  if (AnalysisShown() && dragged && dragged->Side() == Model.Game().Turn()) {
     const TSolver* solver = SolverTables().Ready();
-    const auto position = TSolver::PositionOf(Form.Game());
+    const auto position = TSolver::PositionOf(Model.Game());
     if (solver && position) {
       for (const TSolverMove& m : solver->Moves(*position)) {
         if (m.PieceNbr != dragged->Number() || m.To != square) continue;
@@ -233,7 +208,7 @@ void TAnalysisController::DrawCell(QPainter& painter, int col, int row, const QR
   }
   if (HintMove && (HintMove->first == square || HintMove->second == square)) {
     painter.save();
-    painter.setPen(QPen(HintColor, 3));
+    painter.setPen(QPen(HintColor, MarkPenWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(1, 1, -2, -2));
     painter.restore();

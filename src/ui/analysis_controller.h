@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "board_view.h"
 #include "solver.h"
 
 class QAction;
@@ -17,31 +18,27 @@ class QRect;
 namespace tarnvale {
 
 class TComputerPlayer;
-class TForm1;
+class TGameModel;
 class TMainMenu;
+class TPlayers;
 
 // The Play menu: the line of analysis beside the turn label, the hint, the
 // tinted targets of a drag, and the computer opponent. All of it starts
 // switched off and then leaves the window as it was.
-class TAnalysisController : public QObject {
+class TAnalysisController : public QObject, private TBoardOverlay {
   Q_OBJECT
  public:
-  TAnalysisController(TForm1& form, TMainMenu& menu);
+  // The line of analysis goes on labelParent, beside the turn label.
+  TAnalysisController(const TGameModel& model, TBoardView& view, TPlayers& players, TMainMenu& menu,
+                      QWidget* labelParent);
 
-  // The window's hooks.
-  void PositionChanged();  // a piece was placed: refresh once things settle
-  void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
-  int UndoSteps();        // moves one undo takes back; holds the computer
-  void HistoryStepped();  // a redo or a rewind: the computer holds back
-  void PlayerMoved();     // a drop or a new game: the computer may answer
-
-  // Refreshes at once what PositionChanged refreshes later.
+  // Refreshes at once what a change of position refreshes once it settles.
   void Refresh();
 
   bool AnalysisShown() const;
   // The squares the hint frames, source first.
   std::optional<std::pair<TSquare, TSquare>> Hint() const { return HintMove; }
-  TComputerPlayer& Computer() const { return *Player; }
+  TComputerPlayer& Computer() const;
 
   QMenu* PlayMenu = nullptr;
   QAction* ShowAnalysisAct = nullptr;
@@ -55,16 +52,14 @@ class TAnalysisController : public QObject {
   QAction* ComputerMovesNowAct = nullptr;
   QLabel* AnalysisLbl = nullptr;
 
-  static const QColor HintColor;
-  static const QColor WinTint;
-  static const QColor DrawTint;
-  static const QColor LossTint;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenu(TMainMenu& menu);
+  void PositionChanged();
+  void WatchPieces();
+  void DrawCell(QPainter& painter, TSquare square, const QRect& rect) override;
   void NeedTable();
   void ShowAnalysisClick();
   void HintClick();
@@ -72,16 +67,15 @@ class TAnalysisController : public QObject {
   void StrengthClick();
   void ComputerMovesNowClick();
   void UpdateLine(const TSolver* solver, const std::optional<TPosition>& position);
-  void UpdatePieces();
   void RepaintBoard();
 
-  TForm1& Form;
-  TComputerPlayer* Player;
+  const TGameModel& Model;
+  TBoardView& View;
+  TPlayers& Players;
   QTimer Settle;     // one refresh after a burst of placements
   QTimer ReadyPoll;  // watches for the table while it is built
   std::optional<std::pair<TSquare, TSquare>> HintMove;
   bool HintWanted = false;
-  bool PiecesWatched = false;
 };
 
 }  // namespace tarnvale

@@ -3,6 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "look.h"
+
 namespace tarnvale {
 
 class TBoard::TClient : public QWidget {
@@ -14,7 +16,7 @@ class TBoard::TClient : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(192, 192, 192));  // the grid lines
+    painter.fillRect(rect(), GridLineColor);
     if (!Board->OnDrawCell) return;
     for (int c = 0; c < NbrCols; ++c)
       for (int r = 0; r < NbrRows; ++r) {

@@ -1,13 +1,14 @@
 #include "computer_player.h"
 
-#include "form1.h"
+#include "game_model.h"
 #include "solver_tables.h"
 
 namespace tarnvale {
 
 std::chrono::milliseconds TComputerPlayer::Pause = TComputerPlayer::PauseDefault;
 
-TComputerPlayer::TComputerPlayer(TForm1& form) : QObject(&form), Form(form) {
+TComputerPlayer::TComputerPlayer(const TGameModel& model, QObject* parent)
+    : TPlayer(parent), Model(model) {
   Timer.setSingleShot(true);
   connect(&Timer, &QTimer::timeout, this, [this] { MoveNow(); });
 }
@@ -24,14 +25,14 @@ void TComputerPlayer::Hold() {
 }
 
 bool TComputerPlayer::HasTurn() const {
-  return PlaysSide != 0 && Form.SetUpDone() && Form.Game().Turn() == PlaysSide;
+  return PlaysSide != 0 && Model.Started() && Model.Game().Turn() == PlaysSide;
 }
 
-void TComputerPlayer::Consider() {
+void TComputerPlayer::PositionSettled() {
   Timer.stop();
   if (Held || !HasTurn()) return;
   const TSolver* solver = SolverTables().Ready();
-  const auto position = TSolver::PositionOf(Form.Game());
+  const auto position = TSolver::PositionOf(Model.Game());
   if (!solver || !position || solver->Moves(*position).empty()) return;
   Timer.start(Pause);
 }
@@ -41,13 +42,13 @@ bool TComputerPlayer::MoveNow() {
   Held = false;
   if (!HasTurn()) return false;
   const TSolver* solver = SolverTables().Ready();
-  const auto position = TSolver::PositionOf(Form.Game());
+  const auto position = TSolver::PositionOf(Model.Game());
   if (!solver || !position) return false;
   const auto move = ChooseMove(*solver, *position, Level, Rng);
   if (!move) return false;
   // The game's own test has the last word, as for a drop.
-  if (!Form.Game().CanMovePiece(move->From, move->To)) return false;
-  Form.PlayMove(move->From, move->To);
+  if (!Model.Game().CanMovePiece(move->From, move->To)) return false;
+  emit MoveChosen(move->From, move->To);
   return true;
 }
 

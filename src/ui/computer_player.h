@@ -1,28 +1,27 @@
 #pragma once
 
-#include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <random>
 
 #include "computer_choice.h"
+#include "player.h"
 
 namespace tarnvale {
 
-class TForm1;
+class TGameModel;
 
 // The computer's side of the game. It answers a little while after its side
-// gets the turn, through the same path as a drop, and holds back after the
-// player has stepped through the history until the player moves again or
-// asks it to move.
-class TComputerPlayer : public QObject {
+// gets the turn and holds back after the history was stepped through, until
+// a person moves again or asks it to move.
+class TComputerPlayer final : public TPlayer {
   Q_OBJECT
  public:
   static constexpr auto PauseDefault = std::chrono::milliseconds(400);
   // Tests shorten the pause; the program never changes it.
   static std::chrono::milliseconds Pause;
 
-  explicit TComputerPlayer(TForm1& form);
+  TComputerPlayer(const TGameModel& model, QObject* parent);
 
   char Side() const { return PlaysSide; }  // 0: nobody
   void SetSide(char side);
@@ -30,20 +29,21 @@ class TComputerPlayer : public QObject {
   void SetStrength(TStrength strength) { Level = strength; }
   void Seed(unsigned seed) { Rng.seed(seed); }
 
-  bool Holding() const { return Held; }
-  void Hold();
-  void Release() { Held = false; }
-  bool Waiting() const { return Timer.isActive(); }
+  bool IsComputer() const override { return true; }
+  // Starts the pause when it is the computer's turn and it has a move.
+  void PositionSettled() override;
+  void Hold() override;
+  void Release() override { Held = false; }
 
-  // After a change of position: start the pause when it is the computer's turn.
-  void Consider();
+  bool Holding() const { return Held; }
+  bool Waiting() const { return Timer.isActive(); }
   // Makes the computer's move at once when it has one; true when it moved.
   bool MoveNow();
 
  private:
   bool HasTurn() const;
 
-  TForm1& Form;
+  const TGameModel& Model;
   char PlaysSide = 0;
   TStrength Level = TStrength::Perfect;
   bool Held = false;

@@ -4,7 +4,8 @@
 
 namespace tarnvale {
 
-// The credit strip along the window's bottom edge; a click opens the home page.
+// The credit strip along the window's bottom edge, anchored to it as the
+// parent is resized; a click opens the home page.
 class TFooter : public QLabel {
   Q_OBJECT
  public:
@@ -14,6 +15,7 @@ class TFooter : public QLabel {
   void Clicked();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

@@ -6,13 +6,14 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "form1.h"
+#include "desktop.h"
 #include "help_text.h"
 
 namespace tarnvale {
 
 const char* const VersionText = TARNVALE_VERSION;
 const char* const LicenceName = "MIT";
+const char* const HomePageUrl = "https://tarnvale.example.org/";
 
 namespace {
 
@@ -60,7 +61,7 @@ QDialog* ShowAbout(QWidget* parent) {
   if (QDialog* open = Reuse(parent, QStringLiteral("AboutDialog"))) return open;
   QDialog* dialog =
       NewDialog(parent, QStringLiteral("AboutDialog"), QStringLiteral("About Tarnvale"));
-  const QString url = QString::fromLatin1(TForm1::HomePageUrl);
+  const QString url = QString::fromLatin1(HomePageUrl);
   auto* text =
       new QLabel(QStringLiteral("<h3>Tarnvale %1</h3>"
                                 "<p>The fox and the hounds, for two players at one mouse.</p>"

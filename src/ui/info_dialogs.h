@@ -6,6 +6,7 @@ class QWidget;
 namespace tarnvale {
 
 extern const char* const VersionText;
+extern const char* const HomePageUrl;
 extern const char* const LicenceName;
 
 // The Help menu's windows. They are not modal, so the player can keep the

@@ -4,8 +4,11 @@
 #include <QPainter>
 
 #include "board.h"
-#include "form1.h"
+#include "board_view.h"
+#include "game_model.h"
+#include "look.h"
 #include "piece.h"
+#include "players.h"
 
 namespace tarnvale {
 
@@ -27,7 +30,7 @@ class TKeyboardPlay::TMark : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QPen pen(Colour, 3, Style);
+    QPen pen(Colour, MarkPenWidth, Style);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
@@ -38,29 +41,35 @@ class TKeyboardPlay::TMark : public QWidget {
   Qt::PenStyle Style;
 };
 
-TKeyboardPlay::TKeyboardPlay(TForm1& form) : QObject(&form), Form(form) {}
+TKeyboardPlay::TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers& players,
+                             QObject* parent)
+    : QObject(parent), Model(model), View(view), Players(players) {
+  connect(&View, &TBoardView::PiecesCreated, this, [this] {
+    if (On && !Attached) SetEnabled(true);
+  });
+}
 
 void TKeyboardPlay::SetEnabled(bool enabled) {
   On = enabled;
-  if (On && Form.Board && !Attached) Attach();
+  if (On && View.Attached() && !Attached) Attach();
   if (!Attached) return;
   LetGo();
   if (On) {
-    const TSquare fox = Form.Game().Piece(0).Square;
+    const TSquare fox = Model.Game().Piece(0).Square;
     if (fox.X >= 0) CursorSquare = fox;
-    Form.Board->setFocus(Qt::OtherFocusReason);
+    BoardCtl->setFocus(Qt::OtherFocusReason);
   }
   ShowMarks();
 }
 
 void TKeyboardPlay::Attach() {
   Attached = true;
-  BoardCtl = Form.Board;
+  BoardCtl = View.Board();
   QWidget* client = BoardCtl->Client();
-  CursorMark = new TMark(client, QColor(0, 90, 255), Qt::SolidLine);
-  HeldMark = new TMark(client, QColor(255, 220, 0), Qt::DashLine);
+  CursorMark = new TMark(client, KeyCursorColor, Qt::SolidLine);
+  HeldMark = new TMark(client, HeldPieceColor, Qt::DashLine);
   BoardCtl->installEventFilter(this);
-  for (int n = 0; n < NbrPieces; ++n) Form.Pieces(n)->installEventFilter(this);
+  for (int n = 0; n < NbrPieces; ++n) View.Piece(n)->installEventFilter(this);
 }
 
 bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
@@ -71,8 +80,7 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     ShowMarks();
   }
   // The board is compared through our own pointer: while the window is
-  // being destroyed its children still send events here, and Form is no
-  // longer a TForm1 to read from.
+  // being destroyed its children still send events here.
   if (!On || event->type() != QEvent::KeyPress || watched != BoardCtl.data())
     return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -110,8 +118,8 @@ void TKeyboardPlay::MoveCursor(int dc, int dr) {
 
 void TKeyboardPlay::Space() {
   if (!HeldPiece) {
-    const int n = Form.Game().Cell(CursorSquare);
-    if (n != EmptyCell && Form.Pieces(n)->IsDraggable()) HeldPiece = Form.Pieces(n);
+    const int n = Model.Game().Cell(CursorSquare);
+    if (n != EmptyCell && View.Piece(n)->IsDraggable()) HeldPiece = View.Piece(n);
     ShowMarks();
     return;
   }
@@ -120,15 +128,12 @@ void TKeyboardPlay::Space() {
     ShowMarks();
     return;
   }
-  // The drop goes where the mouse would release it: the cell's centre.
-  const QPoint at = BoardCtl->CellRect(CursorSquare.X, CursorSquare.Y).center();
-  bool accept = false;
-  Form.BoardDragOver(HeldPiece, at.x(), at.y(), accept);
-  if (!accept) return;
-  TPiece* piece = HeldPiece;
+  // The board's own answer to a drag onto the cursor's square.
+  if (!Players.Accepts(HeldPiece->Number(), CursorSquare)) return;
+  const TSquare from = HeldPiece->Square();
   HeldPiece = nullptr;
   ShowMarks();
-  Form.BoardDragDrop(piece, at.x(), at.y());
+  Players.Person().Move(from, CursorSquare);
 }
 
 void TKeyboardPlay::LetGo() {

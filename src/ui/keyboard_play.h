@@ -9,7 +9,9 @@
 
 namespace tarnvale {
 
-class TForm1;
+class TBoardView;
+class TGameModel;
+class TPlayers;
 
 // Playing with the keys on the focused board: the arrow keys move a square
 // cursor, Space picks up the piece under it and, on a square the board
@@ -18,7 +20,7 @@ class TForm1;
 class TKeyboardPlay : public QObject {
   Q_OBJECT
  public:
-  explicit TKeyboardPlay(TForm1& form);
+  TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers& players, QObject* parent);
 
   // Switching on needs the board, so it waits for the window's set-up.
   void SetEnabled(bool enabled);
@@ -38,7 +40,9 @@ class TKeyboardPlay : public QObject {
   void LetGo();
   void ShowMarks();
 
-  TForm1& Form;
+  const TGameModel& Model;
+  TBoardView& View;
+  TPlayers& Players;
   bool On = false;
   bool Attached = false;
   TSquare CursorSquare{0, NbrRows - 1};

@@ -3,21 +3,19 @@
 #include <QObject>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 
 namespace tarnvale {
 
-class TForm1;
-class TKeyboardPlay;
-
-// The window's menu bar. Every item calls the handler of the control it
-// stands for, so a menu choice and a click do exactly the same. Game
-// modes add their own menus with AddMenu; they go before Help.
+// The window's menu bar. The window connects every item to the handler of
+// the control it stands for, so a menu choice and a click do exactly the
+// same. Game modes add their own menus with AddMenu; they go before Help.
 class TMainMenu : public QObject {
   Q_OBJECT
  public:
-  explicit TMainMenu(TForm1& form);
+  explicit TMainMenu(QMainWindow& window);
   ~TMainMenu() override;
 
   QMenuBar* Bar() const { return MenuBar; }
@@ -42,15 +40,13 @@ class TMainMenu : public QObject {
   QAction* HowToPlayAct = nullptr;
   QAction* AboutAct = nullptr;
 
-  TKeyboardPlay* KeyboardPlay = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* Item(QMenu* menu, const QString& text, const QKeySequence& keys);
 
-  TForm1& Form;
+  QMainWindow& Window;
   QMenuBar* MenuBar;
 };
 

@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "piece_drag.h"
-
 namespace tarnvale {
 
 TPiece::TPiece(QWidget* owner, const TGame& game, int pieceNbr, QSize size)
@@ -39,15 +37,15 @@ void TPiece::paintEvent(QPaintEvent*) {
 }
 
 void TPiece::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && Draggable) TPieceDrag::Begin(this);
+  if (event->button() == Qt::LeftButton && Draggable) emit DragStarted();
 }
 
 void TPiece::mouseMoveEvent(QMouseEvent* event) {
-  TPieceDrag::Over(this, event->globalPosition().toPoint());
+  emit DragMoved(event->globalPosition().toPoint());
 }
 
 void TPiece::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) TPieceDrag::End(this, event->globalPosition().toPoint());
+  if (event->button() == Qt::LeftButton) emit DragReleased(event->globalPosition().toPoint());
 }
 
 }  // namespace tarnvale

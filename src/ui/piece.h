@@ -9,7 +9,8 @@ namespace tarnvale {
 enum class TShapeType { Circle, RoundSquare };
 
 // A piece control. Its side, square and move mode are the game's; the
-// control only draws the piece where the game last placed it.
+// control only draws the piece where the game last placed it, and tells
+// what the left button does on it to whoever handles drags.
 class TPiece : public QWidget {
   Q_OBJECT
  public:
@@ -26,6 +27,11 @@ class TPiece : public QWidget {
   // Pieces the player may not drag (the computer's) ignore the mouse.
   void SetDraggable(bool draggable) { Draggable = draggable; }
   bool IsDraggable() const { return Draggable; }
+
+ signals:
+  void DragStarted();
+  void DragMoved(QPoint globalPos);
+  void DragReleased(QPoint globalPos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

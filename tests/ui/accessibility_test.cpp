@@ -103,7 +103,7 @@ TEST_F(TAccessibilityTest, PiecesArePicturesAndTheFooterALinkToFollow) {
             QStringList{QAccessibleActionInterface::pressAction()});
   footer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   ASSERT_EQ(Fake.Urls.size(), 1);
-  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
 }
 
 TEST_F(TAccessibilityTest, BoardTellsWhereTheKeyboardCursorIs) {

@@ -10,7 +10,7 @@ namespace {
 
 class TKeyboardPlayTest : public TWindowTest {
  protected:
-  TKeyboardPlay& Keys() { return *W().MainMenu->KeyboardPlay; }
+  TKeyboardPlay& Keys() { return *W().KeyboardPlay; }
   void SwitchOn() {
     W().MainMenu->KeyboardPlayAct->trigger();
     ASSERT_TRUE(Keys().Enabled());

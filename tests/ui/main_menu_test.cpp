@@ -18,6 +18,7 @@
 #include "form1.h"
 #include "help_text.h"
 #include "info_dialogs.h"
+#include "look.h"
 #include "main_menu.h"
 #include "move_list_memo.h"
 #include "piece.h"
@@ -57,8 +58,8 @@ class TMenuTest : public testing::Test {
 TEST_F(TMenuTest, BarSitsAboveAnUnchangedContentArea) {
   const int bar = Menu().Height();
   EXPECT_GT(bar, 0);
-  EXPECT_EQ(Form->Content->geometry(), QRect(0, bar, TForm1::ClientWidth, TForm1::ClientHeight));
-  EXPECT_EQ(Form->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight + bar));
+  EXPECT_EQ(Form->Content->geometry(), QRect(0, bar, ClientWidth, ClientHeight));
+  EXPECT_EQ(Form->size(), QSize(ClientWidth, ClientHeight + bar));
   EXPECT_EQ(Form->ResetBtn->geometry(), QRect(432, 480, 75, 25));
   EXPECT_EQ(Form->StaticText1->geometry(), QRect(0, 516, 954, 20));
   // The board is laid out from the content area alone.
@@ -228,10 +229,10 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   ASSERT_TRUE(label);
   EXPECT_TRUE(label->text().contains(QStringLiteral("Tarnvale 2.3")));
   EXPECT_TRUE(label->text().contains(QString::fromLatin1(LicenceName)));
-  EXPECT_TRUE(label->text().contains(QString::fromLatin1(TForm1::HomePageUrl)));
-  emit label->linkActivated(QString::fromLatin1(TForm1::HomePageUrl));
+  EXPECT_TRUE(label->text().contains(QString::fromLatin1(HomePageUrl)));
+  emit label->linkActivated(QString::fromLatin1(HomePageUrl));
   ASSERT_EQ(Fake.Urls.size(), 1);
-  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
 }
 
 }  // namespace

@@ -189,8 +189,7 @@ TEST_F(TPlayMenuTest, HintFramesTheMoveTheSolverNames) {
   QTest::qWait(1);
   const QImage framed = BoardImage();
   for (const TSquare sq : {best.From, best.To})
-    EXPECT_EQ(framed.pixelColor(CornerOf(sq) + QPoint(1, 1)), TAnalysisController::HintColor)
-        << SquareName(sq);
+    EXPECT_EQ(framed.pixelColor(CornerOf(sq) + QPoint(1, 1)), HintColor) << SquareName(sq);
   EXPECT_EQ(framed.pixelColor(CornerOf({0, 7})), QColor(128, 128, 128));
 
   // The next change of position takes the frame away.
@@ -221,7 +220,7 @@ TEST_F(TPlayMenuTest, DraggedPieceTintsItsTargetsByWhatTheyGive) {
         if (mixed) break;
       }
       const auto& m = moves[rng() % moves.size()];
-      W().PlayMove(m.From, m.To);
+      W().Players->Person().Move(m.From, m.To);
     }
     bool mixed = false;
     for (const auto& m : moves) mixed |= m.Result.Outcome != moves[0].Result.Outcome;
@@ -235,9 +234,9 @@ TEST_F(TPlayMenuTest, DraggedPieceTintsItsTargetsByWhatTheyGive) {
   QTest::qWait(1);
   const QImage tinted = BoardImage();
   for (const auto& m : moves) {
-    const QColor tint = m.Result.Outcome == TOutcome::Win    ? TAnalysisController::WinTint
-                        : m.Result.Outcome == TOutcome::Loss ? TAnalysisController::LossTint
-                                                             : TAnalysisController::DrawTint;
+    const QColor tint = m.Result.Outcome == TOutcome::Win    ? WinTint
+                        : m.Result.Outcome == TOutcome::Loss ? LossTint
+                                                             : DrawTint;
     EXPECT_EQ(tinted.pixelColor(CornerOf(m.To)), Over(tint)) << SquareName(m.To);
   }
   // Only the targets: the fox's own square stays as it was.
@@ -368,7 +367,7 @@ TEST_F(TPlayMenuTest, PerfectNeverLosesAWonPositionToABeginner) {
       } else {
         const auto m = ChooseMove(solver, p, TStrength::Beginner, rng);
         ASSERT_TRUE(m) << "game " << game;
-        W().PlayMove(m->From, m->To);
+        W().Players->Person().Move(m->From, m->To);
       }
     }
     const bool foxWon = G().FoxWins() != foxWins;

@@ -88,7 +88,7 @@ TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName)
   QFile file(dir.filePath("saved.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("a8-b7\r\nb1-a2\r\nb7-c6\r\n"));
-  EXPECT_EQ(W().SaveDialog1.FileName, dir.filePath("saved.txt"));
+  EXPECT_EQ(W().Files->SaveDialog1.FileName, dir.filePath("saved.txt"));
 
   // The next load offers the same folder; a cancel leaves the game.
   QTest::mouseClick(W().ResetBtn, Qt::LeftButton);

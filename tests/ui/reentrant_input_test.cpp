@@ -182,7 +182,7 @@ class TRewindInputTest : public TIntrusionTest, public testing::WithParamInterfa
 };
 
 TEST_P(TRewindInputTest, LeavesAConsistentGame) {
-  TForm1::RewindPause = std::chrono::milliseconds(1);
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(1);
   Play(LongGame);
   IntrudeAtPump(3);
   ClickMoveListLine(5);

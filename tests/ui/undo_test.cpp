@@ -176,8 +176,8 @@ TEST_F(TUndoTest, RewindCountsTheLinesTheListHolds) {
 }
 
 TEST_F(TUndoTest, RewindPausesAfterEveryStep) {
-  EXPECT_EQ(TForm1::RewindPauseDefault, std::chrono::milliseconds(500));
-  TForm1::RewindPause = std::chrono::milliseconds(5);  // the fixture puts it back
+  EXPECT_EQ(THistoryNavigator::RewindPauseDefault, std::chrono::milliseconds(500));
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(5);  // the fixture puts it back
   Play({"a8-b7", "b1-a2", "b7-c6"});
   TMoveListMemo* list = W().movelist;
   list->setTextCursor(QTextCursor(list->document()->firstBlock()));

@@ -17,10 +17,15 @@
 
 #include "board.h"
 #include "fake_desktop.h"
+#include "file_service.h"
 #include "footer.h"
 #include "form1.h"
+#include "history_navigator.h"
+#include "info_dialogs.h"
+#include "look.h"
 #include "move_list_memo.h"
 #include "piece.h"
+#include "players.h"
 #include "radio_group.h"
 #include "support/invariants.h"
 
@@ -73,13 +78,13 @@ inline void PrintTo(const TGameSnapshot& s, std::ostream* os) {
 class TWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    TForm1::RewindPause = std::chrono::milliseconds(0);
+    THistoryNavigator::RewindPause = std::chrono::milliseconds(0);
     if (OpenAtStart) Open();
   }
 
   void TearDown() override {
     Form.reset();
-    TForm1::RewindPause = TForm1::RewindPauseDefault;
+    THistoryNavigator::RewindPause = THistoryNavigator::RewindPauseDefault;
   }
 
   // contentSize, when given, is the content area's size before the window
@@ -88,7 +93,7 @@ class TWindowTest : public testing::Test {
     Form = std::make_unique<TForm1>();
     if (contentSize.isValid()) {
       // Whatever the window adds above or below the content area stays.
-      const int extra = Form->height() - TForm1::ClientHeight;
+      const int extra = Form->height() - ClientHeight;
       Form->resize(contentSize.width(), contentSize.height() + extra);
     }
     Form->show();

@@ -106,8 +106,8 @@ TEST_F(TWindowTest, StartsWithTheHelpTextFocusedAndAnEmptyMoveList) {
   EXPECT_TRUE(help.contains("drag and drop"));
   EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
   EXPECT_EQ(TextColour(W().TurnLbl), QColor(255, 0, 0));
-  EXPECT_EQ(W().OpenDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
-  EXPECT_EQ(W().SaveDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
+  EXPECT_EQ(W().Files->OpenDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
+  EXPECT_EQ(W().Files->SaveDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
 }
 
 TEST_F(TWindowTest, TabVisitsTheControlsInLayoutOrder) {
@@ -157,7 +157,7 @@ TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
   const TGameSnapshot before = Snapshot();
   QTest::mouseClick(footer, Qt::LeftButton);
   ASSERT_EQ(Fake.Urls.size(), 1);
-  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(TForm1::HomePageUrl)));
+  EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
   EXPECT_TRUE(Fake.Urls[0].isValid());
   EXPECT_TRUE(Fake.Urls[0].scheme().startsWith("http"));
   EXPECT_EQ(Snapshot(), before);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <array>
+#include <vector>
+
+#include "types.h"
+
+class QPainter;
+class QRect;
+
+namespace tarnvale {
+
+class TBoard;
+class TGameModel;
+class TPiece;
+class TPlayers;
+
+// Something drawn over a square, above its colour and below its label.
+class TBoardOverlay {
+ public:
+  virtual ~TBoardOverlay() = default;
+  virtual void DrawCell(QPainter& painter, TSquare square, const QRect& rect) = 0;
+};
+
+// Shows the game on the board: the squares, their labels and overlays, and
+// the piece controls where the game last placed the pieces. The board and
+// the pieces come with the window's first activation.
+class TBoardView : public QObject {
+  Q_OBJECT
+ public:
+  TBoardView(const TGameModel& model, const TPlayers& players, QObject* parent);
+
+  // Creates the five piece controls on the board, for cells of this size.
+  void CreatePieces(TBoard* board, int colW, int rowH);
+  TBoard* Board() const { return BoardCtl; }
+  TPiece* Piece(int n) const { return Pieces[static_cast<std::size_t>(n)]; }
+  bool Attached() const { return BoardCtl != nullptr; }
+
+  void AddOverlay(TBoardOverlay* overlay) { Overlays.push_back(overlay); }
+  void SetLabelsShown(bool shown);
+  void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  void Invalidate();
+
+ signals:
+  // The board and its pieces exist now.
+  void PiecesCreated();
+
+ private:
+  void Place(int pieceNbr);
+  void ShowNewGame();
+  void UpdateDraggable();
+
+  const TGameModel& Model;
+  const TPlayers& Players;
+  TBoard* BoardCtl = nullptr;
+  std::array<TPiece*, NbrPieces> Pieces{};
+  std::vector<TBoardOverlay*> Overlays;
+  bool LabelsShown = false;
+  QFont LabelFace;  // made once rather than per cell
+};
+
+}  // namespace tarnvale

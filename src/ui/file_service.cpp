@@ -1,0 +1,106 @@
+#include "file_service.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "game_model.h"
+#include "move_list_file.h"
+
+namespace tarnvale {
+
+namespace {
+
+// A line from a file, shown safely in a message.
+QString Printable(const std::string& line) {
+  QString text = QString::fromLatin1(line.substr(0, 40));
+  for (QChar& ch : text)
+    if (!ch.isPrint()) ch = QChar('?');
+  return line.size() > 40 ? text + QStringLiteral("...") : text;
+}
+
+}  // namespace
+
+TFileService::TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame)
+    : QObject(window), Model(model), Window(window), NewGame(std::move(newGame)) {
+  const QStringList filters = {QStringLiteral("Text files (*,txt) (*.txt)"),
+                               QStringLiteral("All files (*,*) (*)")};
+  OpenDialog1 = {false,
+                 QStringLiteral("Select a saved board to reload "),
+                 QStringLiteral("txt"),
+                 filters,
+                 {},
+                 {},
+                 0};
+  SaveDialog1 = {
+      true, QStringLiteral("Save board moves as text file"), QStringLiteral("txt"), filters, {}, {},
+      0};
+}
+
+void TFileService::SetInitialDir(const QString& folder) {
+  OpenDialog1.InitialDir = folder;
+  SaveDialog1.InitialDir = folder;
+}
+
+void TFileService::Save(const QStringList& lines) {
+  if (lines.size() < 1) {
+    Desktop().ShowMessage(Window, QStringLiteral("No moves to save"), TMessageKind::Information);
+    return;
+  }
+  if (!SaveDialog1.Execute(Window)) return;
+  std::vector<std::string> text;
+  for (const QString& line : lines) text.push_back(line.toLatin1().toStdString());
+  const std::string bytes = JoinMoveLines(text);
+  // Written aside and renamed over the old file only when complete.
+  QSaveFile file(SaveDialog1.FileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ShowError(QStringLiteral("Cannot create file %1").arg(SaveDialog1.FileName));
+    return;
+  }
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.flush() ||  // commit() would put a short file in place of the old one
+      !file.commit()) {
+    file.cancelWriting();
+    ShowError(QStringLiteral("Cannot write file %1").arg(SaveDialog1.FileName));
+  }
+}
+
+void TFileService::Load() {
+  if (!OpenDialog1.Execute(Window)) return;
+  const QString path = OpenDialog1.FileName;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowError(QStringLiteral("Cannot open file %1").arg(path));
+    return;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(MaxMoveListBytes) + 1);
+  if (file.error() != QFile::NoError) {
+    ShowError(QStringLiteral("Cannot open file %1").arg(path));
+    return;
+  }
+  if (static_cast<std::size_t>(bytes.size()) > MaxMoveListBytes) {
+    ShowError(QStringLiteral("The file %1 is larger than 1 MiB and cannot be a saved move list. "
+                             "The game was left as it was.")
+                  .arg(path));
+    return;
+  }
+  const auto lines = SplitMoveLines(std::string_view(bytes.constData(), bytes.size()));
+  NewGame();
+  const TReplayResult result = Model.Replay(lines);
+  // An undo typed while a replayed win was shown took back a move that the
+  // later lines have built on; nothing of it can be redone.
+  Model.ClearRedos();
+  if (!result.Complete)
+    ShowError(QStringLiteral("The file %1 stops being a move list at line %2, \"%3\": %4. "
+                             "The moves before that line were replayed.")
+                  // In one pass: a "%1" in the path or the line stays as it is.
+                  .arg(path, QString::number(result.LineNumber), Printable(result.LineText),
+                       QString::fromStdString(result.Reason)));
+}
+
+void TFileService::ShowError(const QString& text) {
+  Desktop().ShowMessage(Window, text, TMessageKind::Error);
+}
+
+}  // namespace tarnvale

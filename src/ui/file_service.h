@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "desktop.h"
+
+class QWidget;
+
+namespace tarnvale {
+
+class TGameModel;
+
+// Saving the move list to a file and replaying a saved one: the two
+// dialogs, the bytes and the boxes that report what went wrong.
+class TFileService : public QObject {
+  Q_OBJECT
+ public:
+  // newGame starts the game a load replays onto, with the window's options.
+  TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame);
+
+  // Both dialogs open in this folder until the player picks a file.
+  void SetInitialDir(const QString& folder);
+  void Save(const QStringList& lines);
+  void Load();
+
+  TFileDialog OpenDialog1;
+  TFileDialog SaveDialog1;
+
+ private:
+  void ShowError(const QString& text);
+
+  TGameModel& Model;
+  QWidget* Window;
+  std::function<void()> NewGame;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "move_list_file.h"
+
+namespace tarnvale {
+
+// The game as the window's objects see it: it owns the rules' state and
+// tells every change as a signal, in the order the rules make them. Views
+// connect to the signals; nothing else changes the game.
+class TGameModel : public QObject {
+  Q_OBJECT
+ public:
+  explicit TGameModel(QObject* parent = nullptr);
+  ~TGameModel() override;
+
+  const TGame& Game() const { return State; }
+  // True once the first game has been set up on the board.
+  bool Started() const { return Live; }
+
+  void Reset(int foxColumn, int firstTurnIndex);
+  // A move by whoever plays: made as the rules make it, and then nothing is
+  // left to redo.
+  void Play(TSquare from, TSquare to);
+  void Undo() { State.UndoMove(); }
+  void Redo() { State.RedoMove(); }
+  void ClearRedos() { State.ClearRedos(); }
+  void ClearWinCounts() { State.ClearWinCounts(); }
+  // Replays lines of a move list onto the game as it stands.
+  TReplayResult Replay(const std::vector<std::string>& lines);
+  // Tells the turn again, for the views that show it.
+  void ShowTurn() { emit TurnChanged(); }
+  // Tells the tallies and lets the screen catch up with them; input that
+  // arrives meanwhile is handled here and may re-enter the game.
+  void ShowWinCounts();
+
+ signals:
+  void MoveAppended(const QString& text);
+  void LastMoveRemoved();
+  void MovesCleared();
+  void PiecePlaced(int pieceNbr);
+  void TurnChanged();
+  void WinCountsChanged();
+  // A receiver may open a modal box: the move that won waits for it.
+  void WinnerFound(const QString& message);
+  void RedoStoreChanged();
+  void GameReset();
+
+ private:
+  class TRelay;
+
+  TGame State;
+  std::unique_ptr<TRelay> Relay;
+  bool Live = false;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,33 @@
+#include "key_preview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace tarnvale {
+
+TKeyPreview::TKeyPreview(QWidget& window) : QObject(&window), Window(window) {
+  qApp->installEventFilter(this);
+}
+
+TKeyPreview::~TKeyPreview() {
+  qApp->removeEventFilter(this);
+}
+
+bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* focus = QApplication::focusWidget();
+    const bool chord =
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Each event passes the filter once for every object it is offered to;
+    // it counts only where it is delivered first.
+    QWidget* target = focus ? focus : &Window;
+    if (watched == target && (target == &Window || Window.isAncestorOf(target)) &&
+        key->text().size() == 1 && !chord)
+      emit Typed(key->text().front());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include "types.h"
+
+namespace tarnvale {
+
+// Whoever plays one side: a person at the mouse or the keys, or the
+// computer. Every move a player chooses goes out through MoveChosen, so
+// the way a move is made, and what follows it, is decided in one place.
+class TPlayer : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  virtual bool IsComputer() const = 0;
+  // The position has settled: a player whose side is to move may move.
+  virtual void PositionSettled() = 0;
+  // Someone stepped through the history: wait until a person moves or asks.
+  virtual void Hold() = 0;
+  // A person moved or a new game began.
+  virtual void Release() = 0;
+
+ signals:
+  void MoveChosen(TSquare from, TSquare to);
+};
+
+// A person moves when they like; the board and the keys pass the move on.
+class THumanPlayer final : public TPlayer {
+  Q_OBJECT
+ public:
+  using TPlayer::TPlayer;
+
+  bool IsComputer() const override { return false; }
+  void PositionSettled() override {}
+  void Hold() override {}
+  void Release() override {}
+
+  void Move(TSquare from, TSquare to) { emit MoveChosen(from, to); }
+};
+
+}  // namespace tarnvale

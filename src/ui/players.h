@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include "computer_player.h"
+#include "player.h"
+
+namespace tarnvale {
+
+class TGameModel;
+
+// The two seats at the board. Who plays each side, whether a person may
+// pick a piece up, whether a move is taken, how a chosen move is made and
+// what one undo takes back are all decided here.
+class TPlayers : public QObject {
+  Q_OBJECT
+ public:
+  TPlayers(TGameModel& model, QObject* parent);
+
+  THumanPlayer& Person() const { return *Human; }
+  TComputerPlayer& Computer() const { return *Engine; }
+  TPlayer& Seat(char side) const;
+
+  // 0 lets people play both sides.
+  void SetComputerSide(char side);
+  // A person may pick up the piece: no computer plays its side.
+  bool MayPickUp(int pieceNbr) const;
+  // What the board answers while a piece is dragged over a square: the
+  // piece's side is to move and the rules allow the move.
+  bool Accepts(int pieceNbr, TSquare to) const;
+  // How many moves one undo takes back: the computer's reply goes together
+  // with the move it answered. Everyone holds back afterwards.
+  int UndoSteps();
+  // A redo or a rewind: everyone holds back.
+  void HistoryStepped();
+  // The position has settled: the side to move may take its turn.
+  void Consider();
+
+ signals:
+  void SeatsChanged();
+
+ private:
+  void Play(const TPlayer& who, TSquare from, TSquare to);
+  void HoldAll();
+  void ReleaseAll();
+
+  TGameModel& Model;
+  THumanPlayer* Human;
+  TComputerPlayer* Engine;
+};
+
+}  // namespace tarnvale
