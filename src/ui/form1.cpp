@@ -1,8 +1,8 @@
 #include "form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -11,7 +11,7 @@
 #include "accessible_names.h"
 #include "analysis_controller.h"
 #include "app_icon.h"
-#include "app_style.h"
+#include "app_settings.h"
 #include "board.h"
 #include "board_view.h"
 #include "desktop.h"
@@ -30,7 +30,6 @@
 #include "players.h"
 #include "radio_group.h"
 #include "status_labels.h"
-#include "windows_faces.h"
 
 namespace tarnvale {
 
@@ -52,17 +51,10 @@ QPushButton* Button(QWidget* parent, const QString& caption, QRect geometry) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  TAppStyle::Install();
-  // A steady caret: a blinking one would wake the program twice a second
-  // for as long as it sits idle with the help text focused.
-  QApplication::setCursorFlashTime(0);
+  const QFont face = InstallAppSettings();
   setWindowTitle(QStringLiteral("Tarnvale V2.3"));
   setWindowIcon(AppIcon());
-  const QFont face = WindowsFace(QStringLiteral("Arial"), WindowFacePx);
   setFont(face);
-  // Dialogs and menus in the window's face too: one face for the whole
-  // program, and only one to load at start.
-  QApplication::setFont(face);
   CreateControls();
   NameControls(*this);
   CreateObjects();
