@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -41,8 +42,17 @@ bool TFrameProbe::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFrameProbe::FrameFlushed() {
+  const long long now = MonotonicNs();
   Framed = true;
-  std::printf("frame %lld %dx%d\n", MonotonicNs(), Window->width(), Window->height());
+  std::printf("frame %lld %dx%d", now, Window->width(), Window->height());
+  const auto* mainWindow = qobject_cast<const QMainWindow*>(Window);
+  if (mainWindow && mainWindow->centralWidget()) {
+    const QWidget* bar = mainWindow->menuWidget();
+    const QWidget* content = mainWindow->centralWidget();
+    std::printf(" menu %d content %dx%d", bar && bar->isVisible() ? bar->height() : 0,
+                content->width(), content->height());
+  }
+  std::printf("\n");
   std::fflush(stdout);
   if (!Stay) {
     QCoreApplication::quit();

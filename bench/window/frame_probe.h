@@ -9,10 +9,12 @@ class QWidget;
 
 namespace tarnvale {
 
-// Watches a window start up for the start-up benchmark. It prints
-// "frame <ns> <width>x<height>" (CLOCK_MONOTONIC, the window's size) once
-// the first paint of the watched widget has been flushed, then either quits
-// or, when asked to stay, keeps the event loop idle until standard input
+// Watches a window start up for the start-up benchmark. Once the first
+// paint of the watched widget has been flushed, it prints
+// "frame <ns> <width>x<height>" (CLOCK_MONOTONIC, the window's size), for a
+// main window followed by " menu <height> content <width>x<height>" (its
+// menu bar's height, its central widget's size). Then it either quits or,
+// when asked to stay, keeps the event loop idle until standard input
 // closes and prints "timers <n> <class>=<n>...": the timer events delivered
 // after the first frame, and to objects of which classes.
 //

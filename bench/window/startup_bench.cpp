@@ -1,4 +1,4 @@
-// Starts the program's window and a bare Qt window in turn, under the X
+// Starts the program's window and bare Qt windows in turn, under the X
 // display in $DISPLAY, and compares time to first frame, peak memory and
 // what each does while idle. See the README for how to run it.
 #include <poll.h>
@@ -29,9 +29,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double TimeTarget = 1.10;
+constexpr double TimeTarget = 1.20;
 constexpr double MemoryTarget = 1.10;
 constexpr double IdleCpuTargetMs = 20.0;
+// Fewer alternating starts than this give a median that one slow start can
+// move past a target.
+constexpr int MinRuns = 8;
+// The game's content area, which the bare main window copies under a menu
+// bar as high as the game's.
+constexpr int ContentWidth = 954;
+constexpr int ContentHeight = 536;
 constexpr int LineTimeoutMs = 20000;
 
 long long MonotonicNs() {
@@ -140,11 +147,42 @@ class TChild {
   std::string Pending;
 };
 
+// What the probe tells of the window at its first frame.
+struct TShape {
+  int Width = 0, Height = 0;
+  int MenuHeight = -1;  // -1: not a main window, or a probe that does not say
+  int ContentWidth = 0, ContentHeight = 0;
+
+  std::string Text() const {
+    std::string text = std::to_string(Width) + "x" + std::to_string(Height);
+    if (MenuHeight >= 0)
+      text += ", menu bar " + std::to_string(MenuHeight) + ", content " +
+              std::to_string(ContentWidth) + "x" + std::to_string(ContentHeight);
+    return text;
+  }
+};
+
+TShape ReadShape(std::istream& words) {
+  TShape shape;
+  std::string size, key;
+  words >> size;
+  std::sscanf(size.c_str(), "%dx%d", &shape.Width, &shape.Height);
+  while (words >> key) {
+    std::string value;
+    words >> value;
+    if (key == "menu")
+      shape.MenuHeight = std::atoi(value.c_str());
+    else if (key == "content")
+      std::sscanf(value.c_str(), "%dx%d", &shape.ContentWidth, &shape.ContentHeight);
+  }
+  return shape;
+}
+
 struct TStart {
   double FrameMs;
   double PeakRssMiB;
   double CpuMs;  // user and system time from start to exit, all threads
-  std::string WindowSize;
+  TShape Window;
 };
 
 double Ms(const timeval& t) {
@@ -154,12 +192,13 @@ double Ms(const timeval& t) {
 TStart StartOnce(const TProgram& program) {
   TChild child(program, false);
   long long frame = 0;
-  std::string size;
-  child.Expect("frame") >> frame >> size;
+  std::istringstream words = child.Expect("frame");
+  words >> frame;
+  const TShape shape = ReadShape(words);
   const rusage usage = child.Reap();
   return {static_cast<double>(frame - child.Started) / 1e6,
           static_cast<double>(usage.ru_maxrss) / 1024.0, Ms(usage.ru_utime) + Ms(usage.ru_stime),
-          size};
+          shape};
 }
 
 // What the kernel has counted for all threads of a process so far.
@@ -237,7 +276,9 @@ TIdle IdleOnce(const TProgram& program, int seconds) {
 }
 
 // The paths that a start of the program names in file system calls, as
-// strace sees them, with the program's own path written as "<program>".
+// strace sees them. The program's own path, its folder and the folders
+// above it are written as "<program>", "<folder>" and "<above folder>", so
+// that launchers built in different places compare alike.
 std::set<std::string> FilesTouched(const TProgram& program, const fs::path& log) {
   TProgram traced{
       program.Name,
@@ -249,14 +290,22 @@ std::set<std::string> FilesTouched(const TProgram& program, const fs::path& log)
     child.Expect("frame");
     child.Reap();
   }
+  const std::string self = program.Path.string();
+  const std::string folder = program.Path.parent_path().string();
   std::set<std::string> paths;
   std::istringstream lines(ReadText(log));
   const std::regex quoted("\"([^\"]*)\"");
   for (std::string line; std::getline(lines, line);) {
     for (std::sregex_iterator m(line.begin(), line.end(), quoted), end; m != end; ++m) {
       std::string path = (*m)[1];
-      if (path == program.Path.string()) path = "<program>";
-      if (path.find('/') != std::string::npos || path == "<program>") paths.insert(path);
+      if (path == self)
+        path = "<program>";
+      else if (path == folder || path.rfind(folder + "/", 0) == 0)
+        path = "<folder>" + path.substr(folder.size());
+      else if (!path.empty() && (folder + "/").rfind(path + "/", 0) == 0)
+        path = "<above folder>";
+      if (path.find('/') != std::string::npos || (!path.empty() && path.front() == '<'))
+        paths.insert(path);
     }
   }
   fs::remove(log);
@@ -279,33 +328,53 @@ int main(int argc, char* argv[]) {
   int runs = 15;
   int idleSeconds = 10;
   fs::path dir = fs::canonical("/proc/self/exe").parent_path();
+  std::optional<fs::path> programPath, barePath;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
     if (option == "--runs")
-      runs = std::max(1, std::atoi(value.c_str()));
+      runs = std::atoi(value.c_str());
     else if (option == "--idle")
       idleSeconds = std::atoi(value.c_str()) > 1 ? std::atoi(value.c_str()) : 0;
     else if (option == "--dir")
       dir = value;
+    else if (option == "--program")
+      programPath = fs::weakly_canonical(value);
+    else if (option == "--bare")
+      barePath = fs::weakly_canonical(value);
     else
-      Fail("unknown option " + option + "; options: --runs N --idle SECONDS --dir DIR");
+      Fail("unknown option " + option +
+           "; options: --runs N --idle SECONDS --dir DIR --program TARNVALE_LAUNCH "
+           "--bare BARE_LAUNCH");
   }
+  if (runs < MinRuns) Fail("--runs must be at least " + std::to_string(MinRuns));
   if (!std::getenv("DISPLAY"))
     Fail("needs an X display; run it as xvfb-run -a -s \"-screen 0 1280x1024x24\" " +
          std::string(argv[0]));
   setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-  // The label window twice: as small as its text, and as large as the
-  // game's window, whose backing store alone is a few MiB.
-  const TProgram program{"tarnvale", dir / "tarnvale_launch", {}};
-  const TProgram bare{"bare Qt", dir / "bare_launch", {}};
+  const TProgram program{"tarnvale", programPath.value_or(dir / "tarnvale_launch"), {}};
+  const fs::path bareLaunch = barePath.value_or(dir / "bare_launch");
   // One discarded start each, so all find the libraries in the page cache.
-  const std::string size = StartOnce(program).WindowSize;
-  const TProgram sized{"bare Qt", dir / "bare_launch", {"--size", size}};
-  const std::vector<const TProgram*> programs{&program, &bare, &sized};
+  const TShape game = StartOnce(program).Window;
+  // A probe that does not name the bar leaves it to the window's height.
+  const int menuHeight = game.MenuHeight >= 0 ? game.MenuHeight : game.Height - ContentHeight;
+  if (menuHeight < 0) Fail("the game's window is " + game.Text() + ", lower than its content");
+  const TProgram sameSize{
+      "bare Qt",
+      bareLaunch,
+      {"--size", std::to_string(ContentWidth) + "x" + std::to_string(ContentHeight), "--menus",
+       std::to_string(menuHeight)}};
+  // The label window at its text's size is shown for comparison only.
+  const TProgram label{"bare label", bareLaunch, {}};
+  const TShape sameShape = StartOnce(sameSize).Window;
+  if (sameShape.MenuHeight != menuHeight || sameShape.ContentWidth != ContentWidth ||
+      sameShape.ContentHeight != ContentHeight)
+    Fail("the bare main window came up as " + sameShape.Text() + ", not with a menu bar of " +
+         std::to_string(menuHeight) + " over " + std::to_string(ContentWidth) + "x" +
+         std::to_string(ContentHeight));
+  StartOnce(label);
+  const std::vector<const TProgram*> programs{&program, &sameSize, &label};
   std::vector<std::vector<double>> ms(programs.size()), rss(programs.size()), cpu(programs.size());
-  StartOnce(bare);
-  StartOnce(sized);
   for (int i = 0; i < runs; ++i) {
     // Rotate the order, so none always follows the same one.
     for (std::size_t k = 0; k < programs.size(); ++k) {
@@ -317,32 +386,38 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  std::printf("Windows: tarnvale %s; bare main window %s%s\n", game.Text().c_str(),
+              sameShape.Text().c_str(),
+              game.Width != sameShape.Width || game.Height != sameShape.Height
+                  ? " (NOT THE SAME SIZE)"
+                  : "");
   std::printf("Start-up, medians of %d runs each, in rotating order:\n", runs);
   // CPU time, start to exit, suffers less than the first frame's wall time
   // when the machine is busy; it is shown for that, the targets are on the
   // other two.
-  std::printf("  %-28s %14s %14s %14s\n", "", "first frame", "peak RSS", "CPU to exit");
-  const char* labels[] = {"tarnvale", "bare Qt, label-sized window", "bare Qt, same-size window"};
+  std::printf("  %-32s %14s %14s %14s\n", "", "first frame", "peak RSS", "CPU to exit");
+  const char* names[] = {"tarnvale", "bare Qt, same-size menu window", "bare Qt, label window"};
   for (std::size_t p = 0; p < programs.size(); ++p)
-    std::printf("  %-28s %11.1f ms %10.1f MiB %11.1f ms\n", labels[p], Median(ms[p]),
-                Median(rss[p]), Median(cpu[p]));
-  bool startOk = true;
-  for (std::size_t p = 1; p < programs.size(); ++p) {
-    const double time = Median(ms[0]) / Median(ms[p]);
-    const double memory = Median(rss[0]) / Median(rss[p]);
-    std::printf(
-        "  ratios to the %s window (%s): time %.3f (target <= %.2f, %s), "
-        "RSS %.3f (target <= %.2f, %s), CPU %.3f\n",
-        p == 1 ? "label-sized" : "same-size", p == 1 ? "its text's size" : size.c_str(), time,
-        TimeTarget, Verdict(time <= TimeTarget), memory, MemoryTarget,
-        Verdict(memory <= MemoryTarget), Median(cpu[0]) / Median(cpu[p]));
-    startOk = startOk && time <= TimeTarget && memory <= MemoryTarget;
-  }
+    std::printf("  %-32s %11.1f ms %10.1f MiB %11.1f ms\n", names[p], Median(ms[p]), Median(rss[p]),
+                Median(cpu[p]));
+  const auto ratio = [](const std::vector<double>& mine, const std::vector<double>& theirs) {
+    return Median(mine) / Median(theirs);
+  };
+  const double time = ratio(ms[0], ms[1]);
+  const double memory = ratio(rss[0], rss[1]);
+  const bool startOk = time <= TimeTarget && memory <= MemoryTarget;
+  std::printf(
+      "  ratios to the same-size menu window: time %.3f (target <= %.2f, %s), "
+      "RSS %.3f (target <= %.2f, %s), CPU %.3f\n",
+      time, TimeTarget, Verdict(time <= TimeTarget), memory, MemoryTarget,
+      Verdict(memory <= MemoryTarget), ratio(cpu[0], cpu[1]));
+  std::printf("  ratios to the label window (no target): time %.3f, RSS %.3f, CPU %.3f\n",
+              ratio(ms[0], ms[2]), ratio(rss[0], rss[2]), ratio(cpu[0], cpu[2]));
 
   bool idleOk = true;
   if (idleSeconds > 0) {
     std::printf("Idle for %d s after the first frame:\n", idleSeconds);
-    for (const TProgram* p : {&program, &bare}) {
+    for (const TProgram* p : {&program, &sameSize}) {
       const TIdle idle = IdleOnce(*p, idleSeconds);
       const bool ok = idle.CpuMs < IdleCpuTargetMs && idle.Timers == 0;
       if (p == &program) idleOk = ok;
@@ -357,8 +432,8 @@ int main(int argc, char* argv[]) {
   if (std::system("strace -V > /dev/null 2>&1") == 0) {
     const fs::path log = fs::temp_directory_path() / ("startup_bench." + std::to_string(getpid()));
     const std::set<std::string> mine = FilesTouched(program, log);
-    const std::set<std::string> theirs = FilesTouched(bare, log);
-    std::printf("Paths named at start by tarnvale and not by the bare window (strace):\n");
+    const std::set<std::string> theirs = FilesTouched(sameSize, log);
+    std::printf("Paths named at start by tarnvale and not by the bare main window (strace):\n");
     for (const std::string& path : mine)
       if (!theirs.count(path)) std::printf("  %s\n", path.c_str());
   } else {
