@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/core_fixtures.h"
+#include "game_model.h"
+
+namespace tarnvale {
+namespace {
+
+// The model's signals, named as the rules' callbacks are in TRecordingView.
+class TSignalLog {
+ public:
+  explicit TSignalLog(TGameModel& model) : Model(model) {
+    const auto log = [this](std::string what) { return [this, what] { Calls.push_back(what); }; };
+    QObject::connect(&model, &TGameModel::MoveAppended, [this](const QString& text) {
+      Calls.push_back("append " + text.toStdString());
+    });
+    QObject::connect(&model, &TGameModel::LastMoveRemoved, log("delete"));
+    QObject::connect(&model, &TGameModel::MovesCleared, log("clear"));
+    QObject::connect(&model, &TGameModel::PiecePlaced,
+                     [this](int n) { Calls.push_back("placed " + std::to_string(n)); });
+    QObject::connect(&model, &TGameModel::TurnChanged,
+                     [this] { Calls.push_back(std::string("turn ") + Model.Game().Turn()); });
+    QObject::connect(&model, &TGameModel::WinCountsChanged, log("wins"));
+    QObject::connect(&model, &TGameModel::WinnerFound, [this](const QString& message) {
+      Calls.push_back("announce");
+      Messages.push_back(message.toStdString());
+    });
+    QObject::connect(&model, &TGameModel::RedoStoreChanged, log("redo"));
+    QObject::connect(&model, &TGameModel::GameReset, log("reset"));
+  }
+
+  TGameModel& Model;
+  std::vector<std::string> Calls;
+  std::vector<std::string> Messages;
+};
+
+// Whatever the window's objects follow, they hear every change the rules
+// make, once and in the rules' order: the same game played on a bare TGame
+// and through the model gives the same calls, with the model's reset last.
+TEST(TGameModelTest, SignalsEveryChangeOfTheRulesInTheirOrder) {
+  TGameModel model;
+  TSignalLog log(model);
+  TGame bare;
+  TRecordingView view(&bare);
+  bare.SetView(&view);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"reset", [&] { model.Reset(2, 1); }},
+      {"play to a fox win and on",
+       [&] {
+         model.Reset(0, 0);
+         for (const auto& m : FoxWinScript()) model.Play(m.From, m.To);
+       }},
+      {"undo three", [&] { model.Undo(), model.Undo(), model.Undo(); }},
+      {"redo one", [&] { model.Redo(); }},
+      {"a move clears the redos",
+       [&] {
+         const TMoveRec& next = model.Game().RedoStore().back();
+         model.Undo();
+         model.Play(next.FromSq, next.ToSq);
+       }},
+  };
+  const std::vector<std::function<void()>> bareSteps = {
+      [&] { bare.Reset(2, 1); },
+      [&] {
+        bare.Reset(0, 0);
+        for (const auto& m : FoxWinScript()) {
+          bare.MakeMove(bare.Cell(m.From), m.To.X, m.To.Y);
+          bare.ClearRedos();
+        }
+      },
+      [&] { bare.UndoMove(), bare.UndoMove(), bare.UndoMove(); },
+      [&] { bare.RedoMove(); },
+      [&] {
+        const TMoveRec next = bare.RedoStore().back();
+        bare.UndoMove();
+        bare.MakeMove(bare.Cell(next.FromSq), next.ToSq.X, next.ToSq.Y);
+        bare.ClearRedos();
+      },
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    log.Calls.clear();
+    view.Calls.clear();
+    steps[i].second();
+    bareSteps[i]();
+    std::vector<std::string> expected = view.Calls;
+    if (steps[i].first.starts_with("reset") || steps[i].first.starts_with("play"))
+      expected.insert(std::find(expected.begin(), expected.end(), "redo") + 1, "reset");
+    EXPECT_EQ(log.Calls, expected) << steps[i].first;
+    EXPECT_EQ(Snap(model.Game()), Snap(bare)) << steps[i].first;
+  }
+  EXPECT_EQ(log.Messages, view.Messages);
+  // Moves 11 and 12 win, and the redo replays move 12.
+  EXPECT_EQ(log.Messages.size(), 3u);
+  EXPECT_EQ(model.Game().RedoCount(), 0);
+}
+
+TEST(TGameModelTest, StartsWhenTheFirstGameIsSetUp) {
+  TGameModel model;
+  EXPECT_FALSE(model.Started());
+  model.Reset(0, 0);
+  EXPECT_TRUE(model.Started());
+}
+
+}  // namespace
+}  // namespace tarnvale
