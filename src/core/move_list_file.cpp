@@ -53,8 +53,10 @@ std::optional<TMoveLine> DecodeMoveLine(std::string_view line) {
   return TMoveLine{{*fc, *fr}, {*tc, *tr}};
 }
 
-TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines) {
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines,
+                              const TReplayGoOn& goOn) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (goOn && !goOn(i)) break;
     const std::string& line = lines[i];
     if (IsBlank(line)) continue;
     auto fail = [&](const char* reason) {

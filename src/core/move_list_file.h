@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,13 @@ struct TReplayResult {
   std::string Reason;
 };
 
+// Asked before each line (by its index from 0) whether to go on.
+using TReplayGoOn = std::function<bool(std::size_t line)>;
+
 // Replays lines onto the game as it stands, stopping at the first line that
-// is not a move this board can make; blank lines are skipped.
-TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines);
+// is not a move this board can make; blank lines are skipped. When goOn
+// says no, the replay ends there as if the file ended: complete.
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines,
+                              const TReplayGoOn& goOn = {});
 
 }  // namespace tarnvale

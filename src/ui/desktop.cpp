@@ -4,18 +4,50 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 
 namespace tarnvale {
 
 namespace {
 
+constexpr int ProgressDelayMs = 500;
+
+class TRealProgress : public TProgress {
+ public:
+  TRealProgress(QWidget* parent, const QString& text, int total)
+      : Dialog(text, QStringLiteral("Cancel"), 0, total, parent) {
+    Dialog.setWindowTitle(QStringLiteral("Tarnvale"));
+    Dialog.setWindowModality(Qt::WindowModal);
+    Dialog.setMinimumDuration(ProgressDelayMs);
+    Dialog.setAutoReset(false);
+    Dialog.setValue(0);
+  }
+
+  bool Update(int done) override {
+    // Modal, so setting the value also lets the dialog take the click.
+    Dialog.setValue(std::min(done, Dialog.maximum()));
+    return !Dialog.wasCanceled();
+  }
+
+ private:
+  QProgressDialog Dialog;
+};
+
 class TRealDesktop : public TDesktop {
  public:
-  void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind) override {
+  TMessageAnswer ShowMessage(QWidget* parent, const QString& text, TMessageKind kind,
+                             TMessageButtons buttons) override {
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QStringLiteral("Tarnvale"), QString(text).replace(QChar('\r'), QChar('\n')),
                     QMessageBox::Ok, parent);
+    QPushButton* skip = nullptr;
+    if (buttons == TMessageButtons::OkAndSkip)
+      skip = box.addButton(QStringLiteral("&Skip the rest"), QMessageBox::RejectRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    return skip && box.clickedButton() == skip ? TMessageAnswer::SkipTheRest : TMessageAnswer::Ok;
   }
 
   bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) override {
@@ -41,6 +73,11 @@ class TRealDesktop : public TDesktop {
   }
 
   void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+
+  std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text,
+                                           int total) override {
+    return std::make_unique<TRealProgress>(parent, text, total);
+  }
 };
 
 TRealDesktop RealDesktop;

@@ -3,12 +3,25 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 
 class QWidget;
 
 namespace tarnvale {
 
 enum class TMessageKind { Information, Error };
+// The buttons of a message box: OK alone, or OK and "Skip the rest", for
+// a box that one of a run of many raises.
+enum class TMessageButtons { Ok, OkAndSkip };
+enum class TMessageAnswer { Ok, SkipTheRest };
+
+// A long operation's progress, shown once it has taken long enough.
+class TProgress {
+ public:
+  virtual ~TProgress() = default;
+  // Reports how far the work has come; false once the player cancelled.
+  virtual bool Update(int done) = 0;
+};
 
 // A file dialog's settings, kept between uses as the player left them.
 struct TFileDialog {
@@ -29,10 +42,16 @@ struct TFileDialog {
 class TDesktop {
  public:
   virtual ~TDesktop() = default;
-  virtual void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind) = 0;
+  // Escape and closing the box answer OK.
+  virtual TMessageAnswer ShowMessage(QWidget* parent, const QString& text, TMessageKind kind,
+                                     TMessageButtons buttons = TMessageButtons::Ok) = 0;
   // Fills dialog.FileName (and FilterIndex) and returns true when chosen.
   virtual bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) = 0;
   virtual void OpenUrl(const QUrl& url) = 0;
+  // A modal progress dialog with a Cancel button, shown only if the work
+  // lasts longer than half a second; total is the count Update goes up to.
+  virtual std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text,
+                                                   int total) = 0;
 };
 
 TDesktop& Desktop();

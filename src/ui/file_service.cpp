@@ -1,6 +1,7 @@
 #include "file_service.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -17,6 +18,17 @@ QString Printable(const std::string& line) {
   for (QChar& ch : text)
     if (!ch.isPrint()) ch = QChar('?');
   return line.size() > 40 ? text + QStringLiteral("...") : text;
+}
+
+// Replays report their progress every so many lines: a modal progress
+// dialog runs the event loop at each report.
+constexpr std::size_t ProgressEvery = 1024;
+
+// A FIFO, a socket, a device or a folder: opening one can block for ever
+// or read without end, so nothing is opened that is not a regular file.
+bool IsSpecialFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isFile();
 }
 
 }  // namespace
@@ -48,6 +60,11 @@ void TFileService::Save(const QStringList& lines) {
     return;
   }
   if (!SaveDialog1.Execute(Window)) return;
+  if (IsSpecialFile(SaveDialog1.FileName)) {
+    ShowError(QStringLiteral("Cannot save to %1: it is not a regular file.")
+                  .arg(SaveDialog1.FileName));
+    return;
+  }
   std::vector<std::string> text;
   for (const QString& line : lines) text.push_back(line.toLatin1().toStdString());
   const std::string bytes = JoinMoveLines(text);
@@ -69,6 +86,12 @@ void TFileService::Save(const QStringList& lines) {
 void TFileService::Load() {
   if (!OpenDialog1.Execute(Window)) return;
   const QString path = OpenDialog1.FileName;
+  if (IsSpecialFile(path)) {
+    ShowError(QStringLiteral("The file %1 is not a regular file and cannot be a saved move list. "
+                             "The game was left as it was.")
+                  .arg(path));
+    return;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowError(QStringLiteral("Cannot open file %1").arg(path));
@@ -86,8 +109,15 @@ void TFileService::Load() {
     return;
   }
   const auto lines = SplitMoveLines(std::string_view(bytes.constData(), bytes.size()));
+  const auto progress = Desktop().StartProgress(Window, QStringLiteral("Loading the moves..."),
+                                                static_cast<int>(lines.size()));
   NewGame();
-  const TReplayResult result = Model.Replay(lines);
+  // Cancel ends the replay after the moves made so far, as a file that
+  // ended there would.
+  const TReplayResult result = Model.Replay(lines, [&](std::size_t line) {
+    return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
+  });
+  progress->Update(static_cast<int>(lines.size()));
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.
   Model.ClearRedos();

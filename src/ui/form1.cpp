@@ -155,18 +155,22 @@ void TForm1::CreateObjects() {
   Files = new TFileService(Model, this, [this] { ResetBtnClick(); });
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
 
-  connect(&Model, &TGameModel::MoveAppended, movelist, &TMoveListMemo::AppendLine);
+  connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
   connect(&Model, &TGameModel::LastMoveRemoved, movelist, &TMoveListMemo::DeleteLastLine);
   connect(&Model, &TGameModel::MovesCleared, movelist, &QPlainTextEdit::clear);
   connect(&Model, &TGameModel::RedoStoreChanged, RedoBtn,
           [this] { RedoBtn->setVisible(Model.Game().RedoCount() > 0); });
   connect(&Model, &TGameModel::WinnerFound, this, [this](const QString& message) {
-    Desktop().ShowMessage(this, message, TMessageKind::Information);
+    // A file that plays on after a win announces it again at every line.
+    const auto buttons = Model.Replaying() ? TMessageButtons::OkAndSkip : TMessageButtons::Ok;
+    if (Desktop().ShowMessage(this, message, TMessageKind::Information, buttons) ==
+        TMessageAnswer::SkipTheRest)
+      Model.StopReplay();
   });
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
-  KeyPreview = new TKeyPreview(*this);
-  connect(KeyPreview, &TKeyPreview::Typed, this, [this](QChar key) { FormKeyPress(key); });
+  KeyPreview = new TKeyPreview(*this, [this](QChar& key) { FormKeyPress(key); });
+  connect(KeyPreview, &TKeyPreview::EscapePressed, Navigator, &THistoryNavigator::StopRewind);
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
@@ -198,7 +202,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  Navigator->Stop();
+  Navigator->StopRewind();
   TPieceDrag::Cancel();
   QMainWindow::closeEvent(event);
 }
@@ -256,10 +260,14 @@ void TForm1::FirstTurnClick() {
 
 void TForm1::FormKeyPress(QChar& key) {
   const QChar upper = key.unicode() < 128 ? key.toUpper() : key;
+  if (upper != QChar('U') && upper != QChar('R')) return;
+  const int before = Model.Game().MoveCount();
   if (upper == QChar('U'))
     UndoBtnClick();
-  else if (upper == QChar('R'))
+  else
     RedoBtnClick();
+  // A letter that went into the move list would be saved with the moves.
+  if (Model.Game().MoveCount() != before && movelist->hasFocus()) key = QChar();
 }
 
 void TForm1::StaticText1Click() {

@@ -32,8 +32,13 @@ class TGameModel : public QObject {
   void Redo() { State.RedoMove(); }
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
-  // Replays lines of a move list onto the game as it stands.
-  TReplayResult Replay(const std::vector<std::string>& lines);
+  // Replays lines of a move list onto the game as it stands. The views hear
+  // of the replayed moves in one go, at the end and before each win that is
+  // announced, so a box finds the deciding move on the board and listed.
+  // goOn is asked before each line; StopReplay ends it after the move made.
+  TReplayResult Replay(const std::vector<std::string>& lines, const TReplayGoOn& goOn = {});
+  bool Replaying() const { return ReplayDepth > 0; }
+  void StopReplay() { StopWanted = true; }
   // Tells the turn again, for the views that show it.
   void ShowTurn() { emit TurnChanged(); }
   // Tells the tallies and lets the screen catch up with them; input that
@@ -41,7 +46,8 @@ class TGameModel : public QObject {
   void ShowWinCounts();
 
  signals:
-  void MoveAppended(const QString& text);
+  // One move text, or the texts of a replay, joined by line breaks.
+  void MovesAppended(const QString& lines);
   void LastMoveRemoved();
   void MovesCleared();
   void PiecePlaced(int pieceNbr);
@@ -58,6 +64,8 @@ class TGameModel : public QObject {
   TGame State;
   std::unique_ptr<TRelay> Relay;
   bool Live = false;
+  int ReplayDepth = 0;
+  bool StopWanted = false;
 };
 
 }  // namespace tarnvale

@@ -1,8 +1,5 @@
 #include "history_navigator.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include "game_model.h"
 #include "players.h"
 
@@ -11,31 +8,62 @@ namespace tarnvale {
 std::chrono::milliseconds THistoryNavigator::RewindPause = THistoryNavigator::RewindPauseDefault;
 
 THistoryNavigator::THistoryNavigator(TGameModel& model, TPlayers& players, QObject* parent)
-    : QObject(parent), Model(model), Players(players) {}
-
-void THistoryNavigator::Undo() {
-  const int steps = Players.UndoSteps();
-  for (int i = 0; i < steps; ++i) Model.Undo();
+    : QObject(parent), Model(model), Players(players) {
+  Pause.setSingleShot(true);
+  connect(&Pause, &QTimer::timeout, this, &THistoryNavigator::Paused);
+  // Nothing that happens after a rewind has ended may be taken back by it:
+  // any move made, and any new game, ends it.
+  connect(&Model, &TGameModel::MovesAppended, this, &THistoryNavigator::StopRewind);
+  connect(&Model, &TGameModel::GameReset, this, &THistoryNavigator::StopRewind);
 }
 
-void THistoryNavigator::Redo() {
+bool THistoryNavigator::Undo() {
+  StopRewind();
+  const int before = Model.Game().MoveCount();
+  const int steps = Players.UndoSteps();
+  for (int i = 0; i < steps; ++i) Model.Undo();
+  return Model.Game().MoveCount() < before;
+}
+
+bool THistoryNavigator::Redo() {
+  StopRewind();
   Players.HistoryStepped();
+  const int before = Model.Game().MoveCount();
   Model.Redo();
+  return Model.Game().MoveCount() > before;
 }
 
 void THistoryNavigator::RewindTo(int line, int listedLines) {
   if (line > Model.Game().MoveCount() - 1) return;
   Players.HistoryStepped();
-  if (line <= listedLines - 1) {
-    for (int step = 0; step < listedLines - line; ++step) {
-      Model.Undo();
-      QThread::msleep(static_cast<unsigned long>(RewindPause.count()));
-      // The screen shows each step; input meanwhile is handled here.
-      QCoreApplication::processEvents();
-      if (Stopped) return;
-    }
+  const bool running = Active;
+  StepsLeft = listedLines - line;
+  if (running) return;  // the pause under way leads to the next step
+  if (StepsLeft <= 0) {
+    Model.ShowTurn();
+    return;
   }
+  Active = true;
+  Step();
+}
+
+void THistoryNavigator::Step() {
+  --StepsLeft;
+  Model.Undo();
+  Pause.start(RewindPause);
+}
+
+void THistoryNavigator::Paused() {
+  if (StepsLeft > 0) return Step();
+  Active = false;
   Model.ShowTurn();
+  emit RewindFinished();
+}
+
+void THistoryNavigator::StopRewind() {
+  Pause.stop();
+  Active = false;
+  StepsLeft = 0;
 }
 
 }  // namespace tarnvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <chrono>
 
 namespace tarnvale {
@@ -8,8 +9,9 @@ namespace tarnvale {
 class TGameModel;
 class TPlayers;
 
-// Undo, redo and the rewind to a listed move, with the rewind's pause
-// between steps kept here and nowhere else.
+// Undo, redo and the rewind to a listed move. A rewind takes one move back
+// at once and one after every pause, paced by a timer, so the window paints
+// and takes input between the steps; the pause is kept here and nowhere else.
 class THistoryNavigator : public QObject {
   Q_OBJECT
  public:
@@ -19,19 +21,31 @@ class THistoryNavigator : public QObject {
 
   THistoryNavigator(TGameModel& model, TPlayers& players, QObject* parent);
 
-  void Undo();
-  void Redo();
-  // Takes the moves back one at a time, pausing after each, until the move
-  // on the clicked line (counted from 0) is taken back. listedLines is what
-  // the move list holds, which the player may have edited.
+  // Both end a rewind first. True when a move was taken back or made again.
+  bool Undo();
+  bool Redo();
+  // Takes the moves back until the move on the clicked line (counted from
+  // 0) is taken back: as many steps as the list has lines from there on,
+  // for the player may have edited it. During a rewind the click sets the
+  // new target and the rewind goes on toward it.
   void RewindTo(int line, int listedLines);
-  // The window is going away: a rewind in progress stops after its step.
-  void Stop() { Stopped = true; }
+  // Ends a rewind at once; what it took back stays taken back.
+  void StopRewind();
+  bool Rewinding() const { return Active; }
+
+ signals:
+  // The rewind took its last step and paused after it.
+  void RewindFinished();
 
  private:
+  void Step();
+  void Paused();
+
   TGameModel& Model;
   TPlayers& Players;
-  bool Stopped = false;
+  QTimer Pause;
+  bool Active = false;
+  int StepsLeft = 0;
 };
 
 }  // namespace tarnvale

@@ -6,7 +6,8 @@
 
 namespace tarnvale {
 
-TKeyPreview::TKeyPreview(QWidget& window) : QObject(&window), Window(window) {
+TKeyPreview::TKeyPreview(QWidget& window, std::function<void(QChar&)> onKeyPress)
+    : QObject(&window), Window(window), OnKeyPress(std::move(onKeyPress)) {
   qApp->installEventFilter(this);
 }
 
@@ -23,9 +24,14 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // Each event passes the filter once for every object it is offered to;
     // it counts only where it is delivered first.
     QWidget* target = focus ? focus : &Window;
-    if (watched == target && (target == &Window || Window.isAncestorOf(target)) &&
-        key->text().size() == 1 && !chord)
-      emit Typed(key->text().front());
+    if (watched != target || (target != &Window && !Window.isAncestorOf(target)))
+      return QObject::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Escape) emit EscapePressed();
+    if (key->text().size() == 1 && !chord) {
+      QChar ch = key->text().front();
+      OnKeyPress(ch);
+      if (ch.isNull()) return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -21,6 +21,21 @@ void TMoveListMemo::AppendLine(const QString& text) {
   ensureCursorVisible();
 }
 
+void TMoveListMemo::AppendLines(const QString& lines) {
+  if (!document()->isEmpty() || !lines.contains('\n')) return AppendLine(lines);
+  setPlainText(lines + '\n');
+  // The caret follows the newest move, as it does one line at a time.
+  moveCursor(QTextCursor::End);
+  ensureCursorVisible();
+}
+
+int TMoveListMemo::LineCount() const {
+  // Counted in blocks, without copying the text out: undo at a long
+  // history deletes a line in constant time.
+  const int blocks = document()->blockCount();
+  return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
 void TMoveListMemo::DeleteLastLine() {
   const int last = LineCount() - 1;
   if (last < 0) return;

@@ -13,10 +13,13 @@ class TMoveListMemo : public QPlainTextEdit {
   explicit TMoveListMemo(QWidget* parent);
 
   void AppendLine(const QString& text);
+  // Lines joined by line breaks, in one go: a load's whole list costs about
+  // as much as one line.
+  void AppendLines(const QString& lines);
   void DeleteLastLine();
   // The lines as a memo counts them: an empty last line is not one.
   QStringList Lines() const;
-  int LineCount() const { return static_cast<int>(Lines().size()); }
+  int LineCount() const;
   // The caret's line from 0, or the selection's end line.
   int CaretLine() const;
 

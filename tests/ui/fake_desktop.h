@@ -14,14 +14,30 @@ class TFakeDesktop : public TDesktop {
   struct TMessage {
     QString Text;
     TMessageKind Kind;
+    TMessageButtons Buttons = TMessageButtons::Ok;
+  };
+
+  // Counts the updates of one progress dialog and cancels where told.
+  class TFakeProgress : public TProgress {
+   public:
+    explicit TFakeProgress(TFakeDesktop& desktop) : Desktop(desktop) {}
+    bool Update(int done) override {
+      Desktop.ProgressDone.push_back(done);
+      return Desktop.CancelProgressAt < 0 || done < Desktop.CancelProgressAt;
+    }
+
+   private:
+    TFakeDesktop& Desktop;
   };
 
   TFakeDesktop() : Previous(SetDesktop(this)) {}
   ~TFakeDesktop() override { SetDesktop(Previous); }
 
-  void ShowMessage(QWidget*, const QString& text, TMessageKind kind) override {
-    Messages.push_back({text, kind});
+  TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind kind,
+                             TMessageButtons buttons) override {
+    Messages.push_back({text, kind, buttons});
     if (OnMessage) OnMessage(text);
+    return Answer ? Answer(Messages.back()) : TMessageAnswer::Ok;
   }
 
   bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
@@ -33,6 +49,11 @@ class TFakeDesktop : public TDesktop {
 
   void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
 
+  std::unique_ptr<TProgress> StartProgress(QWidget*, const QString& text, int total) override {
+    Progresses.push_back({text, total});
+    return std::make_unique<TFakeProgress>(*this);
+  }
+
   QStringList MessageTexts() const {
     QStringList texts;
     for (const auto& m : Messages) texts << m.Text;
@@ -43,7 +64,11 @@ class TFakeDesktop : public TDesktop {
   QList<TFileDialog> Dialogs;  // as each dialog was when it opened
   QStringList Answers;         // file names chosen, in order; none left means cancel
   QList<QUrl> Urls;
-  std::function<void(const QString&)> OnMessage;  // runs while the "box" is open
+  std::function<void(const QString&)> OnMessage;          // runs while the "box" is open
+  std::function<TMessageAnswer(const TMessage&)> Answer;  // none: every box is answered OK
+  QList<QPair<QString, int>> Progresses;                  // text and total of each progress dialog
+  QList<int> ProgressDone;                                // every update of any of them
+  int CancelProgressAt = -1;  // the update from which on Cancel was clicked
 
  private:
   TDesktop* Previous;

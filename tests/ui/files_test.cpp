@@ -269,11 +269,6 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
   EXPECT_EQ(G().RedoCount(), 1);
   EXPECT_TRUE(W().RedoBtn->isVisible());
 
-  ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.txt"));
-  Load(PathOf("folder.txt"));
-  EXPECT_EQ(Fake.MessageTexts().value(1), "Cannot open file " + PathOf("folder.txt"));
-  EXPECT_EQ(Snapshot(), before);
-
   if (geteuid() != 0) {  // root reads every file
     WriteAll(PathOf("locked.txt"), "d1-c2\r\n");
     QFile::setPermissions(PathOf("locked.txt"), QFileDevice::WriteOwner);

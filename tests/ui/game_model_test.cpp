@@ -15,7 +15,7 @@ class TSignalLog {
  public:
   explicit TSignalLog(TGameModel& model) : Model(model) {
     const auto log = [this](std::string what) { return [this, what] { Calls.push_back(what); }; };
-    QObject::connect(&model, &TGameModel::MoveAppended, [this](const QString& text) {
+    QObject::connect(&model, &TGameModel::MovesAppended, [this](const QString& text) {
       Calls.push_back("append " + text.toStdString());
     });
     QObject::connect(&model, &TGameModel::LastMoveRemoved, log("delete"));

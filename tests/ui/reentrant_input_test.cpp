@@ -16,8 +16,9 @@ class TIntrusionTest;
 struct TIntruder {
   const char* Name;
   std::function<void(TIntrusionTest&)> Act;
-  // Moves left when the interrupted handler is done: after the twelfth
-  // move of a game won on it, and after a rewind from 30 moves to 5.
+  // Moves left when the interrupted work is done: after the twelfth move
+  // of a game won on it, and after a rewind from 30 moves toward 5 that it
+  // met after three steps, between two of them.
   int AfterWin;
   int AfterRewind;
   bool ClosesTheWindow = false;
@@ -87,9 +88,9 @@ const std::vector<TIntruder>& Intruders() {
       {"FoxColumn", [](TIntrusionTest& t) { TIntrusionTest::Choose(t.Window().Foxgrp, 2); }, 0, 0},
       {"FirstMover", [](TIntrusionTest& t) { TIntrusionTest::Choose(t.Window().FirstTurn, 1); }, 0,
        0},
-      {"KeyU", [](TIntrusionTest& t) { TypeKeys(t.Window(), "u"); }, 11, 4},
-      {"KeysUAndR", [](TIntrusionTest& t) { TypeKeys(t.Window(), "ur"); }, 12, 5},
-      {"Drag", [](TIntrusionTest& t) { t.DragAnyLegalMove(); }, 13, 6},
+      {"KeyU", [](TIntrusionTest& t) { TypeKeys(t.Window(), "u"); }, 11, 26},
+      {"KeysUAndR", [](TIntrusionTest& t) { TypeKeys(t.Window(), "ur"); }, 12, 27},
+      {"Drag", [](TIntrusionTest& t) { t.DragAnyLegalMove(); }, 13, 28},
       {"MoveListClick",
        [](TIntrusionTest& t) {
          TMoveListMemo* list = t.Window().movelist;
@@ -98,7 +99,7 @@ const std::vector<TIntruder>& Intruders() {
          QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                            list->cursorRect(line).center() + QPoint(4, 0));
        },
-       1, 0},
+       1, 1},
       {"Close", [](TIntrusionTest& t) { t.Window().close(); }, 12, 27, true},
   };
   return intruders;
@@ -157,6 +158,7 @@ TEST_P(TWinInputTest, LeavesAConsistentGame) {
   const bool redoes = Intruder().Name == std::string("KeysUAndR");
   const int winsBefore = std::get<0>(GetParam()) == TWinPath::Redo ? 1 : 0;
   WinWithInputPending();
+  WaitForRewind();  // the one a click on the list started
   // It ran while the tallies were shown, before the winner's message.
   EXPECT_EQ(MovesWhenItRan, static_cast<int>(HoundsWinGame.size()));
   EXPECT_EQ(MessagesWhenItRan, winsBefore);
@@ -184,11 +186,17 @@ class TRewindInputTest : public TIntrusionTest, public testing::WithParamInterfa
 TEST_P(TRewindInputTest, LeavesAConsistentGame) {
   THistoryNavigator::RewindPause = std::chrono::milliseconds(1);
   Play(LongGame);
-  IntrudeAtPump(3);
-  ClickMoveListLine(5);
-  EXPECT_EQ(MovesWhenItRan, static_cast<int>(LongGame.size()) - 3);  // mid-way
+  StartRewindTo(5);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return G().MoveCount() == 27; }, 10000));
+  MovesWhenItRan = G().MoveCount();
+  Intruder().Act(*this);
+  WaitForRewind();
   EXPECT_EQ(G().MoveCount(), Intruder().AfterRewind);
   ExpectTheGameGoesOn();
+  // A rewind that went on would take that move back now.
+  const int moves = G().MoveCount();
+  QTest::qWait(20);
+  EXPECT_EQ(G().MoveCount(), moves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, TRewindInputTest, testing::ValuesIn(Intruders()),

@@ -1,4 +1,6 @@
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "window_fixture.h"
 
@@ -184,10 +186,14 @@ TEST_F(TUndoTest, RewindPausesAfterEveryStep) {
   QElapsedTimer clock;
   std::vector<qint64> steps;  // when each undo took its line away
   QObject::connect(list, &QPlainTextEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
+  qint64 done = -1;
+  QObject::connect(W().Navigator, &THistoryNavigator::RewindFinished,
+                   [&] { done = clock.elapsed(); });
   clock.start();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->cursorRect().center() + QPoint(4, 0));
-  const qint64 done = clock.elapsed();
+  EXPECT_EQ(steps.size(), 1u) << "the first step is taken at once";
+  WaitForRewind();
   ASSERT_EQ(G().MoveCount(), 0);
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_GE(steps[1] - steps[0], 5);
@@ -224,6 +230,8 @@ struct TKeyCase {
   char Key;
   bool InMoveList;  // else the help text has the focus
   int MovesAfter;   // two moves made, one taken back before the key
+  // A letter that acted stays out of the move list: it would be saved.
+  bool Lands;
 };
 
 class TUndoKeyTest : public TUndoTest, public testing::WithParamInterface<TKeyCase> {};
@@ -241,21 +249,51 @@ TEST_P(TUndoKeyTest, KeyActsAndStillReachesTheControl) {
   EXPECT_EQ(G().MoveCount() + G().RedoCount(), 3);
   EXPECT_TRUE(RedoOfferedRight());
   EXPECT_TRUE(ControlsMatchGame());
-  EXPECT_EQ(control->toPlainText().count(QChar(c.Key)), before.count(QChar(c.Key)) + 1)
-      << "the letter did not reach the control";
-  if (!c.InMoveList) {
+  EXPECT_EQ(control->toPlainText().count(QChar(c.Key)), before.count(QChar(c.Key)) + c.Lands)
+      << (c.Lands ? "the letter did not reach the control" : "the letter reached the list");
+  if (!c.Lands || !c.InMoveList) {
     EXPECT_EQ(MoveListLines().size(), G().MoveCount());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TUndoKeyTest,
-    testing::Values(TKeyCase{"u_HelpText", 'u', false, 1}, TKeyCase{"U_HelpText", 'U', false, 1},
-                    TKeyCase{"r_HelpText", 'r', false, 3}, TKeyCase{"R_HelpText", 'R', false, 3},
-                    TKeyCase{"x_HelpText", 'x', false, 2}, TKeyCase{"u_MoveList", 'u', true, 1},
-                    TKeyCase{"U_MoveList", 'U', true, 1}, TKeyCase{"r_MoveList", 'r', true, 3},
-                    TKeyCase{"R_MoveList", 'R', true, 3}),
+    testing::Values(
+        TKeyCase{"u_HelpText", 'u', false, 1, true}, TKeyCase{"U_HelpText", 'U', false, 1, true},
+        TKeyCase{"r_HelpText", 'r', false, 3, true}, TKeyCase{"R_HelpText", 'R', false, 3, true},
+        TKeyCase{"x_HelpText", 'x', false, 2, true}, TKeyCase{"u_MoveList", 'u', true, 1, false},
+        TKeyCase{"U_MoveList", 'U', true, 1, false}, TKeyCase{"r_MoveList", 'r', true, 3, false},
+        TKeyCase{"R_MoveList", 'R', true, 3, false}, TKeyCase{"x_MoveList", 'x', true, 2, true}),
     [](const testing::TestParamInfo<TKeyCase>& info) { return std::string(info.param.Name); });
+
+// The letters that undid or redid stay out of the list, so a save right
+// after them writes the game; U and R with nothing to do are plain letters.
+TEST_F(TUndoTest, OnlyTheLettersThatActedStayOutOfTheMoveList) {
+  TMoveListMemo* list = W().movelist;
+  list->setFocus();
+  TypeChar(list, 'u');  // no move to take back
+  EXPECT_EQ(list->toPlainText(), "u");
+  list->clear();
+
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  list->setFocus();
+  list->moveCursor(QTextCursor::End);
+  for (const char key : {'u', 'U', 'r'}) TypeChar(list, key);
+  EXPECT_EQ(G().MoveCount(), 2);
+  EXPECT_EQ(list->toPlainText(), "a8-b7\nb1-a2\n");
+  QTemporaryDir dir;
+  Fake.Answers << dir.filePath("game.txt");
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  QFile file(dir.filePath("game.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("a8-b7\r\nb1-a2\r\n"));
+
+  list->setFocus();
+  TypeChar(list, 'r');
+  TypeChar(list, 'R');  // the store is empty now
+  EXPECT_EQ(G().MoveCount(), 3);
+  EXPECT_EQ(list->toPlainText(), "a8-b7\nb1-a2\nb7-c6\nR");
+}
 
 }  // namespace
 }  // namespace tarnvale

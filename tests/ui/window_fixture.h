@@ -147,14 +147,26 @@ class TWindowTest : public testing::Test {
 
   QStringList MoveListLines() const { return Form->movelist->Lines(); }
 
-  // Clicks the move list on a line (counted from 0), as a player does.
+  // Clicks the move list on a line (counted from 0), as a player does, and
+  // lets the rewind run to its end.
   void ClickMoveListLine(int line) {
+    StartRewindTo(line);
+    WaitForRewind();
+  }
+
+  // The click alone: the rewind takes its first step and goes on by timer.
+  void StartRewindTo(int line) {
     TMoveListMemo* list = Form->movelist;
     QTextCursor cursor(list->document()->findBlockByNumber(line));
     list->setTextCursor(cursor);  // scrolls the line into view
     list->ensureCursorVisible();
     const QRect caret = list->cursorRect(cursor);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, caret.center() + QPoint(4, 0));
+  }
+
+  // A rewind steps on a timer; this lets it run to its end.
+  void WaitForRewind() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Navigator->Rewinding(); }, 10000));
   }
 
   void TypeChar(QWidget* target, char ch) { QTest::keyClick(target, ch); }
