@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules.h"
+
 namespace tarnvale {
 
 namespace {
@@ -18,11 +20,11 @@ void TGame::Reset(int foxColumn, int firstTurnIndex) {
   for (auto& column : Cells) column.fill(EmptyCell);
   Pieces[0].Side = FoxSide;
   PlacePiece(0, foxColumn, NbrRows - 1);
-  Pieces[0].MoveMode = 2;
+  Pieces[0].MoveMode = StartingMode(FoxSide);
   for (int i = 1; i < NbrPieces; ++i) {
     Pieces[i].Side = HoundSide;
     PlacePiece(i, 2 * i - 1, 0);
-    Pieces[i].MoveMode = 0;
+    Pieces[i].MoveMode = StartingMode(HoundSide);
   }
   if (firstTurnIndex == 0) FirstSide = FoxSide;
   if (firstTurnIndex == 1) FirstSide = HoundSide;
@@ -42,14 +44,10 @@ void TGame::PlacePiece(int n, int c, int r) {
 }
 
 bool TGame::IsValidMove(int n, TSquare source, TSquare target) const {
-  if (!OnBoard(source) || !OnBoard(target)) return false;
-  if (Cell(target) != EmptyCell) return false;
-  if (n < 0 || n >= NbrPieces) return false;
+  if (!ValidPieceNbr(n)) return false;
   const TPieceState& p = Pieces[n];
-  const bool sideways = target.X == source.X - 1 || target.X == source.X + 1;
-  if ((p.Side == HoundSide || p.MoveMode == 2) && sideways && target.Y == source.Y + 1) return true;
-  if ((p.Side == FoxSide || p.MoveMode == 2) && sideways && target.Y == source.Y - 1) return true;
-  return false;
+  // A step lies on the board, so the target's cell is safe to read after it.
+  return IsStep(p.Side, p.MoveMode, source, target) && Cell(target) == EmptyCell;
 }
 
 bool TGame::CanMovePiece(TSquare source, TSquare target) const {
@@ -80,25 +78,12 @@ int TGame::LowestHoundRow() const {
 bool TGame::CheckForWinner(std::string& winner) {
   winner.clear();
   const TSquare fox = Pieces[0].Square;
-  if (LowestHoundRow() >= fox.Y) {
+  if (FoxEscaped(fox.Y, LowestHoundRow())) {
     winner = "Fox";
     ++FoxWinCount;
-  } else {
-    const TSquare around[] = {{fox.X - 1, fox.Y - 1},
-                              {fox.X + 1, fox.Y - 1},
-                              {fox.X - 1, fox.Y + 1},
-                              {fox.X + 1, fox.Y + 1}};
-    bool free = false;
-    for (TSquare sq : around) {
-      if (OnBoard(sq) && Cell(sq) == EmptyCell) {
-        free = true;
-        break;
-      }
-    }
-    if (!free) {
-      winner = "Hounds";
-      ++HoundWinCount;
-    }
+  } else if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) {
+    winner = "Hounds";
+    ++HoundWinCount;
   }
   if (winner.empty()) return false;
   // The view may pump events here; work on a copy so a re-entrant reset

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <climits>
 
+#include "dark_rules.h"
 #include "dark_squares.h"
 #include "game.h"
+#include "rules.h"
 
 namespace tarnvale {
 
 namespace {
 
-// One byte per entry. Entry (set, fox, side) sits at (set * 32 + fox) * 2 + side,
-// side 0 with the fox to move and 1 with the hounds to move.
+// One byte per entry. Entry (set, fox, toMove) sits at
+// set * EntriesPerSet + Entry(fox, toMove).
 constexpr std::uint8_t CodeNone = 0;
 constexpr std::uint8_t CodeFoxWon = 1;
 constexpr std::uint8_t CodeHoundsWon = 2;
@@ -20,17 +22,25 @@ constexpr std::uint8_t CodeDraw = 4;
 constexpr std::uint8_t CodeWin = 0x40;   // | moves
 constexpr std::uint8_t CodeLoss = 0x80;  // | moves
 constexpr std::uint8_t MovesMask = 0x3f;
+constexpr int FoxToMove = 0;
+constexpr int HoundsToMove = 1;
 constexpr int EntriesPerSet = DarkSquareCount * 2;
-constexpr int MaxRowSum = 4 * (NbrRows - 1);
+constexpr int Entry(int fox, int toMove) {
+  return fox * 2 + toMove;
+}
+constexpr int MaxRowSum = NbrHounds * (NbrRows - 1);
 
 // Scores order results for the mover: quicker wins above slower ones, any
-// win above a draw, slower losses above quicker ones.
+// win above a draw, slower losses above quicker ones. Any move count a code
+// holds stays below the bias, so wins score above 0 and losses below.
 constexpr int NoMove = INT_MIN;
+constexpr int ScoreBias = 128;
+static_assert(ScoreBias > MovesMask);
 constexpr int WinScore(int moves) {
-  return 128 - moves;
+  return ScoreBias - moves;
 }
 constexpr int LossScore(int moves) {
-  return -128 + moves;
+  return -ScoreBias + moves;
 }
 
 // The score of a move for the mover, from the entry of the position it leads to.
@@ -67,14 +77,14 @@ const std::array<std::array<int, 256>, 2>& ChildScores() {
 
 std::uint8_t CodeOfScore(int score) {
   if (score == NoMove) return CodeBlocked;
-  if (score > 0) return static_cast<std::uint8_t>(CodeWin | (128 - score));
-  if (score < 0) return static_cast<std::uint8_t>(CodeLoss | (score + 128));
+  if (score > 0) return static_cast<std::uint8_t>(CodeWin | (ScoreBias - score));
+  if (score < 0) return static_cast<std::uint8_t>(CodeLoss | (score + ScoreBias));
   return CodeDraw;
 }
 
 TAnalysis AnalysisOfScore(int score) {
-  if (score > 0) return {TOutcome::Win, 128 - score};
-  if (score < 0) return {TOutcome::Loss, score + 128};
+  if (score > 0) return {TOutcome::Win, ScoreBias - score};
+  if (score < 0) return {TOutcome::Loss, score + ScoreBias};
   return {TOutcome::Draw, 0};
 }
 
@@ -96,18 +106,33 @@ TAnalysis AnalysisOfCode(std::uint8_t code) {
   return {(code & CodeWin) ? TOutcome::Win : TOutcome::Loss, code & MovesMask};
 }
 
-// The winner test on a fox square and a set of hound squares (bit per dark
-// square), with the lowest hound row given.
+// The game's winner test on a fox square and a set of hound squares (DarkBit
+// each), with the lowest hound row given.
 std::uint8_t Decision(int fox, int lowestHoundRow, std::uint32_t hounds) {
-  if (lowestHoundRow >= DarkRow(fox)) return CodeFoxWon;
-  for (const std::int8_t n : DarkNeighbours()[fox])
-    if (n != NoDarkSquare && !(hounds & (1u << n))) return CodeNone;
-  return CodeHoundsWon;
+  if (FoxEscaped(DarkRow(fox), lowestHoundRow)) return CodeFoxWon;
+  return FoxTrappedOnDark(fox, hounds) ? CodeHoundsWon : CodeNone;
 }
 
-std::array<std::int8_t, 4> Sorted(std::array<std::int8_t, 4> s) {
+// The build fills sets in falling order of the hounds' row sum and keeps a
+// moved hound's set sorted by shifting it towards higher numbers; both need
+// every hound step to lead to a higher row.
+constexpr bool HoundStepsLeadDown() {
+  for (int i = 0; i < DarkSquareCount; ++i)
+    for (const std::int8_t to : HoundDarkSteps[i])
+      if (to != NoDarkSquare && DarkRow(to) <= DarkRow(i)) return false;
+  return true;
+}
+static_assert(HoundStepsLeadDown());
+constexpr int MostHoundSteps = MostSteps(HoundDarkSteps);
+
+THoundSet Sorted(THoundSet s) {
   std::sort(s.begin(), s.end());
   return s;
+}
+
+// Piece numbers as the game gives them: 0 for the fox, then the hounds.
+TSquare& PieceSquare(TPosition& position, int pieceNbr) {
+  return pieceNbr == 0 ? position.Fox : position.Hounds[pieceNbr - 1];
 }
 
 }  // namespace
@@ -116,7 +141,8 @@ TSolver::TSolver() : Table(static_cast<std::size_t>(HoundSetCount) * EntriesPerS
   // Every hound move raises the sum of the hound rows and a fox move keeps the
   // hounds where they are, so filling the sets from the largest row sum down,
   // the hounds' entries before the fox's, reads only finished entries.
-  std::vector<std::array<std::int8_t, 4>> sets(HoundSetCount);
+  static_assert(NbrHounds == 4, "the sets are listed by four nested loops");
+  std::vector<THoundSet> sets(HoundSetCount);
   std::vector<int> order;
   order.reserve(HoundSetCount);
   {
@@ -125,7 +151,7 @@ TSolver::TSolver() : Table(static_cast<std::size_t>(HoundSetCount) * EntriesPerS
       for (std::int8_t c = 2; c < d; ++c)
         for (std::int8_t b = 1; b < c; ++b)
           for (std::int8_t a = 0; a < b; ++a) {
-            const std::array<std::int8_t, 4> s{a, b, c, d};
+            const THoundSet s{a, b, c, d};
             const int rank = HoundSetRank(s);
             sets[rank] = s;
             bySum[DarkRow(a) + DarkRow(b) + DarkRow(c) + DarkRow(d)].push_back(rank);
@@ -134,27 +160,27 @@ TSolver::TSolver() : Table(static_cast<std::size_t>(HoundSetCount) * EntriesPerS
       order.insert(order.end(), bySum[sum].begin(), bySum[sum].end());
   }
 
-  const auto& neighbours = DarkNeighbours();
   const auto& houndScores = ChildScores()[0];
   const auto& foxScores = ChildScores()[1];
   for (const int rank : order) {
     const auto& set = sets[rank];
     std::uint32_t hounds = 0;
-    for (const std::int8_t h : set) hounds |= 1u << h;
+    for (const std::int8_t h : set) hounds |= DarkBit(h);
 
     struct TStep {
       int Entries;  // first entry of the set the step leads to
     };
-    std::array<TStep, 8> steps{};
+    std::array<TStep, NbrHounds * MostHoundSteps> steps{};
     int stepCount = 0;
-    for (int i = 0; i < 4; ++i)
-      for (int s = FirstDownStep; s < 4; ++s) {
-        const int to = neighbours[set[i]][s];
-        if (to == NoDarkSquare || (hounds & (1u << to))) continue;
+    for (int i = 0; i < NbrHounds; ++i)
+      for (const std::int8_t to : HoundDarkSteps[set[i]]) {
+        if (to == NoDarkSquare) break;
+        if (hounds & DarkBit(to)) continue;
         // The hound only moves to a higher number: shift it into order.
         auto moved = set;
-        moved[i] = static_cast<std::int8_t>(to);
-        for (int j = i; j < 3 && moved[j] > moved[j + 1]; ++j) std::swap(moved[j], moved[j + 1]);
+        moved[i] = to;
+        for (int j = i; j < NbrHounds - 1 && moved[j] > moved[j + 1]; ++j)
+          std::swap(moved[j], moved[j + 1]);
         steps[stepCount++] = {HoundSetRank(moved) * EntriesPerSet};
       }
 
@@ -165,28 +191,30 @@ TSolver::TSolver() : Table(static_cast<std::size_t>(HoundSetCount) * EntriesPerS
     for (int i = 0; i < stepCount; ++i) {
       const std::uint8_t* child = &Table[steps[i].Entries];
       for (int fox = 0; fox < DarkSquareCount; ++fox)
-        best[fox] = std::max(best[fox], houndScores[child[fox * 2]]);
+        best[fox] = std::max(best[fox], houndScores[child[Entry(fox, FoxToMove)]]);
     }
 
     std::uint8_t* entries = &Table[static_cast<std::size_t>(rank) * EntriesPerSet];
     const int lowestRow = DarkRow(set[0]);
     std::uint32_t open = 0;  // fox squares of undecided positions
     for (int fox = 0; fox < DarkSquareCount; ++fox) {
-      if (hounds & (1u << fox)) continue;
+      if (hounds & DarkBit(fox)) continue;
       const std::uint8_t decided = Decision(fox, lowestRow, hounds);
       if (decided != CodeNone) {
-        entries[fox * 2] = entries[fox * 2 + 1] = decided;
+        entries[Entry(fox, FoxToMove)] = entries[Entry(fox, HoundsToMove)] = decided;
         continue;
       }
-      open |= 1u << fox;
-      entries[fox * 2 + 1] = CodeOfScore(best[fox]);
+      open |= DarkBit(fox);
+      entries[Entry(fox, HoundsToMove)] = CodeOfScore(best[fox]);
     }
     for (int fox = 0; fox < DarkSquareCount; ++fox) {
-      if (!(open & (1u << fox))) continue;
+      if (!(open & DarkBit(fox))) continue;
       int score = NoMove;
-      for (const std::int8_t to : neighbours[fox])
-        if (to != NoDarkSquare) score = std::max(score, foxScores[entries[to * 2 + 1]]);
-      entries[fox * 2] = CodeOfScore(score);
+      for (const std::int8_t to : FoxDarkSteps[fox]) {
+        if (to == NoDarkSquare) break;
+        score = std::max(score, foxScores[entries[Entry(to, HoundsToMove)]]);
+      }
+      entries[Entry(fox, FoxToMove)] = CodeOfScore(score);
     }
   }
 }
@@ -195,17 +223,18 @@ std::uint8_t TSolver::Code(const TPosition& position) const {
   const int fox = DarkIndex(position.Fox);
   if (fox == NoDarkSquare) return CodeNone;
   if (position.Turn != FoxSide && position.Turn != HoundSide) return CodeNone;
-  std::array<std::int8_t, 4> set{};
-  for (int i = 0; i < 4; ++i) {
+  THoundSet set{};
+  for (int i = 0; i < NbrHounds; ++i) {
     const int h = DarkIndex(position.Hounds[i]);
     if (h == NoDarkSquare || h == fox) return CodeNone;
     set[i] = static_cast<std::int8_t>(h);
   }
   set = Sorted(set);
-  for (int i = 1; i < 4; ++i)
+  for (int i = 1; i < NbrHounds; ++i)
     if (set[i] == set[i - 1]) return CodeNone;
-  const std::size_t entry = static_cast<std::size_t>(HoundSetRank(set)) * EntriesPerSet +
-                            static_cast<std::size_t>(fox) * 2 + (position.Turn == HoundSide);
+  const int toMove = position.Turn == HoundSide ? HoundsToMove : FoxToMove;
+  const std::size_t entry =
+      static_cast<std::size_t>(HoundSetRank(set)) * EntriesPerSet + Entry(fox, toMove);
   return Table[entry];
 }
 
@@ -219,28 +248,24 @@ std::vector<TSolverMove> TSolver::Moves(const TPosition& position) const {
   if (here.Outcome == TOutcome::None || here.Outcome == TOutcome::FoxWon ||
       here.Outcome == TOutcome::HoundsWon)
     return moves;
-  const bool foxMoves = position.Turn == FoxSide;
-  auto occupied = [&](TSquare sq) {
-    if (sq == position.Fox) return true;
-    return std::find(position.Hounds.begin(), position.Hounds.end(), sq) != position.Hounds.end();
-  };
-  auto tryMove = [&](int pieceNbr, TSquare from, TSquare step) {
-    const TSquare to{from.X + step.X, from.Y + step.Y};
-    if (!OnBoard(to) || occupied(to)) return;
+  const char side = position.Turn;
+  const bool foxMoves = side == FoxSide;
+  // A position of the table has its pieces on distinct dark squares, and
+  // every step from one leads to another.
+  std::uint32_t taken = DarkBit(DarkIndex(position.Fox));
+  for (const TSquare h : position.Hounds) taken |= DarkBit(DarkIndex(h));
+  for (int n = 0; n < NbrPieces; ++n) {
+    if ((n == 0) != foxMoves) continue;
     TPosition after = position;
-    if (pieceNbr == 0)
-      after.Fox = to;
-    else
-      after.Hounds[pieceNbr - 1] = to;
     after.Turn = foxMoves ? HoundSide : FoxSide;
-    const int score = ScoreOfChild(Code(after), foxMoves);
-    moves.push_back({pieceNbr, from, to, AnalysisOfScore(score)});
-  };
-  if (foxMoves) {
-    for (const TSquare step : DiagonalSteps) tryMove(0, position.Fox, step);
-  } else {
-    for (int i = 0; i < 4; ++i)
-      for (int s = FirstDownStep; s < 4; ++s) tryMove(i + 1, position.Hounds[i], DiagonalSteps[s]);
+    TSquare& moved = PieceSquare(after, n);
+    const TSquare from = moved;
+    for (const TSquare to : Steps(side, StartingMode(side), from)) {
+      if (taken & DarkBit(DarkIndex(to))) continue;
+      moved = to;
+      const int score = ScoreOfChild(Code(after), foxMoves);
+      moves.push_back({n, from, to, AnalysisOfScore(score)});
+    }
   }
   return moves;
 }
@@ -274,8 +299,9 @@ std::optional<TPosition> TSolver::PositionOf(const TGame& game) {
     const TPieceState& p = game.Piece(n);
     if (!IsDark(p.Square) || game.Cell(p.Square) != n) return std::nullopt;
     const bool fox = n == 0;
-    if (p.Side != (fox ? FoxSide : HoundSide) || (p.MoveMode == 2) != fox) return std::nullopt;
-    (fox ? position.Fox : position.Hounds[n - 1]) = p.Square;
+    if (p.Side != (fox ? FoxSide : HoundSide) || (p.MoveMode == BothWaysMode) != fox)
+      return std::nullopt;
+    PieceSquare(position, n) = p.Square;
   }
   return position;
 }

@@ -9,6 +9,7 @@ namespace tarnvale {
 constexpr int NbrCols = 8;
 constexpr int NbrRows = 8;
 constexpr int NbrPieces = 5;
+constexpr int NbrHounds = NbrPieces - 1;
 
 // Side codes as the game writes them.
 constexpr char HoundSide = '1';
@@ -44,13 +45,18 @@ struct TMoveRec {
   friend bool operator==(const TMoveRec&, const TMoveRec&) = default;
 };
 
+// Move modes: a piece in ForwardMode steps only the way its side advances,
+// one in BothWaysMode steps either way.
+constexpr std::uint8_t ForwardMode = 0;
+constexpr std::uint8_t BothWaysMode = 2;
+
 struct TPieceState {
   char Side = HoundSide;
   TSquare Square;
-  std::uint8_t MoveMode = 0;
+  std::uint8_t MoveMode = ForwardMode;
 };
 
-inline bool OnBoard(TSquare sq) {
+constexpr bool OnBoard(TSquare sq) {
   return sq.X >= 0 && sq.X <= NbrCols - 1 && sq.Y >= 0 && sq.Y <= NbrRows - 1;
 }
 

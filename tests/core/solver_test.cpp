@@ -10,6 +10,7 @@
 
 #include "dark_squares.h"
 #include "game.h"
+#include "rules.h"
 #include "solver_store.h"
 
 namespace tarnvale {
@@ -102,7 +103,7 @@ std::optional<int> Minimax(TGame& game, int depth) {
 // hindmost of them (or anywhere, when foxAnywhere): mostly undecided positions.
 TPosition RandomPosition(std::mt19937& rng, int lowestHoundRow, bool foxAnywhere = false) {
   for (;;) {
-    std::uniform_int_distribution<int> late(lowestHoundRow * 4, DarkSquareCount - 1);
+    std::uniform_int_distribution<int> late(lowestHoundRow * DarkPerRow, DarkSquareCount - 1);
     std::uint32_t used = 0;
     TPosition p;
     int hindmost = NbrRows;
@@ -114,7 +115,7 @@ TPosition RandomPosition(std::mt19937& rng, int lowestHoundRow, bool foxAnywhere
       h = DarkSquare(s);
       hindmost = std::min(hindmost, h.Y);
     }
-    const int firstFox = foxAnywhere ? 0 : (hindmost + 1) * 4;
+    const int firstFox = foxAnywhere ? 0 : (hindmost + 1) * DarkPerRow;
     if (firstFox >= DarkSquareCount) continue;
     std::uniform_int_distribution<int> fox(firstFox, DarkSquareCount - 1);
     const int f = fox(rng);
