@@ -1,7 +1,8 @@
 #include "file_service.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -27,8 +28,8 @@ constexpr std::size_t ProgressEvery = 1024;
 // A FIFO, a socket, a device or a folder: opening one can block for ever
 // or read without end, so nothing is opened that is not a regular file.
 bool IsSpecialFile(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() && !info.isFile();
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -61,8 +62,8 @@ void TFileService::Save(const QStringList& lines) {
   }
   if (!SaveDialog1.Execute(Window)) return;
   if (IsSpecialFile(SaveDialog1.FileName)) {
-    ShowError(QStringLiteral("Cannot save to %1: it is not a regular file.")
-                  .arg(SaveDialog1.FileName));
+    ShowError(
+        QStringLiteral("Cannot save to %1: it is not a regular file.").arg(SaveDialog1.FileName));
     return;
   }
   std::vector<std::string> text;
