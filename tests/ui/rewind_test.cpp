@@ -1,0 +1,143 @@
+#include <QAction>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "file_bytes.h"
+#include "keyboard_play.h"
+#include "main_menu.h"
+#include "window_fixture.h"
+#include "window_invariants.h"
+
+namespace tarnvale {
+namespace {
+
+class TRewindTest;
+
+// Something the player does between two steps of a rewind, and the moves
+// left once the rewind is over: it ran from 30 moves toward 5 and had
+// taken three back.
+struct TRewindCase {
+  const char* Name;
+  std::function<void(TRewindTest&)> Act;
+  int MovesAfter;
+};
+
+void PrintTo(const TRewindCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class TRewindTest : public TWindowTest, public testing::WithParamInterface<TRewindCase> {
+ public:
+  TForm1& Window() { return W(); }
+  using TWindowTest::StartRewindTo;
+
+  // A legal move of the side to move, made with the keys.
+  void MoveByKeys() {
+    W().MainMenu->KeyboardPlayAct->trigger();
+    for (int n = 0; n < NbrPieces; ++n) {
+      const TPieceState& piece = G().Piece(n);
+      if (piece.Side != G().Turn()) continue;
+      for (const TSquare to : {TSquare{piece.Square.X - 1, piece.Square.Y + 1},
+                               TSquare{piece.Square.X + 1, piece.Square.Y + 1}}) {
+        if (!G().CanMovePiece(piece.Square, to)) continue;
+        CursorTo(piece.Square);
+        QTest::keyClick(W().Board, Qt::Key_Space);
+        CursorTo(to);
+        QTest::keyClick(W().Board, Qt::Key_Space);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no hound move for the keys";
+  }
+
+  void LoadTwoMoves() {
+    WriteAll(Dir.filePath("two.txt"), "a8-b7\r\nb1-a2\r\n");
+    Fake.Answers << Dir.filePath("two.txt");
+    QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  }
+
+  void ClickBelowTheLastLine() {
+    TMoveListMemo* list = W().movelist;
+    const QTextCursor below(list->document()->lastBlock());
+    list->setTextCursor(below);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->cursorRect(below).center() + QPoint(4, 0));
+  }
+
+ private:
+  void CursorTo(TSquare sq) {
+    TKeyboardPlay& keys = *W().KeyboardPlay;
+    while (keys.Cursor().X < sq.X) QTest::keyClick(W().Board, Qt::Key_Right);
+    while (keys.Cursor().X > sq.X) QTest::keyClick(W().Board, Qt::Key_Left);
+    while (keys.Cursor().Y < sq.Y) QTest::keyClick(W().Board, Qt::Key_Down);
+    while (keys.Cursor().Y > sq.Y) QTest::keyClick(W().Board, Qt::Key_Up);
+  }
+
+  QTemporaryDir Dir;
+};
+
+TEST_P(TRewindTest, EndsOrGoesOnAsThePlayerSays) {
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(2);
+  Play(LongGame);
+  StartRewindTo(5);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return G().MoveCount() == 27; }, 10000));
+  ASSERT_TRUE(W().Navigator->Rewinding());
+  GetParam().Act(*this);
+  WaitForRewind();
+  EXPECT_EQ(G().MoveCount(), GetParam().MovesAfter);
+  EXPECT_TRUE(WindowIsConsistent(W()));
+  // Nothing after the end is taken back.
+  QTest::qWait(20);
+  EXPECT_EQ(G().MoveCount(), GetParam().MovesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, TRewindTest,
+    testing::Values(
+        TRewindCase{"Escape",
+                    [](TRewindTest& t) {
+                      t.Window().movelist->setFocus();
+                      QTest::keyClick(t.Window().movelist, Qt::Key_Escape);
+                    },
+                    27},
+        TRewindCase{"MoveByKeys", [](TRewindTest& t) { t.MoveByKeys(); }, 28},
+        TRewindCase{"UndoButton",
+                    [](TRewindTest& t) { QTest::mouseClick(t.Window().UndoBtn, Qt::LeftButton); },
+                    26},
+        TRewindCase{"RedoButton",
+                    [](TRewindTest& t) { QTest::mouseClick(t.Window().RedoBtn, Qt::LeftButton); },
+                    28},
+        TRewindCase{"UndoMenu", [](TRewindTest& t) { t.Window().MainMenu->UndoAct->trigger(); },
+                    26},
+        TRewindCase{"RedoMenu", [](TRewindTest& t) { t.Window().MainMenu->RedoAct->trigger(); },
+                    28},
+        TRewindCase{"NewGameMenu",
+                    [](TRewindTest& t) { t.Window().MainMenu->NewGameAct->trigger(); }, 0},
+        TRewindCase{"Load", [](TRewindTest& t) { t.LoadTwoMoves(); }, 2},
+        // A click on another line sets a new target; below the last move,
+        // it changes nothing.
+        TRewindCase{"ClickFartherBack", [](TRewindTest& t) { t.StartRewindTo(10); }, 10},
+        TRewindCase{"ClickNearer", [](TRewindTest& t) { t.StartRewindTo(25); }, 25},
+        TRewindCase{"ClickBelowTheLastLine", [](TRewindTest& t) { t.ClickBelowTheLastLine(); }, 5}),
+    [](const testing::TestParamInfo<TRewindCase>& info) { return info.param.Name; });
+
+// The window answers between the steps: a repaint happens while a slow
+// rewind waits, and one rewind runs however often the list is clicked.
+TEST_F(TWindowTest, ARewindNeitherBlocksNorStacks) {
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(200);
+  Play(LongGame);
+  StartRewindTo(0);
+  EXPECT_EQ(G().MoveCount(), 29) << "the first step is taken at once";
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 5; ++i) StartRewindTo(0);
+  QTest::qWait(50);
+  EXPECT_LT(clock.elapsed(), 150) << "a click waited for the pause";
+  EXPECT_EQ(G().MoveCount(), 29);
+  EXPECT_TRUE(W().Navigator->Rewinding());
+  W().close();
+  EXPECT_FALSE(W().Navigator->Rewinding());
+}
+
+}  // namespace
+}  // namespace tarnvale
