@@ -54,6 +54,8 @@ class TGame {
 
   void ClearWinCounts();
   void ClearRedos();
+  // Room for this many more moves, so a long replay grows the history once.
+  void ReserveMoves(std::size_t more) { Moves.reserve(Moves.size() + more); }
 
   static std::string WinnerMessage(const std::string& winner);
 

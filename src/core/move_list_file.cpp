@@ -2,20 +2,25 @@
 
 namespace tarnvale {
 
-std::vector<std::string> SplitMoveLines(std::string_view bytes) {
+std::vector<std::string_view> SplitMoveLineViews(std::string_view bytes) {
   if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
     bytes = bytes.substr(0, nul);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
+    lines.push_back(bytes.substr(start, i - start));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
   return lines;
+}
+
+std::vector<std::string> SplitMoveLines(std::string_view bytes) {
+  const auto views = SplitMoveLineViews(bytes);
+  return {views.begin(), views.end()};
 }
 
 std::string JoinMoveLines(const std::vector<std::string>& lines) {
@@ -53,14 +58,17 @@ std::optional<TMoveLine> DecodeMoveLine(std::string_view line) {
   return TMoveLine{{*fc, *fr}, {*tc, *tr}};
 }
 
-TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines,
-                              const TReplayGoOn& goOn) {
+namespace {
+
+template <class TLine>
+TReplayResult Replay(TGame& game, const std::vector<TLine>& lines, const TReplayGoOn& goOn) {
+  game.ReserveMoves(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (goOn && !goOn(i)) break;
-    const std::string& line = lines[i];
+    const std::string_view line = lines[i];
     if (IsBlank(line)) continue;
     auto fail = [&](const char* reason) {
-      return TReplayResult{false, static_cast<int>(i + 1), line, reason};
+      return TReplayResult{false, static_cast<int>(i + 1), std::string(line), reason};
     };
     const auto move = DecodeMoveLine(line);
     if (!move) return fail("it is not a move such as b1-a2");
@@ -70,6 +78,18 @@ TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines
     game.MakeMove(n, move->To.X, move->To.Y);
   }
   return {};
+}
+
+}  // namespace
+
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines,
+                              const TReplayGoOn& goOn) {
+  return Replay(game, lines, goOn);
+}
+
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string_view>& lines,
+                              const TReplayGoOn& goOn) {
+  return Replay(game, lines, goOn);
 }
 
 }  // namespace tarnvale

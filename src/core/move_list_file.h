@@ -18,6 +18,9 @@ constexpr std::size_t MaxMoveListBytes = 1024 * 1024;
 // line, a last line without a break counts, a NUL ends the text, and a UTF-8
 // byte-order mark in front is dropped.
 std::vector<std::string> SplitMoveLines(std::string_view bytes);
+// The same lines as views into the bytes, which must outlive them: a long
+// file splits without a string per line.
+std::vector<std::string_view> SplitMoveLineViews(std::string_view bytes);
 
 // The text a move list is saved as: every line ends in CR LF.
 std::string JoinMoveLines(const std::vector<std::string>& lines);
@@ -44,6 +47,8 @@ using TReplayGoOn = std::function<bool(std::size_t line)>;
 // is not a move this board can make; blank lines are skipped. When goOn
 // says no, the replay ends there as if the file ended: complete.
 TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string>& lines,
+                              const TReplayGoOn& goOn = {});
+TReplayResult ReplayMoveLines(TGame& game, const std::vector<std::string_view>& lines,
                               const TReplayGoOn& goOn = {});
 
 }  // namespace tarnvale

@@ -98,7 +98,7 @@ void TFileService::Load() {
     ShowError(QStringLiteral("Cannot open file %1").arg(path));
     return;
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(MaxMoveListBytes) + 1);
+  QByteArray bytes = file.read(static_cast<qint64>(MaxMoveListBytes) + 1);
   if (file.error() != QFile::NoError) {
     ShowError(QStringLiteral("Cannot open file %1").arg(path));
     return;
@@ -109,16 +109,21 @@ void TFileService::Load() {
                   .arg(path));
     return;
   }
-  const auto lines = SplitMoveLines(std::string_view(bytes.constData(), bytes.size()));
-  const auto progress = Desktop().StartProgress(Window, QStringLiteral("Loading the moves..."),
-                                                static_cast<int>(lines.size()));
   NewGame();
+  file.close();
+  std::unique_ptr<TProgress> progress;
+  int total = 0;
   // Cancel ends the replay after the moves made so far, as a file that
   // ended there would.
-  const TReplayResult result = Model.Replay(lines, [&](std::size_t line) {
-    return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
-  });
-  progress->Update(static_cast<int>(lines.size()));
+  const TReplayResult result =
+      Model.ReplayFile(std::move(bytes), [&](std::size_t line, std::size_t lines) {
+        if (!progress) {
+          total = static_cast<int>(lines);
+          progress = Desktop().StartProgress(Window, QStringLiteral("Loading the moves..."), total);
+        }
+        return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
+      });
+  if (progress) progress->Update(total);
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.
   Model.ClearRedos();

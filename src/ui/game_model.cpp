@@ -11,16 +11,19 @@ class TGameModel::TRelay : public TGameView {
  public:
   explicit TRelay(TGameModel& model) : Model(model) {}
 
-  void Begin() { ++Depth; }
+  // A batch of about this many moves begins.
+  void Begin(std::size_t moves) {
+    if (Depth++ == 0) Pending.reserve(static_cast<qsizetype>(moves) * 6);
+  }
   void End() {
     --Depth;
     if (Depth == 0) Flush();
   }
 
   void MoveListAppend(const std::string& text) override {
-    if (!Batching()) return emit Model.MovesAppended(QString::fromStdString(text));
-    if (!Pending.isEmpty()) Pending += '\n';
-    Pending += QString::fromStdString(text);
+    if (!Batching()) return emit Model.MovesAppended(QString::fromStdString(text) + '\n');
+    Pending += QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+    Pending += '\n';
   }
   void MoveListDeleteLast() override {
     Flush();
@@ -102,13 +105,16 @@ void TGameModel::ShowWinCounts() {
   QCoreApplication::processEvents();
 }
 
-TReplayResult TGameModel::Replay(const std::vector<std::string>& lines, const TReplayGoOn& goOn) {
+TReplayResult TGameModel::ReplayFile(QByteArray bytes, const TReplayProgress& goOn) {
   ++ReplayDepth;
   StopWanted = false;
-  Relay->Begin();
+  auto lines = SplitMoveLineViews(std::string_view(bytes.constData(), bytes.size()));
+  Relay->Begin(lines.size());
   const TReplayResult result = ReplayMoveLines(State, lines, [&](std::size_t line) {
-    return !std::exchange(StopWanted, false) && (!goOn || goOn(line));
+    return !std::exchange(StopWanted, false) && (!goOn || goOn(line, lines.size()));
   });
+  lines = {};
+  bytes = {};
   Relay->End();
   --ReplayDepth;
   return result;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,11 +34,15 @@ class TGameModel : public QObject {
   void Redo() { State.RedoMove(); }
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
-  // Replays lines of a move list onto the game as it stands. The views hear
-  // of the replayed moves in one go, at the end and before each win that is
-  // announced, so a box finds the deciding move on the board and listed.
-  // goOn is asked before each line; StopReplay ends it after the move made.
-  TReplayResult Replay(const std::vector<std::string>& lines, const TReplayGoOn& goOn = {});
+  // Asked before each line (from 0, of lines) whether to go on.
+  using TReplayProgress = std::function<bool(std::size_t line, std::size_t lines)>;
+  // Replays a saved move list's bytes onto the game as it stands. The views
+  // hear of the replayed moves in one go, at the end and before each win
+  // that is announced, so a box finds the deciding move on the board and
+  // listed. StopReplay ends the replay after the move being made. The bytes
+  // are let go before the views are told, as the list's text is then the
+  // one large thing to make.
+  TReplayResult ReplayFile(QByteArray bytes, const TReplayProgress& goOn = {});
   bool Replaying() const { return ReplayDepth > 0; }
   void StopReplay() { StopWanted = true; }
   // Tells the turn again, for the views that show it.
@@ -46,7 +52,7 @@ class TGameModel : public QObject {
   void ShowWinCounts();
 
  signals:
-  // One move text, or the texts of a replay, joined by line breaks.
+  // Move texts, each followed by a line break: one, or a replay's.
   void MovesAppended(const QString& lines);
   void LastMoveRemoved();
   void MovesCleared();

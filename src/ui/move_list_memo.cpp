@@ -22,8 +22,10 @@ void TMoveListMemo::AppendLine(const QString& text) {
 }
 
 void TMoveListMemo::AppendLines(const QString& lines) {
-  if (!document()->isEmpty() || !lines.contains('\n')) return AppendLine(lines);
-  setPlainText(lines + '\n');
+  if (lines.isEmpty()) return;
+  if (!document()->isEmpty() || lines.indexOf('\n') == lines.size() - 1)
+    return AppendLine(lines.chopped(1));
+  setPlainText(lines);
   // The caret follows the newest move, as it does one line at a time.
   moveCursor(QTextCursor::End);
   ensureCursorVisible();

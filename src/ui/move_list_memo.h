@@ -13,8 +13,8 @@ class TMoveListMemo : public QPlainTextEdit {
   explicit TMoveListMemo(QWidget* parent);
 
   void AppendLine(const QString& text);
-  // Lines joined by line breaks, in one go: a load's whole list costs about
-  // as much as one line.
+  // Lines each followed by a line break, in one go: a load's whole list
+  // costs about as much as one line.
   void AppendLines(const QString& lines);
   void DeleteLastLine();
   // The lines as a memo counts them: an empty last line is not one.

@@ -15,8 +15,9 @@ class TSignalLog {
  public:
   explicit TSignalLog(TGameModel& model) : Model(model) {
     const auto log = [this](std::string what) { return [this, what] { Calls.push_back(what); }; };
-    QObject::connect(&model, &TGameModel::MovesAppended, [this](const QString& text) {
-      Calls.push_back("append " + text.toStdString());
+    QObject::connect(&model, &TGameModel::MovesAppended, [this](const QString& lines) {
+      for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
+        Calls.push_back("append " + line.toStdString());
     });
     QObject::connect(&model, &TGameModel::LastMoveRemoved, log("delete"));
     QObject::connect(&model, &TGameModel::MovesCleared, log("clear"));

@@ -1,0 +1,214 @@
+// Loading a 1 MiB move list into the real window, against what Qt itself
+// takes to show the same lines; and undo and redo at the end of the long
+// history such a load leaves. Each measurement runs in a child process of
+// its own, so one cannot reuse memory another has freed. Offscreen unless
+// QT_QPA_PLATFORM says otherwise.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "form1.h"
+#include "history_navigator.h"
+#include "look.h"
+#include "move_list_file.h"
+
+namespace {
+
+using namespace tarnvale;
+
+constexpr int Runs = 5;
+constexpr double TimeTarget = 1.5;
+constexpr double MemoryTarget = 1.3;
+constexpr double StepTargetMs = 1.0;
+
+// A cycle of four legal moves of the fox, as many lines as fit in 1 MiB.
+std::string LongMoveList() {
+  const char* cycle[] = {"a8-b7", "b7-c6", "c6-b7", "b7-a8"};
+  std::string text;
+  for (int i = 0; text.size() + 7 <= MaxMoveListBytes; ++i)
+    text += std::string(cycle[i % 4]) + "\r\n";
+  return text;
+}
+
+long StatusKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  return 0;
+}
+
+// Answers the open dialog with one file; records nothing else.
+class TBenchDesktop : public TDesktop {
+ public:
+  explicit TBenchDesktop(QString path) : Path(std::move(path)) { SetDesktop(this); }
+  ~TBenchDesktop() override { SetDesktop(nullptr); }
+  TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind,
+                             TMessageButtons) override {
+    std::fprintf(stderr, "load_bench: unexpected box: %s\n", qPrintable(text));
+    return TMessageAnswer::SkipTheRest;
+  }
+  bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
+    dialog.FileName = Path;
+    return true;
+  }
+  void OpenUrl(const QUrl&) override {}
+  std::unique_ptr<TProgress> StartProgress(QWidget*, const QString&, int) override {
+    struct TNone : TProgress {
+      bool Update(int) override { return true; }
+    };
+    return std::make_unique<TNone>();
+  }
+
+ private:
+  QString Path;
+};
+
+struct TFigures {
+  double Ms = 0;         // the whole operation
+  double GrowthMiB = 0;  // peak memory over what the process had before
+  double UndoMs = 0;     // the slowest of the undos, and of the redos
+  double RedoMs = 0;
+  int Lines = 0;
+};
+
+// Qt's own floor: the file read and its lines set in one go into a shown
+// text control of the move list's size. Like the window's load, it makes
+// the control's text from the file's bytes.
+TFigures Floor(const QString& path) {
+  QPlainTextEdit edit;
+  edit.setGeometry(MoveListRect);
+  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit.show();
+  if (!QTest::qWaitForWindowExposed(&edit)) std::abort();
+  const long before = StatusKiB("VmRSS:");
+  QElapsedTimer clock;
+  clock.start();
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    QString content = QString::fromLatin1(file.readAll());
+    content.remove(QChar('\r'));
+    edit.setPlainText(content);
+  }
+  edit.repaint();
+  TFigures f;
+  f.Ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  f.GrowthMiB = static_cast<double>(StatusKiB("VmHWM:") - before) / 1024;
+  f.Lines = edit.document()->blockCount() - 1;
+  return f;
+}
+
+// The real path: the Load button, the file read, replayed and shown.
+TFigures Load(const QString& path) {
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(0);
+  TBenchDesktop desktop(path);
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form) || !form.SetUpDone()) std::abort();
+  const long before = StatusKiB("VmRSS:");
+  QElapsedTimer clock;
+  clock.start();
+  form.LoadbtnClick();
+  form.repaint();
+  TFigures f;
+  f.Ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  f.GrowthMiB = static_cast<double>(StatusKiB("VmHWM:") - before) / 1024;
+  f.Lines = form.Game().MoveCount();
+  for (int i = 0; i < 50; ++i) {
+    clock.restart();
+    form.UndoBtnClick();
+    f.UndoMs = std::max(f.UndoMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  for (int i = 0; i < 50; ++i) {
+    clock.restart();
+    form.RedoBtnClick();
+    f.RedoMs = std::max(f.RedoMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  return f;
+}
+
+// Runs one measurement in a child process and reads its figures back.
+TFigures InChild(int argc, char** argv, bool floor, const QString& path) {
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    QApplication app(argc, argv);
+    const TFigures f = floor ? Floor(path) : Load(path);
+    if (write(out[1], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) _exit(3);
+    _exit(0);
+  }
+  close(out[1]);
+  TFigures f;
+  const bool read_all = read(out[0], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!read_all || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "load_bench: a measurement failed\n");
+    std::exit(2);
+  }
+  return f;
+}
+
+template <class Get>
+double Median(std::vector<TFigures> runs, Get get) {
+  std::vector<double> values;
+  for (const TFigures& f : runs) values.push_back(get(f));
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string text = LongMoveList();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.txt");
+  {
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    file << text;
+  }
+  std::vector<TFigures> floors, loads;
+  for (int i = 0; i < Runs; ++i) {
+    // Alternating, so a busy moment of the machine falls on both.
+    floors.push_back(InChild(argc, argv, true, path));
+    loads.push_back(InChild(argc, argv, false, path));
+  }
+  const auto ms = [](const TFigures& f) { return f.Ms; };
+  const auto growth = [](const TFigures& f) { return f.GrowthMiB; };
+  const double time = Median(loads, ms) / Median(floors, ms);
+  const double memory = Median(loads, growth) / Median(floors, growth);
+  const double undo = Median(loads, [](const TFigures& f) { return f.UndoMs; });
+  const double redo = Median(loads, [](const TFigures& f) { return f.RedoMs; });
+  std::printf("A move list of %zu bytes, %d lines; medians of %d runs each, alternating:\n",
+              text.size(), loads[0].Lines, Runs);
+  std::printf("  read, setPlainText into a text control %8.1f ms  %6.1f MiB growth\n",
+              Median(floors, ms), Median(floors, growth));
+  std::printf("  the window's load                      %8.1f ms  %6.1f MiB growth\n",
+              Median(loads, ms), Median(loads, growth));
+  std::printf("  ratios: time %.2f (target <= %.2f), memory %.2f (target <= %.2f)\n", time,
+              TimeTarget, memory, MemoryTarget);
+  std::printf("At %d moves, the slowest of 50: undo %.3f ms, redo %.3f ms (target < %.1f ms)\n",
+              loads[0].Lines, undo, redo, StepTargetMs);
+  const bool met =
+      time <= TimeTarget && memory <= MemoryTarget && undo < StepTargetMs && redo < StepTargetMs;
+  std::printf("%s\n", met ? "All targets met." : "A target was missed.");
+  return met ? 0 : 1;
+}
