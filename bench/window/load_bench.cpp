@@ -69,6 +69,7 @@ class TBenchDesktop : public TDesktop {
   std::unique_ptr<TProgress> StartProgress(QWidget*, const QString&, int) override {
     struct TNone : TProgress {
       bool Update(int) override { return true; }
+      void Restart() override {}
     };
     return std::make_unique<TNone>();
   }

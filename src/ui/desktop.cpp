@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,25 +14,40 @@ namespace {
 
 constexpr int ProgressDelayMs = 500;
 
+// The dialog is made only when it is to be seen, so that nothing of it
+// pops up over a box the work raises meanwhile.
 class TRealProgress : public TProgress {
  public:
   TRealProgress(QWidget* parent, const QString& text, int total)
-      : Dialog(text, QStringLiteral("Cancel"), 0, total, parent) {
-    Dialog.setWindowTitle(QStringLiteral("Tarnvale"));
-    Dialog.setWindowModality(Qt::WindowModal);
-    Dialog.setMinimumDuration(ProgressDelayMs);
-    Dialog.setAutoReset(false);
-    Dialog.setValue(0);
+      : Parent(parent), Text(text), Total(total) {
+    Clock.start();
   }
 
   bool Update(int done) override {
+    if (!Dialog && Clock.elapsed() >= ProgressDelayMs) {
+      Dialog = std::make_unique<QProgressDialog>(Text, QStringLiteral("Cancel"), 0, Total, Parent);
+      Dialog->setWindowTitle(QStringLiteral("Tarnvale"));
+      Dialog->setWindowModality(Qt::WindowModal);
+      Dialog->setMinimumDuration(0);
+      Dialog->setAutoReset(false);
+      Dialog->setAutoClose(false);
+    }
+    if (!Dialog) return true;
     // Modal, so setting the value also lets the dialog take the click.
-    Dialog.setValue(std::min(done, Dialog.maximum()));
-    return !Dialog.wasCanceled();
+    Dialog->setValue(std::min(done, Total));
+    return !Dialog->wasCanceled();
+  }
+
+  void Restart() override {
+    if (!Dialog) Clock.restart();
   }
 
  private:
-  QProgressDialog Dialog;
+  QWidget* Parent;
+  QString Text;
+  int Total;
+  QElapsedTimer Clock;
+  std::unique_ptr<QProgressDialog> Dialog;
 };
 
 class TRealDesktop : public TDesktop {

@@ -15,12 +15,15 @@ enum class TMessageKind { Information, Error };
 enum class TMessageButtons { Ok, OkAndSkip };
 enum class TMessageAnswer { Ok, SkipTheRest };
 
-// A long operation's progress, shown once it has taken long enough.
+// A long operation's progress, shown once it has worked half a second
+// without asking the player anything.
 class TProgress {
  public:
   virtual ~TProgress() = default;
   // Reports how far the work has come; false once the player cancelled.
   virtual bool Update(int done) = 0;
+  // The player was just asked something: the half second counts from now.
+  virtual void Restart() = 0;
 };
 
 // A file dialog's settings, kept between uses as the player left them.
@@ -48,8 +51,8 @@ class TDesktop {
   // Fills dialog.FileName (and FilterIndex) and returns true when chosen.
   virtual bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) = 0;
   virtual void OpenUrl(const QUrl& url) = 0;
-  // A modal progress dialog with a Cancel button, shown only if the work
-  // lasts longer than half a second; total is the count Update goes up to.
+  // A modal progress dialog with a Cancel button, shown only once the work
+  // has lasted half a second; total is the count Update goes up to.
   virtual std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text,
                                                    int total) = 0;
 };

@@ -113,6 +113,11 @@ void TFileService::Load() {
   file.close();
   std::unique_ptr<TProgress> progress;
   int total = 0;
+  // Connected after the window's announcement, so this runs once its box
+  // is closed.
+  const auto asked = connect(&Model, &TGameModel::WinnerFound, this, [&] {
+    if (progress) progress->Restart();
+  });
   // Cancel ends the replay after the moves made so far, as a file that
   // ended there would.
   const TReplayResult result =
@@ -123,6 +128,7 @@ void TFileService::Load() {
         }
         return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
       });
+  disconnect(asked);
   if (progress) progress->Update(total);
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.

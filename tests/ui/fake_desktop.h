@@ -25,6 +25,7 @@ class TFakeDesktop : public TDesktop {
       Desktop.ProgressDone.push_back(done);
       return Desktop.CancelProgressAt < 0 || done < Desktop.CancelProgressAt;
     }
+    void Restart() override { ++Desktop.ProgressRestarts; }
 
    private:
     TFakeDesktop& Desktop;
@@ -69,6 +70,7 @@ class TFakeDesktop : public TDesktop {
   QList<QPair<QString, int>> Progresses;                  // text and total of each progress dialog
   QList<int> ProgressDone;                                // every update of any of them
   int CancelProgressAt = -1;  // the update from which on Cancel was clicked
+  int ProgressRestarts = 0;   // boxes closed while a progress was on
 
  private:
   TDesktop* Previous;

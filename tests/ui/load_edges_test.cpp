@@ -175,6 +175,7 @@ TEST_F(TLoadEdgesTest, SkipTheRestEndsTheLoadAfterTheWinningMove) {
   LoadBytes(FoxWinsOnEveryLine(200));
   EXPECT_EQ(boxes, 3);
   EXPECT_EQ(Fake.Messages.size(), 3) << "no box after the skip, and no error";
+  EXPECT_EQ(Fake.ProgressRestarts, 3) << "time in a box counts toward showing the progress";
   EXPECT_EQ(G().MoveCount(), static_cast<int>(FoxWinGame.size()) + 2);
   EXPECT_EQ(G().FoxWins(), 3);
   EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 3 games");
