@@ -118,5 +118,59 @@ TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName)
   EXPECT_EQ(MoveListLines(), QStringList({"a8-b7", "b1-a2", "b7-c6"}));
 }
 
+// The winner's box of a load: Escape answers OK and the load goes on;
+// "Skip the rest" (with S as its mnemonic) ends it after that move.
+TEST_F(TRealDesktopTest, ALoadsWinnerBoxOffersToSkipTheRest) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("wins.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const std::string& move : FoxWinGame) file.write((move + "\r\n").c_str());
+  for (int i = 0; i < 50; ++i) file.write(i % 2 ? "d1-c2\r\n" : "c2-d1\r\n");
+  file.close();
+  Fake.Answers << file.fileName();
+  // The file dialog answered for us, the boxes real.
+  TDesktop* boxes = &Desktop();
+  struct TMixed : TDesktop {
+    TDesktop* Files;
+    TDesktop* Boxes;
+    TMessageAnswer ShowMessage(QWidget* p, const QString& t, TMessageKind k,
+                               TMessageButtons b) override {
+      return Boxes->ShowMessage(p, t, k, b);
+    }
+    bool ExecuteFileDialog(QWidget* p, TFileDialog& d) override {
+      return Files->ExecuteFileDialog(p, d);
+    }
+    void OpenUrl(const QUrl&) override {}
+    std::unique_ptr<TProgress> StartProgress(QWidget* p, const QString& t, int n) override {
+      return Boxes->StartProgress(p, t, n);
+    }
+  } mixed;
+  mixed.Files = &Fake;
+  mixed.Boxes = boxes;
+  SetDesktop(&mixed);
+
+  QStringList buttons;
+  AnswerNextModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+    AnswerNextModal([&](QWidget* next) {
+      auto* again = qobject_cast<QMessageBox*>(next);
+      ASSERT_NE(again, nullptr);
+      for (QAbstractButton* button : again->buttons())
+        if (button->text() == "&Skip the rest") return button->click();
+      again->accept();
+    });
+  });
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
+  SetDesktop(nullptr);
+  EXPECT_TRUE(buttons.contains("OK")) << buttons.join(',').toStdString();
+  EXPECT_TRUE(buttons.contains("&Skip the rest")) << buttons.join(',').toStdString();
+  EXPECT_EQ(G().MoveCount(), static_cast<int>(FoxWinGame.size()) + 1);
+  EXPECT_EQ(G().FoxWins(), 2);
+  EXPECT_EQ(MoveListLines().size(), G().MoveCount());
+}
+
 }  // namespace
 }  // namespace tarnvale
