@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
+  file lintian man-db groff-base
   xvfb xauth xdotool imagemagick "$@")
 
 missing=()

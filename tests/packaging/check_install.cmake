@@ -7,4 +7,4 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(rc)
   fail("cmake --install failed: ${rc}")
 endif()
-check_installed_tree(${PREFIX})
+check_installed_tree(${PREFIX} bin)
