@@ -61,6 +61,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The bar sits above the content area, which keeps its laid-out size.
   const int height = ClientHeight + MainMenu->Height();
   resize(ClientWidth, height);
+  // Never smaller than the layout, which would cut controls off; the window
+  // manager learns it from the size hints.
+  setMinimumSize(ClientWidth, height);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, height / 2));
 }
@@ -169,8 +172,8 @@ void TForm1::CreateObjects() {
   });
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
-  KeyPreview = new TKeyPreview(*this, [this](QChar& key) { FormKeyPress(key); });
-  connect(KeyPreview, &TKeyPreview::EscapePressed, Navigator, &THistoryNavigator::StopRewind);
+  KeyPreview = new TKeyPreview(
+      *this, [this](QChar& key) { FormKeyPress(key); }, [this] { return FormEscape(); });
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
@@ -194,6 +197,8 @@ void TForm1::ConnectMenu() {
 }
 
 bool TForm1::event(QEvent* event) {
+  // A drag does not survive the window losing the focus.
+  if (event->type() == QEvent::WindowDeactivate && TPieceDrag::Dragged()) CancelDrag();
   if (event->type() == QEvent::WindowActivate && !SetUp) FormActivate();
   // Without a window manager nothing activates a new window; ask for it.
   if (event->type() == QEvent::Show && !SetUp)
@@ -268,6 +273,22 @@ void TForm1::FormKeyPress(QChar& key) {
     RedoBtnClick();
   // A letter that went into the move list would be saved with the moves.
   if (Model.Game().MoveCount() != before && movelist->hasFocus()) key = QChar();
+}
+
+bool TForm1::FormEscape() {
+  if (TPieceDrag::Dragged()) {
+    CancelDrag();
+    return true;
+  }
+  if (KeyboardPlay->PutBack()) return true;
+  if (!Navigator->Rewinding()) return false;
+  Navigator->StopRewind();
+  return true;
+}
+
+void TForm1::CancelDrag() {
+  TPieceDrag::Cancel();
+  BoardView->Invalidate();  // the tints of the targets go with the drag
 }
 
 void TForm1::StaticText1Click() {

@@ -48,6 +48,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
   // Handlers.
   void FormActivate();
   void FormKeyPress(QChar& key);
+  // Escape does the innermost thing there is to undo; false when nothing.
+  bool FormEscape();
   void StaticText1Click();
   void ResetBtnClick();
   void FirstTurnClick();
@@ -71,6 +73,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void ConnectMenu();
   void CreateBoard();
   void CreatePieces();
+  void CancelDrag();
 
   TKeyPreview* KeyPreview = nullptr;
   int CellSizePx = 0;

@@ -136,6 +136,13 @@ void TKeyboardPlay::Space() {
   Players.Person().Move(from, CursorSquare);
 }
 
+bool TKeyboardPlay::PutBack() {
+  if (!HeldPiece) return false;
+  LetGo();
+  ShowMarks();
+  return true;
+}
+
 void TKeyboardPlay::LetGo() {
   HeldPiece = nullptr;
 }

@@ -27,6 +27,8 @@ class TKeyboardPlay : public QObject {
   bool Enabled() const { return On; }
   TSquare Cursor() const { return CursorSquare; }
   TPiece* Held() const { return HeldPiece; }
+  // Puts a lifted piece back; false when none was lifted.
+  bool PutBack();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
