@@ -75,17 +75,27 @@ int TGame::LowestHoundRow() const {
   return row;
 }
 
-bool TGame::CheckForWinner(std::string& winner) {
-  winner.clear();
+std::string TGame::Winner() const {
   const TSquare fox = Pieces[0].Square;
-  if (FoxEscaped(fox.Y, LowestHoundRow())) {
-    winner = "Fox";
-    ++FoxWinCount;
-  } else if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) {
-    winner = "Hounds";
-    ++HoundWinCount;
+  if (FoxEscaped(fox.Y, LowestHoundRow())) return "Fox";
+  if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return "Hounds";
+  return {};
+}
+
+bool TGame::SideToMoveCanMove() const {
+  for (int n = 0; n < NbrPieces; ++n) {
+    const TPieceState& p = Pieces[n];
+    if (p.Side != TurnSide || Cell(p.Square) != n) continue;
+    for (const TSquare to : Steps(p.Side, p.MoveMode, p.Square))
+      if (Cell(to) == EmptyCell) return true;
   }
+  return false;
+}
+
+bool TGame::CheckForWinner(std::string& winner) {
+  winner = Winner();
   if (winner.empty()) return false;
+  ++(winner == "Fox" ? FoxWinCount : HoundWinCount);
   // The view may pump events here; work on a copy so a re-entrant reset
   // cannot change what is announced.
   const std::string message = WinnerMessage(winner);

@@ -32,6 +32,11 @@ class TGame {
   void MakeMove(int n, int c, int r);
   int LowestHoundRow() const;
   bool CheckForWinner(std::string& winner);
+  // The side the position is won for ("Fox", "Hounds"), or empty; as
+  // CheckForWinner decides, without counting or telling it.
+  std::string Winner() const;
+  // Whether a piece of the side to move has a legal move.
+  bool SideToMoveCanMove() const;
 
   void UndoMove();
   void RedoMove();

@@ -12,6 +12,7 @@
 #include "analysis_controller.h"
 #include "app_icon.h"
 #include "app_settings.h"
+#include "blocked_notice.h"
 #include "board.h"
 #include "board_view.h"
 #include "desktop.h"
@@ -157,6 +158,7 @@ void TForm1::CreateObjects() {
   Navigator = new THistoryNavigator(Model, *Players, this);
   Files = new TFileService(Model, this, [this] { ResetBtnClick(); });
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
+  new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
   connect(&Model, &TGameModel::LastMoveRemoved, movelist, &TMoveListMemo::DeleteLastLine);

@@ -31,7 +31,7 @@ class TGameModel : public QObject {
   // left to redo.
   void Play(TSquare from, TSquare to);
   void Undo() { State.UndoMove(); }
-  void Redo() { State.RedoMove(); }
+  void Redo();
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
   // Asked before each line (from 0, of lines) whether to go on.
@@ -63,6 +63,9 @@ class TGameModel : public QObject {
   void WinnerFound(const QString& message);
   void RedoStoreChanged();
   void GameReset();
+  // A move by a player, a redo or a whole load is complete, its position
+  // settled and told; an undo is no move.
+  void MoveFinished();
 
  private:
   class TRelay;
