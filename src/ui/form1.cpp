@@ -224,7 +224,7 @@ void TForm1::FormActivate() {
   Model.ClearWinCounts();
   Model.ShowWinCounts();
   movelist->clear();
-  Files->SetInitialDir(QCoreApplication::applicationDirPath() + '/');
+  Files->SetInitialDir(TFileService::StartFolder(QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::CreateBoard() {
