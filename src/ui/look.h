@@ -23,6 +23,7 @@ constexpr QColor LossTint(210, 0, 0, 120);
 // Keyboard play's frames.
 constexpr QColor KeyCursorColor(0, 90, 255);
 constexpr QColor HeldPieceColor(255, 220, 0);
+constexpr QColor RefusedColor(220, 0, 0);
 constexpr int MarkPenWidth = 3;
 
 // The rest of the window.
