@@ -23,6 +23,7 @@
 #include "info_dialogs.h"
 #include "key_preview.h"
 #include "keyboard_play.h"
+#include "last_move_mark.h"
 #include "look.h"
 #include "main_menu.h"
 #include "move_list_memo.h"
@@ -180,6 +181,8 @@ void TForm1::CreateObjects() {
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
   KeyboardPlay = new TKeyboardPlay(Model, *BoardView, *Players, this);
+  auto* lastMove = new TLastMoveMark(Model, *BoardView);
+  connect(MainMenu->MarkLastMoveAct, &QAction::toggled, lastMove, &TLastMoveMark::SetShown);
   connect(MainMenu->KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
 }

@@ -30,6 +30,8 @@ TMainMenu::TMainMenu(QMainWindow& window)
   ViewMenu = MenuBar->addMenu(QStringLiteral("&View"));
   ShowLabelsAct = Item(ViewMenu, QStringLiteral("Show board &labels"), {});
   ShowLabelsAct->setCheckable(true);
+  MarkLastMoveAct = Item(ViewMenu, QStringLiteral("&Mark last move"), {});
+  MarkLastMoveAct->setCheckable(true);
   KeyboardPlayAct = Item(ViewMenu, QStringLiteral("&Keyboard play"), {});
   KeyboardPlayAct->setCheckable(true);
   KeyboardPlayAct->setToolTip(QStringLiteral(
