@@ -193,6 +193,10 @@ void TForm1::ConnectMenu() {
   connect(MainMenu->SaveAct, &QAction::triggered, this, &TForm1::SaveBtnClick);
   connect(MainMenu->UndoAct, &QAction::triggered, this, &TForm1::UndoBtnClick);
   connect(MainMenu->RedoAct, &QAction::triggered, this, &TForm1::RedoBtnClick);
+  connect(MainMenu->HowToPlayAct, &QAction::triggered, this, [this] {
+    const QWidget* area = Board ? static_cast<QWidget*>(Board) : Content;
+    ShowHowToPlay(this, QRect(area->mapToGlobal(QPoint()), area->size()));
+  });
   MainMenu->ShowLabelsAct->setChecked(ShowLabels->isChecked());
   connect(MainMenu->ShowLabelsAct, &QAction::triggered, this, [this](bool checked) {
     ShowLabels->setChecked(checked);

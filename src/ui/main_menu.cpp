@@ -40,7 +40,6 @@ TMainMenu::TMainMenu(QMainWindow& window)
 
   HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
   HowToPlayAct = Item(HelpMenu, QStringLiteral("&How to play"), {});
-  connect(HowToPlayAct, &QAction::triggered, &Window, [this] { ShowHowToPlay(&Window); });
   AboutAct = Item(HelpMenu, QStringLiteral("&About Tarnvale"), {});
   AboutAct->setMenuRole(QAction::AboutRole);
   connect(AboutAct, &QAction::triggered, &Window, [this] { ShowAbout(&Window); });
