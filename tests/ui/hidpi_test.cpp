@@ -7,6 +7,24 @@
 namespace tarnvale {
 namespace {
 
+// Runs the current test again in a child process whose screen has the
+// given scale, which is fixed when an application starts.
+void RunAtScale(const QString& scale) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString log = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
+}
+
 // The window on a screen of twice the pixel density, as QT_SCALE_FACTOR=2
 // gives it. The scale is fixed when the application starts, so the test
 // runs itself again in a child process with that setting.
@@ -16,22 +34,7 @@ class THiDpiTest : public TWindowTest {
 
   static bool InChild() { return qApp->devicePixelRatio() == 2.0; }
 
-  static void RunInChild() {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString log = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
-  }
+  static void RunInChild() { RunAtScale(QStringLiteral("2")); }
 };
 
 TEST_F(THiDpiTest, WindowRendersInProportionAtTwiceTheDensity) {
@@ -99,23 +102,7 @@ class TFractionalScaleTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(TFractionalScaleTest, NoBackgroundBetweenTheFrameAndTheSquares) {
   const QString scale = QString::fromLatin1(GetParam());
-  if (qApp->devicePixelRatio() == 1.0) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString log = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
-    return;
-  }
+  if (qApp->devicePixelRatio() == 1.0) return RunAtScale(scale);
   ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), scale.toDouble());
   TFakeDesktop fake;
   TForm1 form;
