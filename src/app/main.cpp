@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnvale"));
+  const tarnvale::TTranslations translations;
   tarnvale::TForm1 Form1;
   Form1.show();
   return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "translations.h"
 #include "window_controls.h"
 
 namespace tarnvale {
@@ -40,10 +42,13 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
 void NameControls(const TWindowControls& form) {
   static const bool installed = (QAccessible::installFactory(ControlAccessible), true);
   (void)installed;
-  form.Memo1->setAccessibleName(QStringLiteral("Help text"));
-  form.StaticText1->setAccessibleName(QStringLiteral("Home page"));
+  form.Memo1->setAccessibleName(
+      QCoreApplication::translate("tarnvale::TAccessibleNames", "Help text"));
+  form.StaticText1->setAccessibleName(
+      QCoreApplication::translate("tarnvale::TAccessibleNames", "Home page"));
   form.StaticText1->setAccessibleDescription(form.StaticText1->text());
-  form.movelist->setAccessibleName(QStringLiteral("Move list"));
+  form.movelist->setAccessibleName(
+      QCoreApplication::translate("tarnvale::TAccessibleNames", "Move list"));
   form.movelist->setAccessibleDescription(form.Label1->text());
   for (QPushButton* button :
        {form.ResetBtn, form.UndoBtn, form.RedoBtn, form.SaveBtn, form.Loadbtn})
@@ -55,7 +60,7 @@ void NameControls(const TWindowControls& form) {
 QString PieceName(const TPiece& piece) {
   const TSquare sq = piece.Square();
   const QString where = OnBoard(sq) ? QString::fromStdString(SquareName(sq)) : QStringLiteral("?");
-  return QStringLiteral("%1 on %2").arg(QString::fromLatin1(SideNames(piece.Side())), where);
+  return PieceOnSquare(piece.Side(), where);
 }
 
 }  // namespace tarnvale

@@ -14,22 +14,11 @@
 #include "piece_drag.h"
 #include "players.h"
 #include "solver_tables.h"
+#include "translations.h"
 
 namespace tarnvale {
 
 namespace {
-
-QString AnalysisLine(const TAnalysis& analysis, char turn) {
-  const QString text = QString::fromStdString(AnalysisText(analysis, turn));
-  switch (analysis.Outcome) {
-    case TOutcome::Win:
-    case TOutcome::Loss:
-    case TOutcome::Draw:
-      return QStringLiteral("Best play: ") + text;
-    default:
-      return text;
-  }
-}
 
 QAction* Choice(QMenu* menu, QActionGroup* group, const QString& text, bool checked) {
   QAction* action = menu->addAction(text);
@@ -63,30 +52,30 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
 }
 
 void TAnalysisController::CreateMenu(TMainMenu& menu) {
-  PlayMenu = menu.AddMenu(QStringLiteral("&Play"));
-  ShowAnalysisAct = PlayMenu->addAction(QStringLiteral("Show &analysis"));
+  PlayMenu = menu.AddMenu(tr("&Play"));
+  ShowAnalysisAct = PlayMenu->addAction(tr("Show &analysis"));
   ShowAnalysisAct->setCheckable(true);
   connect(ShowAnalysisAct, &QAction::triggered, this, &TAnalysisController::ShowAnalysisClick);
-  HintAct = PlayMenu->addAction(QStringLiteral("&Hint"));
+  HintAct = PlayMenu->addAction(tr("&Hint"));
   HintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   connect(HintAct, &QAction::triggered, this, &TAnalysisController::HintClick);
   PlayMenu->addSeparator();
 
-  QMenu* plays = PlayMenu->addMenu(QStringLiteral("&Computer plays"));
+  QMenu* plays = PlayMenu->addMenu(tr("&Computer plays"));
   auto* sides = new QActionGroup(this);
-  ComputerNoneAct = Choice(plays, sides, QStringLiteral("&None"), true);
-  ComputerFoxAct = Choice(plays, sides, QStringLiteral("&Fox"), false);
-  ComputerHoundsAct = Choice(plays, sides, QStringLiteral("&Hounds"), false);
+  ComputerNoneAct = Choice(plays, sides, tr("&None"), true);
+  ComputerFoxAct = Choice(plays, sides, tr("&Fox"), false);
+  ComputerHoundsAct = Choice(plays, sides, tr("&Hounds"), false);
   connect(sides, &QActionGroup::triggered, this, &TAnalysisController::ComputerClick);
 
-  QMenu* strength = PlayMenu->addMenu(QStringLiteral("&Strength"));
+  QMenu* strength = PlayMenu->addMenu(tr("&Strength"));
   auto* levels = new QActionGroup(this);
-  PerfectAct = Choice(strength, levels, QStringLiteral("&Perfect"), true);
-  GoodAct = Choice(strength, levels, QStringLiteral("&Good"), false);
-  BeginnerAct = Choice(strength, levels, QStringLiteral("&Beginner"), false);
+  PerfectAct = Choice(strength, levels, tr("&Perfect"), true);
+  GoodAct = Choice(strength, levels, tr("&Good"), false);
+  BeginnerAct = Choice(strength, levels, tr("&Beginner"), false);
   connect(levels, &QActionGroup::triggered, this, &TAnalysisController::StrengthClick);
 
-  ComputerMovesNowAct = PlayMenu->addAction(QStringLiteral("Computer &moves now"));
+  ComputerMovesNowAct = PlayMenu->addAction(tr("Computer &moves now"));
   ComputerMovesNowAct->setEnabled(false);
   connect(ComputerMovesNowAct, &QAction::triggered, this,
           &TAnalysisController::ComputerMovesNowClick);
@@ -168,10 +157,10 @@ void TAnalysisController::Refresh() {
 void TAnalysisController::UpdateLine(const TSolver* solver,
                                      const std::optional<TPosition>& position) {
   if (!AnalysisShown()) return;
-  QString text = QStringLiteral("Analysing...");
+  QString text = tr("Analysing...");
   if (solver)
-    text = position ? AnalysisLine(solver->Analyse(*position), position->Turn)
-                    : QStringLiteral("No analysis");
+    text = position ? AnalysisSentence(solver->Analyse(*position), position->Turn)
+                    : AnalysisSentence({}, FoxSide);
   AnalysisLbl->setText(text);
 }
 

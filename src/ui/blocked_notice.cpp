@@ -7,8 +7,8 @@
 
 namespace tarnvale {
 
-const char* const TBlockedNotice::Text =
-    "The hounds cannot move. Take a move back or start a new game.";
+const char* const TBlockedNotice::Text = QT_TRANSLATE_NOOP(
+    "tarnvale::TBlockedNotice", "The hounds cannot move. Take a move back or start a new game.");
 
 TBlockedNotice::TBlockedNotice(const TGameModel& model, QWidget* window)
     : QObject(window), Model(model), Window(window) {
@@ -18,7 +18,7 @@ TBlockedNotice::TBlockedNotice(const TGameModel& model, QWidget* window)
 void TBlockedNotice::MoveMade() {
   const TGame& game = Model.Game();
   if (game.Turn() != HoundSide || !game.Winner().empty() || game.SideToMoveCanMove()) return;
-  Desktop().ShowMessage(Window, QString::fromLatin1(Text), TMessageKind::Information);
+  Desktop().ShowMessage(Window, tr(Text), TMessageKind::Information);
 }
 
 }  // namespace tarnvale

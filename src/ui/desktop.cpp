@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -25,7 +26,8 @@ class TRealProgress : public TProgress {
 
   bool Update(int done) override {
     if (!Dialog && Clock.elapsed() >= ProgressDelayMs) {
-      Dialog = std::make_unique<QProgressDialog>(Text, QStringLiteral("Cancel"), 0, Total, Parent);
+      Dialog = std::make_unique<QProgressDialog>(
+          Text, QCoreApplication::translate("tarnvale::TDesktop", "Cancel"), 0, Total, Parent);
       Dialog->setWindowTitle(QStringLiteral("Tarnvale"));
       Dialog->setWindowModality(Qt::WindowModal);
       Dialog->setMinimumDuration(0);
@@ -59,7 +61,8 @@ class TRealDesktop : public TDesktop {
                     QMessageBox::Ok, parent);
     QPushButton* skip = nullptr;
     if (buttons == TMessageButtons::OkAndSkip)
-      skip = box.addButton(QStringLiteral("&Skip the rest"), QMessageBox::RejectRole);
+      skip = box.addButton(QCoreApplication::translate("tarnvale::TDesktop", "&Skip the rest"),
+                           QMessageBox::RejectRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

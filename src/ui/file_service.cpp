@@ -12,6 +12,7 @@
 
 #include "game_model.h"
 #include "move_list_file.h"
+#include "translations.h"
 
 namespace tarnvale {
 
@@ -40,18 +41,11 @@ bool IsSpecialFile(const QString& path) {
 
 TFileService::TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame)
     : QObject(window), Model(model), Window(window), NewGame(std::move(newGame)) {
-  const QStringList filters = {QStringLiteral("Text files (*,txt) (*.txt)"),
-                               QStringLiteral("All files (*,*) (*)")};
-  OpenDialog1 = {false,
-                 QStringLiteral("Select a saved board to reload "),
-                 QStringLiteral("txt"),
-                 filters,
-                 {},
-                 {},
+  const QStringList filters = {tr("Text files (*,txt) (*.txt)"), tr("All files (*,*) (*)")};
+  OpenDialog1 = {
+      false, tr("Select a saved board to reload "), QStringLiteral("txt"), filters, {}, {}, 0};
+  SaveDialog1 = {true, tr("Save board moves as text file"), QStringLiteral("txt"), filters, {}, {},
                  0};
-  SaveDialog1 = {
-      true, QStringLiteral("Save board moves as text file"), QStringLiteral("txt"), filters, {}, {},
-      0};
 }
 
 QString TFileService::StartFolder(const QString& programFolder) {
@@ -70,13 +64,12 @@ void TFileService::SetInitialDir(const QString& folder) {
 
 void TFileService::Save(const QStringList& lines) {
   if (lines.size() < 1) {
-    Desktop().ShowMessage(Window, QStringLiteral("No moves to save"), TMessageKind::Information);
+    Desktop().ShowMessage(Window, tr("No moves to save"), TMessageKind::Information);
     return;
   }
   if (!SaveDialog1.Execute(Window)) return;
   if (IsSpecialFile(SaveDialog1.FileName)) {
-    ShowError(
-        QStringLiteral("Cannot save to %1: it is not a regular file.").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot save to %1: it is not a regular file.").arg(SaveDialog1.FileName));
     return;
   }
   std::vector<std::string> text;
@@ -85,7 +78,7 @@ void TFileService::Save(const QStringList& lines) {
   // Written aside and renamed over the old file only when complete.
   QSaveFile file(SaveDialog1.FileName);
   if (!file.open(QIODevice::WriteOnly)) {
-    ShowError(QStringLiteral("Cannot create file %1").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot create file %1").arg(SaveDialog1.FileName));
     return;
   }
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
@@ -93,7 +86,7 @@ void TFileService::Save(const QStringList& lines) {
       !file.flush() ||  // commit() would put a short file in place of the old one
       !file.commit()) {
     file.cancelWriting();
-    ShowError(QStringLiteral("Cannot write file %1").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot write file %1").arg(SaveDialog1.FileName));
   }
 }
 
@@ -101,24 +94,24 @@ void TFileService::Load() {
   if (!OpenDialog1.Execute(Window)) return;
   const QString path = OpenDialog1.FileName;
   if (IsSpecialFile(path)) {
-    ShowError(QStringLiteral("The file %1 is not a regular file and cannot be a saved move list. "
-                             "The game was left as it was.")
+    ShowError(tr("The file %1 is not a regular file and cannot be a saved move list. "
+                 "The game was left as it was.")
                   .arg(path));
     return;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(QStringLiteral("Cannot open file %1").arg(path));
+    ShowError(tr("Cannot open file %1").arg(path));
     return;
   }
   QByteArray bytes = file.read(static_cast<qint64>(MaxMoveListBytes) + 1);
   if (file.error() != QFile::NoError) {
-    ShowError(QStringLiteral("Cannot open file %1").arg(path));
+    ShowError(tr("Cannot open file %1").arg(path));
     return;
   }
   if (static_cast<std::size_t>(bytes.size()) > MaxMoveListBytes) {
-    ShowError(QStringLiteral("The file %1 is larger than 1 MiB and cannot be a saved move list. "
-                             "The game was left as it was.")
+    ShowError(tr("The file %1 is larger than 1 MiB and cannot be a saved move list. "
+                 "The game was left as it was.")
                   .arg(path));
     return;
   }
@@ -137,7 +130,7 @@ void TFileService::Load() {
       Model.ReplayFile(std::move(bytes), [&](std::size_t line, std::size_t lines) {
         if (!progress) {
           total = static_cast<int>(lines);
-          progress = Desktop().StartProgress(Window, QStringLiteral("Loading the moves..."), total);
+          progress = Desktop().StartProgress(Window, tr("Loading the moves..."), total);
         }
         return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
       });
@@ -147,11 +140,11 @@ void TFileService::Load() {
   // later lines have built on; nothing of it can be redone.
   Model.ClearRedos();
   if (!result.Complete)
-    ShowError(QStringLiteral("The file %1 stops being a move list at line %2, \"%3\": %4. "
-                             "The moves before that line were replayed.")
+    ShowError(tr("The file %1 stops being a move list at line %2, \"%3\": %4. "
+                 "The moves before that line were replayed.")
                   // In one pass: a "%1" in the path or the line stays as it is.
                   .arg(path, QString::number(result.LineNumber), Printable(result.LineText),
-                       QString::fromStdString(result.Reason)));
+                       MoveListReason(result.Reason)));
 }
 
 void TFileService::ShowError(const QString& text) {

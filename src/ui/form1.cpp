@@ -97,23 +97,22 @@ void TForm1::CreateControls() {
   Memo1->setPalette(paper);
 
   StaticText1 = new TFooter(
-      QStringLiteral("Tarnvale 2.3, the game of the fox and the hounds: visit our home page"),
-      Content);
+      tr("Tarnvale 2.3, the game of the fox and the hounds: visit our home page"), Content);
   StaticText1->setGeometry(FooterRect);
   connect(StaticText1, &TFooter::Clicked, this, &TForm1::StaticText1Click);
 
-  ResetBtn = Button(Content, QStringLiteral("Reset"), ResetBtnRect);
+  ResetBtn = Button(Content, tr("Reset"), ResetBtnRect);
   connect(ResetBtn, &QPushButton::clicked, this, &TForm1::ResetBtnClick);
 
-  Foxgrp = new TRadioGroup(Content, QStringLiteral("Initial Fox column"), {"0", "2", "4", "6"}, 1);
+  Foxgrp = new TRadioGroup(Content, tr("Initial Fox column"), {"0", "2", "4", "6"}, 1);
   Foxgrp->setGeometry(FoxgrpRect);
   Foxgrp->SetItemIndex(0);
   connect(Foxgrp, &TRadioGroup::Clicked, this, &TForm1::ResetBtnClick);
 
-  UndoBtn = Button(Content, QStringLiteral("Undo"), UndoBtnRect);
+  UndoBtn = Button(Content, tr("Undo"), UndoBtnRect);
   connect(UndoBtn, &QPushButton::clicked, this, &TForm1::UndoBtnClick);
 
-  ShowLabels = new QCheckBox(QStringLiteral("Show board labels"), Content);
+  ShowLabels = new QCheckBox(tr("Show board labels"), Content);
   ShowLabels->setGeometry(ShowLabelsRect);
   connect(ShowLabels, &QCheckBox::clicked, this, &TForm1::ShowLabelsClick);
 
@@ -122,26 +121,25 @@ void TForm1::CreateControls() {
   movelist->setPlainText(QStringLiteral("\n"));
   connect(movelist, &TMoveListMemo::Clicked, this, &TForm1::movelistClick);
 
-  RedoBtn = Button(Content, QStringLiteral("Redo"), RedoBtnRect);
+  RedoBtn = Button(Content, tr("Redo"), RedoBtnRect);
   connect(RedoBtn, &QPushButton::clicked, this, &TForm1::RedoBtnClick);
 
-  SaveBtn = Button(Content, QStringLiteral("Save current board"), SaveBtnRect);
+  SaveBtn = Button(Content, tr("Save current board"), SaveBtnRect);
   connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
 
-  Loadbtn = Button(Content, QStringLiteral("Load saved board"), LoadBtnRect);
+  Loadbtn = Button(Content, tr("Load saved board"), LoadBtnRect);
   connect(Loadbtn, &QPushButton::clicked, this, &TForm1::LoadbtnClick);
 
-  FirstTurn = new TRadioGroup(Content, QStringLiteral("First Move"), {"Fox", "Hounds"}, 2);
+  FirstTurn = new TRadioGroup(Content, tr("First Move"), {tr("Fox"), tr("Hounds")}, 2);
   FirstTurn->setGeometry(FirstTurnRect);
   FirstTurn->SetItemIndex(0);
   connect(FirstTurn, &TRadioGroup::Clicked, this, &TForm1::FirstTurnClick);
 
-  FoxWinLbl = AutoSizeLabel(Content, QStringLiteral("Fox wins"), FoxWinLblPos);
-  HoundsWinLbl = AutoSizeLabel(Content, QStringLiteral("Hound Wins"), HoundsWinLblPos);
+  FoxWinLbl = AutoSizeLabel(Content, tr("Fox wins"), FoxWinLblPos);
+  HoundsWinLbl = AutoSizeLabel(Content, tr("Hound Wins"), HoundsWinLblPos);
   TurnLbl = AutoSizeLabel(Content, QStringLiteral("TurnLbl"), TurnLblPos);
-  Label1 = new QLabel(
-      QStringLiteral("Moves listed below. Click an entry to restore board to before that move"),
-      Content);
+  Label1 = new QLabel(tr("Moves listed below. Click an entry to restore board to before that move"),
+                      Content);
   Label1->setGeometry(Label1Rect);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

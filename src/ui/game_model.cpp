@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "translations.h"
+
 namespace tarnvale {
 
 // The rules' callbacks, turned into the model's signals. In a batch the
@@ -51,7 +53,7 @@ class TGameModel::TRelay : public TGameView {
     Model.ShowWinCounts();
   }
   void AnnounceWinner(const std::string& message) override {
-    emit Model.WinnerFound(QString::fromStdString(message));
+    emit Model.WinnerFound(WinnerText(message));
     if (Shown > 0) --Shown;
   }
   void RedoChanged() override {

@@ -1,5 +1,6 @@
 #include "info_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -63,11 +64,11 @@ QPoint PlaceBeside(const QRect& window, const QRect& board, const QSize& size,
 
 QDialog* ShowHowToPlay(QWidget* parent, const QRect& board) {
   if (QDialog* open = Reuse(parent, QStringLiteral("HowToPlayDialog"))) return open;
-  QDialog* dialog =
-      NewDialog(parent, QStringLiteral("HowToPlayDialog"), QStringLiteral("How to play"));
+  QDialog* dialog = NewDialog(parent, QStringLiteral("HowToPlayDialog"),
+                              QCoreApplication::translate("tarnvale::TInfoDialogs", "How to play"));
   auto* text = new QPlainTextEdit(HowToPlayText(), dialog);
   text->setReadOnly(true);
-  text->setAccessibleName(QStringLiteral("How to play"));
+  text->setAccessibleName(QCoreApplication::translate("tarnvale::TInfoDialogs", "How to play"));
   text->setMinimumSize(360, 480);
   Insert(dialog, text);
   dialog->adjustSize();
@@ -81,15 +82,17 @@ QDialog* ShowHowToPlay(QWidget* parent, const QRect& board) {
 QDialog* ShowAbout(QWidget* parent) {
   if (QDialog* open = Reuse(parent, QStringLiteral("AboutDialog"))) return open;
   QDialog* dialog =
-      NewDialog(parent, QStringLiteral("AboutDialog"), QStringLiteral("About Tarnvale"));
+      NewDialog(parent, QStringLiteral("AboutDialog"),
+                QCoreApplication::translate("tarnvale::TInfoDialogs", "About Tarnvale"));
   const QString url = QString::fromLatin1(HomePageUrl);
-  auto* text =
-      new QLabel(QStringLiteral("<h3>Tarnvale %1</h3>"
-                                "<p>The fox and the hounds, for two players at one mouse.</p>"
-                                "<p>Released under the %2 licence.</p>"
-                                "<p>Home page: <a href=\"%3\">%3</a></p>")
-                     .arg(QString::fromLatin1(VersionText), QString::fromLatin1(LicenceName), url),
-                 dialog);
+  auto* text = new QLabel(
+      QCoreApplication::translate("tarnvale::TInfoDialogs",
+                                  "<h3>Tarnvale %1</h3>"
+                                  "<p>The fox and the hounds, for two players at one mouse.</p>"
+                                  "<p>Released under the %2 licence.</p>"
+                                  "<p>Home page: <a href=\"%3\">%3</a></p>")
+          .arg(QString::fromLatin1(VersionText), QString::fromLatin1(LicenceName), url),
+      dialog);
   text->setTextFormat(Qt::RichText);
   text->setTextInteractionFlags(Qt::TextBrowserInteraction);
   QObject::connect(text, &QLabel::linkActivated, dialog,

@@ -131,7 +131,7 @@ void TKeyboardPlay::Space() {
     const int n = Model.Game().Cell(CursorSquare);
     if (n == EmptyCell || !View.Piece(n)->IsDraggable() ||
         Model.Game().Piece(n).Side != Model.Game().Turn())
-      return Refuse(QStringLiteral("No fox or hound of the side to move here"));
+      return Refuse(tr("No fox or hound of the side to move here"));
     HeldPiece = View.Piece(n);
     ShowMarks();
     return;
@@ -142,8 +142,7 @@ void TKeyboardPlay::Space() {
     return;
   }
   // The board's own answer to a drag onto the cursor's square.
-  if (!Players.Accepts(HeldPiece->Number(), CursorSquare))
-    return Refuse(QStringLiteral("Not a legal move"));
+  if (!Players.Accepts(HeldPiece->Number(), CursorSquare)) return Refuse(tr("Not a legal move"));
   const TSquare from = HeldPiece->Square();
   HeldPiece = nullptr;
   ShowMarks();
@@ -185,8 +184,8 @@ void TKeyboardPlay::ShowMarks() {
   // What a screen reader says of the board follows the cursor.
   QString where;
   if (On) {
-    where = QStringLiteral("Cursor on %1").arg(QString::fromStdString(SquareName(CursorSquare)));
-    if (HeldPiece) where = HeldPiece->accessibleName() + QStringLiteral(" picked up; ") + where;
+    where = tr("Cursor on %1").arg(QString::fromStdString(SquareName(CursorSquare)));
+    if (HeldPiece) where = tr("%1 picked up; %2").arg(HeldPiece->accessibleName(), where);
   }
   BoardCtl->setAccessibleDescription(where);
 }

@@ -12,35 +12,35 @@ namespace tarnvale {
 
 TMainMenu::TMainMenu(QMainWindow& window)
     : QObject(&window), Window(window), MenuBar(window.menuBar()) {
-  MenuBar->setAccessibleName(QStringLiteral("Menu bar"));
+  MenuBar->setAccessibleName(tr("Menu bar"));
 
-  GameMenu = MenuBar->addMenu(QStringLiteral("&Game"));
-  NewGameAct = Item(GameMenu, QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  LoadAct = Item(GameMenu, QStringLiteral("&Load..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-  SaveAct = Item(GameMenu, QStringLiteral("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  GameMenu = MenuBar->addMenu(tr("&Game"));
+  NewGameAct = Item(GameMenu, tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  LoadAct = Item(GameMenu, tr("&Load..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  SaveAct = Item(GameMenu, tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
   GameMenu->addSeparator();
-  QuitAct = Item(GameMenu, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QuitAct = Item(GameMenu, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   QuitAct->setMenuRole(QAction::QuitRole);
   connect(QuitAct, &QAction::triggered, &Window, &QWidget::close);
 
-  EditMenu = MenuBar->addMenu(QStringLiteral("&Edit"));
-  UndoAct = Item(EditMenu, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  RedoAct = Item(EditMenu, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  EditMenu = MenuBar->addMenu(tr("&Edit"));
+  UndoAct = Item(EditMenu, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoAct = Item(EditMenu, tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
-  ViewMenu = MenuBar->addMenu(QStringLiteral("&View"));
-  ShowLabelsAct = Item(ViewMenu, QStringLiteral("Show board &labels"), {});
+  ViewMenu = MenuBar->addMenu(tr("&View"));
+  ShowLabelsAct = Item(ViewMenu, tr("Show board &labels"), {});
   ShowLabelsAct->setCheckable(true);
-  MarkLastMoveAct = Item(ViewMenu, QStringLiteral("&Mark last move"), {});
+  MarkLastMoveAct = Item(ViewMenu, tr("&Mark last move"), {});
   MarkLastMoveAct->setCheckable(true);
-  KeyboardPlayAct = Item(ViewMenu, QStringLiteral("&Keyboard play"), {});
+  KeyboardPlayAct = Item(ViewMenu, tr("&Keyboard play"), {});
   KeyboardPlayAct->setCheckable(true);
-  KeyboardPlayAct->setToolTip(QStringLiteral(
-      "On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go"));
+  KeyboardPlayAct->setToolTip(
+      tr("On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go"));
   ViewMenu->setToolTipsVisible(true);
 
-  HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
-  HowToPlayAct = Item(HelpMenu, QStringLiteral("&How to play"), {});
-  AboutAct = Item(HelpMenu, QStringLiteral("&About Tarnvale"), {});
+  HelpMenu = MenuBar->addMenu(tr("&Help"));
+  HowToPlayAct = Item(HelpMenu, tr("&How to play"), {});
+  AboutAct = Item(HelpMenu, tr("&About Tarnvale"), {});
   AboutAct->setMenuRole(QAction::AboutRole);
   connect(AboutAct, &QAction::triggered, &Window, [this] { ShowAbout(&Window); });
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "game_model.h"
+#include "translations.h"
 
 namespace tarnvale {
 
@@ -23,17 +24,17 @@ void TStatusLabels::ShowTurn() {
   QPalette colours = TurnLbl->palette();
   colours.setColor(QPalette::WindowText, QColor(rgb.R, rgb.G, rgb.B));
   TurnLbl->setPalette(colours);
-  TurnLbl->setText(QString::fromLatin1(SideNames(turn)) + QStringLiteral(" moves"));
+  TurnLbl->setText(turn == FoxSide ? tr("Fox moves") : tr("Hound moves"));
   TurnLbl->adjustSize();
 }
 
 void TStatusLabels::ShowWinCounts() {
-  auto word = [](int wins) { return wins == 1 ? QStringLiteral("game") : QStringLiteral("games"); };
   const TGame& game = Model.Game();
-  FoxWinLbl->setText(QStringLiteral("Fox won %1 %2").arg(game.FoxWins()).arg(word(game.FoxWins())));
+  FoxWinLbl->setText(
+      EnglishPlural(tr("Fox won %n game(s)", nullptr, game.FoxWins()), game.FoxWins()));
   FoxWinLbl->adjustSize();
   HoundsWinLbl->setText(
-      QStringLiteral("Hound won %1 %2").arg(game.HoundWins()).arg(word(game.HoundWins())));
+      EnglishPlural(tr("Hound won %n game(s)", nullptr, game.HoundWins()), game.HoundWins()));
   HoundsWinLbl->adjustSize();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <string>
+
+#include "solver.h"
+
+namespace tarnvale {
+
+// The program's and Qt's own translations for a locale, installed while
+// this lives; for English, the source language, there is nothing to load.
+class TTranslations {
+ public:
+  explicit TTranslations(const QLocale& locale = QLocale());
+  ~TTranslations();
+  TTranslations(const TTranslations&) = delete;
+  TTranslations& operator=(const TTranslations&) = delete;
+  bool Loaded() const { return ProgramLoaded; }
+
+ private:
+  QTranslator Program;
+  QTranslator QtBase;
+  bool ProgramLoaded = false;
+  bool QtLoaded = false;
+};
+
+// A text with a count from tr(): the English source says "game(s)", which
+// is settled here when no translation took it.
+QString EnglishPlural(QString text, int n);
+
+// The core speaks English; these give its texts in the player's language.
+QString PieceOnSquare(char side, const QString& square);
+QString WinnerText(const std::string& message);
+QString AnalysisSentence(const TAnalysis& analysis, char turn);
+QString MoveListReason(const std::string& reason);
+
+}  // namespace tarnvale
