@@ -5,616 +5,640 @@
     <name>tarnvale::TAccessibleNames</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de jugadas</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;análisis</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>&amp;Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;El ordenador juega</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nadie</translation>
     </message>
     <message>
         <source>&amp;Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;zorro</translation>
     </message>
     <message>
         <source>&amp;Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Los &amp;perros</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message>
         <source>&amp;Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perfecto</translation>
     </message>
     <message>
         <source>&amp;Good</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bueno</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principiante</translation>
     </message>
     <message>
         <source>Computer &amp;moves now</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega a&amp;hora</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
     <message>
         <source>The hounds cannot move. Take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perros no pueden mover. Deshaz una jugada o empieza una partida nueva.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorro en %1</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perro en %1</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena al zorro<byte value="xd"/>Enhorabuena al zorro</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena a los perros<byte value="xd"/>Enhorabuena a los perros</translation>
     </message>
     <message>
         <source>No analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin análisis</translation>
     </message>
     <message>
         <source>Fox has won</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro ha ganado</translation>
     </message>
     <message>
         <source>Hounds have won</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perros han ganado</translation>
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro no puede mover: nadie gana</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perros no pueden mover: nadie gana</translation>
     </message>
     <message>
         <source>Best play: No forced result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor juego: sin resultado forzado</translation>
     </message>
     <message numerus="yes">
         <source>Best play: Fox wins in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mejor juego: el zorro gana en %n jugada</numerusform>
+            <numerusform>Mejor juego: el zorro gana en %n jugadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Best play: Hounds win in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mejor juego: los perros ganan en %n jugada</numerusform>
+            <numerusform>Mejor juego: los perros ganan en %n jugadas</numerusform>
         </translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una jugada como b1-a2</translation>
     </message>
     <message>
         <source>no piece stands on its first square</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna pieza está en su primera casilla</translation>
     </message>
     <message>
         <source>its target square is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>su casilla de destino no está libre</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TDesktop</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Skip the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saltar el resto</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TFileService</name>
     <message>
         <source>Text files (*,txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*,txt) (*.txt)</translation>
     </message>
     <message>
         <source>All files (*,*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*,*) (*)</translation>
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un tablero guardado para cargarlo</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las jugadas en un archivo de texto</translation>
     </message>
     <message>
         <source>No moves to save</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay jugadas que guardar</translation>
     </message>
     <message>
         <source>Cannot save to %1: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar en %1: no es un archivo normal.</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo %1</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1</translation>
     </message>
     <message>
         <source>The file %1 is not a regular file and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo normal y no puede ser una lista de jugadas guardada. La partida se ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>The file %1 is larger than 1 MiB and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ocupa más de 1 MiB y no puede ser una lista de jugadas guardada. La partida se ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando las jugadas...</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 deja de ser una lista de jugadas en la línea %2, «%3»: %4. Las jugadas anteriores a esa línea se han reproducido.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
     <message>
         <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale 2.3, el juego del zorro y los perros: visita nuestra página web</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Initial Fox column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna zorro</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Show board labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de casillas</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tablero</translation>
     </message>
     <message>
         <source>Load saved board</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar tablero</translation>
     </message>
     <message>
         <source>First Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera jugada</translation>
     </message>
     <message>
         <source>Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorro</translation>
     </message>
     <message>
         <source>Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Perros</translation>
     </message>
     <message>
         <source>Fox wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana el zorro</translation>
     </message>
     <message>
         <source>Hound Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganan los perros</translation>
     </message>
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas abajo. Pulsa una para volver al tablero de antes de esa jugada</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>
     <message>
         <source>Tarnvale: the fox and the hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale: el zorro y los perros</translation>
     </message>
     <message>
         <source>This board lets you explore strategies
 for one of the oldest pursuit games.
 Play both sides yourself, or play a
 friend who shares your mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tablero te deja explorar estrategias
+de uno de los juegos de persecución más
+antiguos. Juega tú los dos bandos, o con
+un amigo que comparta tu ratón.</translation>
     </message>
     <message>
         <source>The fox seems to have a big advantage.
 If you find a winning strategy for the
 hounds, please let us know how it goes!</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro parece tener mucha ventaja.
+Si encuentras una estrategia ganadora
+para los perros, ¡cuéntanos qué tal va!</translation>
     </message>
     <message>
         <source>Pieces are played by drag and drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las piezas se mueven arrastrando y
+soltando.</translation>
     </message>
     <message>
         <source>To undo a move, press the U key or the
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para deshacer una jugada, pulsa la tecla
+U o el botón Deshacer. Para rehacer una
+jugada deshecha, pulsa la tecla R o el
+botón Rehacer.</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el botón Guardar tablero se guarda
+un tablero, y con Cargar tablero se
+recupera más tarde.</translation>
     </message>
     <message>
         <source>The rules, as found in traditional
 board game collections
 ----------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas, tal como aparecen en las
+colecciones de juegos tradicionales
+----------------------------------------</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8
 checkerboard. Only the dark squares
 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se juega en un tablero de damas de
+8 x 8. Solo se usan las casillas oscuras.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark
 squares of one edge of the board. The
 fox starts on any dark square of the
 opposite edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuatro perros empiezan en las
+casillas oscuras de un borde del
+tablero. El zorro empieza en cualquier
+casilla oscura del borde opuesto.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the
 hounds&apos; starting squares; the hounds
 try to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro intenta llegar a una de las
+casillas de salida de los perros; los
+perros intentan impedirlo.</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally
 forward. The fox moves one square
 diagonally, forward or backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perros avanzan una casilla en
+diagonal. El zorro se mueve una casilla
+en diagonal, hacia delante o hacia atrás.</translation>
     </message>
     <message>
         <source>There is no jumping, no promotion and
 no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se salta, no se corona y no se
+comen piezas.</translation>
     </message>
     <message>
         <source>The fox moves first. On their turn the
 hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro mueve primero. En su turno, los
+perros mueven un perro.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every
 square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro pierde cuando los perros ocupan
+todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar a Tarnvale</translation>
     </message>
     <message>
         <source>THE RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>LAS REGLAS</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8 checkerboard. Only the dark squares are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se juega en un tablero de damas de 8 x 8. Solo se usan las casillas oscuras.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuatro perros empiezan en las casillas oscuras de un borde del tablero. El zorro empieza en cualquier casilla oscura del borde opuesto: elige su columna en Columna zorro.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro intenta llegar a una de las casillas de salida de los perros; los perros intentan impedirlo. El zorro gana en cuanto ningún perro está en una fila por encima de él.</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally forward. The fox moves one square diagonally, forward or backward. There is no jumping, no promotion and no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perros avanzan una casilla en diagonal. El zorro se mueve una casilla en diagonal, hacia delante o hacia atrás. No se salta, no se corona y no se comen piezas.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro mueve primero salvo que Primera jugada diga Perros; después los bandos se turnan. En su turno, los perros mueven un perro.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zorro pierde cuando los perros ocupan todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una posición ganada se anuncia y se cuenta en los marcadores de abajo a la izquierda. Nada se bloquea: puedes seguir jugando o deshacer jugadas. Si los perros se quedan sin jugada sin que nadie haya ganado, el juego te lo dice: deshaz una jugada o empieza una partida nueva.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>JUGAR CON EL RATÓN</translation>
     </message>
     <message>
         <source>Drag a piece of the side to move onto a square. The board takes it only on a legal square; the pointer shows whether it would. Escape, or leaving the window, cancels a drag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra una pieza del bando al que le toca a una casilla. El tablero solo la acepta en una casilla legal; el puntero muestra si la aceptaría. Escape, o salir de la ventana, cancela el arrastre.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE KEYS</source>
-        <translation type="unfinished"></translation>
+        <translation>JUGAR CON EL TECLADO</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Ver &gt; Jugar con el teclado. En el tablero, las flechas mueven el cursor azul, Espacio levanta la pieza que hay debajo y Espacio otra vez la deja en la casilla del cursor; Escape la devuelve. Una tecla rechazada hace parpadear el cursor en rojo.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LA LISTA DE JUGADAS</translation>
     </message>
     <message>
         <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada jugada se escribe en la lista de la derecha, por ejemplo b1-a2. Pulsa una línea para rebobinar la partida, una jugada cada medio segundo, hasta justo antes de esa jugada; pulsa otra línea para cambiar dónde se detiene, y pulsa Escape o haz una jugada para pararla donde esté.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer (la tecla U o Ctrl+Z) retira la última jugada; Rehacer (la tecla R o Ctrl+Mayús+Z) la vuelve a hacer. Guardar tablero escribe la lista en un archivo de texto; Cargar tablero reproduce uno en una partida nueva.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>EL MENÚ JUGAR</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego está resuelto: el programa conoce el resultado de cada posición con el mejor juego.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar análisis escribe ese resultado junto al indicador de turno y, mientras arrastras una pieza, tiñe sus destinos de verde (una victoria para ti), amarillo (sin resultado forzado) o rojo (una derrota).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista (Ctrl+H) enmarca las casillas de la mejor jugada.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega deja que el ordenador lleve el zorro o los perros, con el nivel elegido en Nivel: Perfecto (gana lo antes posible, pierde lo más tarde posible), Bueno (una jugada perfecta cuatro de cada cinco veces) o Principiante (cualquier jugada legal). Deshacer retira su respuesta junto con tu jugada; tras deshacer, rehacer o rebobinar, espera a que muevas o elijas El ordenador juega ahora.</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la partida (Ctrl+Mayús+R) juzga cada jugada de la partida según el mejor juego y te deja ir a cualquiera de ellas.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &gt; Marcar la última jugada tiñe las casillas de la jugada más reciente.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ATAJOS</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N  partida nueva (el botón Reiniciar)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O  cargar una lista de jugadas guardada</translation>
     </message>
     <message>
         <source>Ctrl+S  save the move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S  guardar la lista de jugadas</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, U  deshacer</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+Z, R  rehacer</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H  pista</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R  review the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+R  revisar la partida</translation>
     </message>
     <message>
         <source>Escape  cancel a drag, put a lifted piece back, stop a rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape  cancelar un arrastre, devolver una pieza levantada, parar un rebobinado</translation>
     </message>
     <message>
         <source>Ctrl+Q  quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q  salir</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tarnvale</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;El zorro y los perros, para dos jugadores con un ratón.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia %2.&lt;/p&gt;&lt;p&gt;Página web: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no hay ningún zorro ni perro del bando al que le toca</translation>
     </message>
     <message>
         <source>Not a legal move</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una jugada legal</translation>
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1</translation>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levantado; %2</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partida</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida &amp;nueva</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar...</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show board &amp;labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;nombres de casillas</translation>
     </message>
     <message>
         <source>&amp;Mark last move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar la última jugada</translation>
     </message>
     <message>
         <source>&amp;Keyboard play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con el &amp;teclado</translation>
     </message>
     <message>
         <source>On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: las flechas mueven el cursor, Espacio levanta y deja, Escape suelta</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>&amp;About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tarnvale</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
     <message>
         <source>Fox moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el zorro</translation>
     </message>
     <message>
         <source>Hound moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueven los perros</translation>
     </message>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zorro: %n victoria</numerusform>
+            <numerusform>Zorro: %n victorias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Perros: %n victoria</numerusform>
+            <numerusform>Perros: %n victorias</numerusform>
         </translation>
     </message>
 </context>

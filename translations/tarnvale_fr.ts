@@ -5,616 +5,638 @@
     <name>tarnvale::TAccessibleNames</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d’aide</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d’accueil</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des coups</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’&amp;analyse</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>&amp;Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;L’ordinateur joue</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personne</translation>
     </message>
     <message>
         <source>&amp;Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &amp;renard</translation>
     </message>
     <message>
         <source>&amp;Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les &amp;chiens</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Force</translation>
     </message>
     <message>
         <source>&amp;Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parfait</translation>
     </message>
     <message>
         <source>&amp;Good</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bon</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débutant</translation>
     </message>
     <message>
         <source>Computer &amp;moves now</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue &amp;maintenant</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse...</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
     <message>
         <source>The hounds cannot move. Take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens ne peuvent pas bouger. Reprenez un coup ou commencez une nouvelle partie.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renard en %1</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chien en %1</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations au renard<byte value="xd"/>Félicitations au renard</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations aux chiens<byte value="xd"/>Félicitations aux chiens</translation>
     </message>
     <message>
         <source>No analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’analyse</translation>
     </message>
     <message>
         <source>Fox has won</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard a gagné</translation>
     </message>
     <message>
         <source>Hounds have won</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens ont gagné</translation>
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Renard bloqué : pas de vainqueur</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiens bloqués : pas de vainqueur</translation>
     </message>
     <message>
         <source>Best play: No forced result</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jeu : pas de résultat forcé</translation>
     </message>
     <message numerus="yes">
         <source>Best play: Fox wins in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meilleur jeu : le renard gagne en %n coup</numerusform>
+            <numerusform>Meilleur jeu : le renard gagne en %n coups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Best play: Hounds win in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meilleur jeu : les chiens gagnent en %n coup</numerusform>
+            <numerusform>Meilleur jeu : les chiens gagnent en %n coups</numerusform>
         </translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un coup comme b1-a2</translation>
     </message>
     <message>
         <source>no piece stands on its first square</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune pièce n’est sur sa première case</translation>
     </message>
     <message>
         <source>its target square is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sa case d’arrivée n’est pas libre</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TDesktop</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Skip the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer la suite</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TFileService</name>
     <message>
         <source>Text files (*,txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*,txt) (*.txt)</translation>
     </message>
     <message>
         <source>All files (*,*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*,*) (*)</translation>
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une partie enregistrée à recharger</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les coups dans un fichier texte</translation>
     </message>
     <message>
         <source>No moves to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coup à enregistrer</translation>
     </message>
     <message>
         <source>Cannot save to %1: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer dans %1 : ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 is not a regular file and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas un fichier ordinaire et ne peut pas être une liste de coups enregistrée. La partie n’a pas été modifiée.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>The file %1 is larger than 1 MiB and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 dépasse 1 Mio et ne peut pas être une liste de coups enregistrée. La partie n’a pas été modifiée.</translation>
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des coups...</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 cesse d’être une liste de coups à la ligne %2, « %3 » : %4. Les coups avant cette ligne ont été rejoués.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
     <message>
         <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale 2.3, le jeu du renard et des chiens : visitez notre page d’accueil</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Initial Fox column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne renard</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Show board labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des cases</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Load saved board</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>First Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier coup</translation>
     </message>
     <message>
         <source>Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Renard</translation>
     </message>
     <message>
         <source>Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiens</translation>
     </message>
     <message>
         <source>Fox wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard gagne</translation>
     </message>
     <message>
         <source>Hound Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens gagnent</translation>
     </message>
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups listés ci-dessous. Cliquez sur un coup pour revenir juste avant</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>
     <message>
         <source>Tarnvale: the fox and the hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale : le renard et les chiens</translation>
     </message>
     <message>
         <source>This board lets you explore strategies
 for one of the oldest pursuit games.
 Play both sides yourself, or play a
 friend who shares your mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plateau vous fait explorer les
+stratégies de l’un des plus anciens jeux
+de poursuite. Jouez les deux camps vous-
+même, ou contre un ami à la même souris.</translation>
     </message>
     <message>
         <source>The fox seems to have a big advantage.
 If you find a winning strategy for the
 hounds, please let us know how it goes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard semble très avantagé. Si vous
+trouvez une stratégie gagnante pour les
+chiens, dites-nous comment elle marche !</translation>
     </message>
     <message>
         <source>Pieces are played by drag and drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pièces se jouent par glisser-déposer.</translation>
     </message>
     <message>
         <source>To undo a move, press the U key or the
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour annuler un coup, appuyez sur la
+touche U ou sur le bouton Annuler. Pour
+rejouer un coup annulé, appuyez sur la
+touche R ou sur le bouton Rétablir.</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Enregistrer sauve la partie ;
+le bouton Charger la restaure plus tard.</translation>
     </message>
     <message>
         <source>The rules, as found in traditional
 board game collections
 ----------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles, telles que les donnent
+les recueils de jeux traditionnels
+----------------------------------------</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8
 checkerboard. Only the dark squares
 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>On joue sur un damier de 8 x 8 cases.
+Seules les cases sombres servent.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark
 squares of one edge of the board. The
 fox starts on any dark square of the
 opposite edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre chiens partent des cases
+sombres d’un bord du plateau. Le renard
+part de n’importe quelle case sombre du
+bord opposé.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the
 hounds&apos; starting squares; the hounds
 try to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard cherche à atteindre l’une des
+cases de départ des chiens ; les chiens
+essaient de l’en empêcher.</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally
 forward. The fox moves one square
 diagonally, forward or backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens avancent d’une case en
+diagonale. Le renard se déplace d’une
+case en diagonale, en avant ou en arrière.</translation>
     </message>
     <message>
         <source>There is no jumping, no promotion and
 no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a ni saut, ni promotion, ni prise
+de pièces.</translation>
     </message>
     <message>
         <source>The fox moves first. On their turn the
 hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard joue en premier. À leur tour,
+les chiens déplacent un chien.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every
 square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard perd quand des chiens occupent
+toutes les cases où il pourrait aller.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer à Tarnvale</translation>
     </message>
     <message>
         <source>THE RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>LES RÈGLES</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8 checkerboard. Only the dark squares are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>On joue sur un damier de 8 x 8 cases. Seules les cases sombres servent.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre chiens partent des cases sombres d’un bord du plateau. Le renard part de n’importe quelle case sombre du bord opposé : choisissez sa colonne sous Colonne renard.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard cherche à atteindre l’une des cases de départ des chiens ; les chiens essaient de l’en empêcher. Le renard gagne dès qu’aucun chien ne se trouve sur une rangée au-dessus de lui.</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally forward. The fox moves one square diagonally, forward or backward. There is no jumping, no promotion and no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens avancent d’une case en diagonale. Le renard se déplace d’une case en diagonale, en avant ou en arrière. Il n’y a ni saut, ni promotion, ni prise de pièces.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard joue en premier, sauf si Premier coup indique Chiens ; ensuite les camps jouent à tour de rôle. À leur tour, les chiens déplacent un chien.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard perd quand des chiens occupent toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une position gagnée est annoncée et comptée dans les scores en bas à gauche. Rien n’est bloqué : vous pouvez continuer ou reprendre des coups. Si les chiens n’ont plus de coup alors que personne n’a gagné, le jeu vous le dit : reprenez un coup ou commencez une nouvelle partie.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUER À LA SOURIS</translation>
     </message>
     <message>
         <source>Drag a piece of the side to move onto a square. The board takes it only on a legal square; the pointer shows whether it would. Escape, or leaving the window, cancels a drag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une pièce du camp au trait sur une case. Le plateau ne l’accepte que sur une case permise ; le pointeur montre s’il l’accepterait. Échap, ou la sortie de la fenêtre, annule le glissement.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE KEYS</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUER AU CLAVIER</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Affichage &gt; Jouer au clavier. Sur le plateau, les flèches déplacent le curseur bleu, Espace prend la pièce qui s’y trouve et Espace à nouveau la pose sur la case du curseur ; Échap la remet en place. Une touche refusée fait clignoter le curseur en rouge.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LA LISTE DES COUPS</translation>
     </message>
     <message>
         <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque coup est écrit dans la liste à droite, par exemple b1-a2. Cliquez sur une ligne pour rembobiner la partie, un coup toutes les demi-secondes, jusqu’à juste avant ce coup ; cliquez sur une autre ligne pour changer où elle s’arrête, et appuyez sur Échap ou jouez un coup pour l’arrêter là où elle en est.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (la touche U ou Ctrl+Z) reprend le dernier coup ; Rétablir (la touche R ou Ctrl+Maj+Z) le rejoue. Enregistrer écrit la liste dans un fichier texte ; Charger en rejoue une sur une nouvelle partie.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>LE MENU JOUER</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu est résolu : le programme connaît le résultat de chaque position avec le meilleur jeu.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’analyse écrit ce résultat à côté de l’indication du trait et, pendant que vous faites glisser une pièce, colore ses cases d’arrivée en vert (une victoire pour vous), jaune (pas de résultat forcé) ou rouge (une défaite).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice (Ctrl+H) encadre les cases du meilleur coup.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue confie le renard ou les chiens à l’ordinateur, à la force choisie sous Force : Parfait (gagne au plus vite, perd au plus tard), Bon (un coup parfait quatre fois sur cinq) ou Débutant (n’importe quel coup permis). Annuler reprend sa réponse avec votre coup ; après une annulation, un rétablissement ou un rembobinage, il attend que vous jouiez ou que vous choisissiez L’ordinateur joue maintenant.</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la partie (Ctrl+Maj+R) juge chaque coup de la partie selon le meilleur jeu et vous permet d’aller à n’importe lequel.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage &gt; Marquer le dernier coup colore les cases du dernier coup.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RACCOURCIS</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N  nouvelle partie (le bouton Nouveau)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O  charger une liste de coups enregistrée</translation>
     </message>
     <message>
         <source>Ctrl+S  save the move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S  enregistrer la liste des coups</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, U  annuler</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+Z, R  rétablir</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H  indice</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R  review the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+R  analyser la partie</translation>
     </message>
     <message>
         <source>Escape  cancel a drag, put a lifted piece back, stop a rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap  annuler un glissement, reposer une pièce prise, arrêter un rembobinage</translation>
     </message>
     <message>
         <source>Ctrl+Q  quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q  quitter</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tarnvale</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Le renard et les chiens, pour deux joueurs à une souris.&lt;/p&gt;&lt;p&gt;Publié sous la licence %2.&lt;/p&gt;&lt;p&gt;Page d’accueil : &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun renard ni chien du camp au trait ici</translation>
     </message>
     <message>
         <source>Not a legal move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup non permis</translation>
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur en %1</translation>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pris ; %2</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger...</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Show board &amp;labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;noms des cases</translation>
     </message>
     <message>
         <source>&amp;Mark last move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer le dernier coup</translation>
     </message>
     <message>
         <source>&amp;Keyboard play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au &amp;clavier</translation>
     </message>
     <message>
         <source>On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le plateau : les flèches déplacent le curseur, Espace prend et pose, Échap lâche</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tarnvale</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
     <message>
         <source>Fox moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renard joue</translation>
     </message>
     <message>
         <source>Hound moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiens jouent</translation>
     </message>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renard : %n victoire</numerusform>
+            <numerusform>Renard : %n victoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chiens : %n victoire</numerusform>
+            <numerusform>Chiens : %n victoires</numerusform>
         </translation>
     </message>
 </context>

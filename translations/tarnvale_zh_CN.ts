@@ -5,612 +5,627 @@
     <name>tarnvale::TAccessibleNames</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助文本</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>着法列表</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>对弈(&amp;P)</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>显示分析(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑执子(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>无(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>强度(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>完美(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Good</source>
-        <translation type="unfinished"></translation>
+        <translation>良好(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>初学者(&amp;B)</translation>
     </message>
     <message>
         <source>Computer &amp;moves now</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑立即走棋(&amp;M)</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析...</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
     <message>
         <source>The hounds cannot move. Take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬无法走棋。请悔一步棋或开始新游戏。</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸在 %1</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬在 %1</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>我们有赢家了！！！<byte value="xd"/>恭喜狐狸<byte value="xd"/>恭喜狐狸</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>我们有赢家了！！！<byte value="xd"/>恭喜猎犬<byte value="xd"/>恭喜猎犬</translation>
     </message>
     <message>
         <source>No analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>无分析</translation>
     </message>
     <message>
         <source>Fox has won</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸已获胜</translation>
     </message>
     <message>
         <source>Hounds have won</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬已获胜</translation>
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸无法走棋：无人获胜</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬无法走棋：无人获胜</translation>
     </message>
     <message>
         <source>Best play: No forced result</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳走法：无必然结果</translation>
     </message>
     <message numerus="yes">
         <source>Best play: Fox wins in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最佳走法：狐狸 %n 步内获胜</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Best play: Hounds win in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最佳走法：猎犬 %n 步内获胜</numerusform>
         </translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是形如 b1-a2 的着法</translation>
     </message>
     <message>
         <source>no piece stands on its first square</source>
-        <translation type="unfinished"></translation>
+        <translation>其起始格上没有棋子</translation>
     </message>
     <message>
         <source>its target square is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>其目标格不是空的</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TDesktop</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&amp;Skip the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过其余(&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TFileService</name>
     <message>
         <source>Text files (*,txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*,txt) (*.txt)</translation>
     </message>
     <message>
         <source>All files (*,*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*,*) (*)</translation>
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation type="unfinished"></translation>
+        <translation>选择要重新载入的已保存棋局</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
-        <translation type="unfinished"></translation>
+        <translation>将棋局着法保存为文本文件</translation>
     </message>
     <message>
         <source>No moves to save</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可保存的着法</translation>
     </message>
     <message>
         <source>Cannot save to %1: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存到 %1：它不是普通文件。</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件 %1</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1</translation>
     </message>
     <message>
         <source>The file %1 is not a regular file and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不是普通文件，不可能是已保存的着法列表。游戏保持原样。</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1</translation>
     </message>
     <message>
         <source>The file %1 is larger than 1 MiB and cannot be a saved move list. The game was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 大于 1 MiB，不可能是已保存的着法列表。游戏保持原样。</translation>
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在载入着法...</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 在第 %2 行“%3”处不再是着法列表：%4。该行之前的着法已重放。</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
     <message>
         <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale 2.3，狐狸与猎犬的游戏：欢迎访问我们的主页</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Initial Fox column</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸起始列</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>悔棋</translation>
     </message>
     <message>
         <source>Show board labels</source>
-        <translation type="unfinished"></translation>
+        <translation>显示棋盘标记</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前棋局</translation>
     </message>
     <message>
         <source>Load saved board</source>
-        <translation type="unfinished"></translation>
+        <translation>载入已存棋局</translation>
     </message>
     <message>
         <source>First Move</source>
-        <translation type="unfinished"></translation>
+        <translation>先手</translation>
     </message>
     <message>
         <source>Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸</translation>
     </message>
     <message>
         <source>Hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬</translation>
     </message>
     <message>
         <source>Fox wins</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸获胜</translation>
     </message>
     <message>
         <source>Hound Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬获胜</translation>
     </message>
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
-        <translation type="unfinished"></translation>
+        <translation>着法列于下方。点击一项可将棋盘恢复到该着之前</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>
     <message>
         <source>Tarnvale: the fox and the hounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale：狐狸与猎犬</translation>
     </message>
     <message>
         <source>This board lets you explore strategies
 for one of the oldest pursuit games.
 Play both sides yourself, or play a
 friend who shares your mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这个棋盘上，你可以探索最古老的
+追逐游戏之一的策略。你可以自己
+执双方，也可以与共用一个鼠标的
+朋友对弈。</translation>
     </message>
     <message>
         <source>The fox seems to have a big advantage.
 If you find a winning strategy for the
 hounds, please let us know how it goes!</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸似乎占有很大优势。如果你找到
+了猎犬的必胜策略，请告诉我们！</translation>
     </message>
     <message>
         <source>Pieces are played by drag and drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>用拖放来走棋。</translation>
     </message>
     <message>
         <source>To undo a move, press the U key or the
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
-        <translation type="unfinished"></translation>
+        <translation>要悔一步棋，请按 U 键或“悔棋”
+按钮。要重做悔掉的棋，请按 R 键
+或“重做”按钮。</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以用“保存当前棋局”按钮保存棋
+局，之后用“载入已存棋局”按钮
+恢复。</translation>
     </message>
     <message>
         <source>The rules, as found in traditional
 board game collections
 ----------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>规则（见于传统棋类游戏合集）
+----------------------------------------</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8
 checkerboard. Only the dark squares
 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏在 8 x 8 的棋盘上进行，只使用
+深色格。</translation>
     </message>
     <message>
         <source>The four hounds start on the dark
 squares of one edge of the board. The
 fox starts on any dark square of the
 opposite edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>四只猎犬从棋盘一边的深色格出发。
+狐狸从对边任意一个深色格出发。</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the
 hounds&apos; starting squares; the hounds
 try to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸设法到达猎犬的某个起始格；
+猎犬设法阻止它。</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally
 forward. The fox moves one square
 diagonally, forward or backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬沿斜线向前走一格。狐狸沿斜线
+走一格，可进可退。</translation>
     </message>
     <message>
         <source>There is no jumping, no promotion and
 no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能跳吃，不能升变，也不吃子。</translation>
     </message>
     <message>
         <source>The fox moves first. On their turn the
 hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸先走。轮到猎犬时，移动其中
+一只猎犬。</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every
 square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>当狐狸能走到的每一格都被猎犬占据
+时，狐狸就输了。</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnvale 玩法</translation>
     </message>
     <message>
         <source>THE RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>The game is played on an 8 x 8 checkerboard. Only the dark squares are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏在 8 x 8 的棋盘上进行，只使用深色格。</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation type="unfinished"></translation>
+        <translation>四只猎犬从棋盘一边的深色格出发。狐狸从对边任意一个深色格出发：在“狐狸起始列”中选择它所在的列。</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸设法到达猎犬的某个起始格；猎犬设法阻止它。只要没有猎犬站在狐狸上方的行里，狐狸就获胜。</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally forward. The fox moves one square diagonally, forward or backward. There is no jumping, no promotion and no removal of pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬沿斜线向前走一格。狐狸沿斜线走一格，可进可退。不能跳吃，不能升变，也不吃子。</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非“先手”选的是猎犬，否则狐狸先走；之后双方轮流走棋。轮到猎犬时，移动其中一只猎犬。</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
-        <translation type="unfinished"></translation>
+        <translation>当狐狸能走到的每一格都被猎犬占据时，狐狸就输了。</translation>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>获胜的局面会被宣布，并计入左下角的胜局统计。棋盘不会锁定：你可以继续走棋或悔棋。如果无人获胜而猎犬已无棋可走，游戏会告诉你：请悔一步棋或开始新游戏。</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标下棋</translation>
     </message>
     <message>
         <source>Drag a piece of the side to move onto a square. The board takes it only on a legal square; the pointer shows whether it would. Escape, or leaving the window, cancels a drag.</source>
-        <translation type="unfinished"></translation>
+        <translation>把轮到走棋一方的棋子拖到某一格上。棋盘只在合法的格上接受它；指针会显示是否接受。按 Escape 或离开窗口会取消拖动。</translation>
     </message>
     <message>
         <source>PLAYING WITH THE KEYS</source>
-        <translation type="unfinished"></translation>
+        <translation>用键盘下棋</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开“视图 &gt; 键盘下棋”。在棋盘上，方向键移动蓝色光标，空格键拿起光标下的棋子，再按空格键把它放到光标所在格；Escape 把它放回原处。被拒绝的按键会让光标闪红。</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>着法列表</translation>
     </message>
     <message>
         <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>每一步棋都写入右侧的列表，例如 b1-a2。点击一行可倒回棋局，每半秒退一步，直到该着之前；点击另一行可改变停止的位置，按 Escape 或走一步棋可让它就地停止。</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>悔棋（U 键或 Ctrl+Z）撤回最新一步；重做（R 键或 Ctrl+Shift+Z）再走一次。“保存当前棋局”把列表写入文本文件；“载入已存棋局”把这样的文件在新游戏中重放。</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>对弈菜单</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
-        <translation type="unfinished"></translation>
+        <translation>本游戏已被完全解出：程序知道在最佳走法下每个局面的结果。</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation type="unfinished"></translation>
+        <translation>“显示分析”把该结果写在轮次标签旁边，并在你拖动棋子时把目标格染成绿色（你获胜）、黄色（无必然结果）或红色（你落败）。</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>“提示”（Ctrl+H）框出最佳着法的两个格。</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation type="unfinished"></translation>
+        <translation>“电脑执子”让电脑执狐狸或猎犬，强度在“强度”中选择：完美（最快取胜，最慢落败）、良好（五次中有四次走出完美着法）或初学者（任意合法着法）。悔棋会把它的应着连同你的着法一起撤回；在悔棋、重做或倒回之后，它会等你走棋或选择“电脑立即走棋”。</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>“复盘”（Ctrl+Shift+R）按最佳走法评判棋局的每一步，并可跳到其中任意一步。</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation type="unfinished"></translation>
+        <translation>“视图 &gt; 标记上一步”会给最新一步的两个格着色。</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N  新游戏（“重新开始”按钮）</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O  载入已保存的着法列表</translation>
     </message>
     <message>
         <source>Ctrl+S  save the move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S  保存着法列表</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, U  悔棋</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z, R  重做</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H  提示</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R  review the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+R  复盘</translation>
     </message>
     <message>
         <source>Escape  cancel a drag, put a lifted piece back, stop a rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape  取消拖动、放回拿起的棋子、停止倒回</translation>
     </message>
     <message>
         <source>Ctrl+Q  quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q  退出</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>玩法</translation>
     </message>
     <message>
         <source>About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Tarnvale</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;狐狸与猎犬，供两位玩家共用一个鼠标对弈。&lt;/p&gt;&lt;p&gt;以 %2 许可证发布。&lt;/p&gt;&lt;p&gt;主页：&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation type="unfinished"></translation>
+        <translation>这里没有轮到走棋一方的狐狸或猎犬</translation>
     </message>
     <message>
         <source>Not a legal move</source>
-        <translation type="unfinished"></translation>
+        <translation>不是合法着法</translation>
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>光标在 %1</translation>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已拿起；%2</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>载入(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>悔棋(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>Show board &amp;labels</source>
-        <translation type="unfinished"></translation>
+        <translation>显示棋盘标记(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Mark last move</source>
-        <translation type="unfinished"></translation>
+        <translation>标记上一步(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Keyboard play</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘下棋(&amp;K)</translation>
     </message>
     <message>
         <source>On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go</source>
-        <translation type="unfinished"></translation>
+        <translation>在棋盘上：方向键移动光标，空格键拿起和放下，Escape 松开</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>玩法(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Tarnvale</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Tarnvale(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
     <message>
         <source>Fox moves</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸走棋</translation>
     </message>
     <message>
         <source>Hound moves</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬走棋</translation>
     </message>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>狐狸赢了 %n 局</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>猎犬赢了 %n 局</numerusform>
         </translation>
     </message>
 </context>

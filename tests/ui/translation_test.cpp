@@ -1,0 +1,201 @@
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStyleOptionGroupBox>
+
+#include "analysis_controller.h"
+#include "translations.h"
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+QString Shown(const QString& text) {
+  return QString(text).remove(QLatin1Char('&'));
+}
+
+// Why a control's text does not fit the room the control gives it, or
+// nothing when it fits.
+QString ButtonCut(const QAbstractButton* button, QStyle::SubElement contents) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect room = button->style()->subElementRect(contents, &option, button);
+  const QFontMetrics metrics(button->font());
+  if (metrics.horizontalAdvance(Shown(button->text())) <= room.width() &&
+      metrics.height() <= room.height())
+    return {};
+  return QStringLiteral("\"%1\" is %2 px wide, its room %3 px")
+      .arg(button->text())
+      .arg(metrics.horizontalAdvance(Shown(button->text())))
+      .arg(room.width());
+}
+
+QString GroupCut(const QGroupBox* box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect label =
+      box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  if (label.left() >= 0 && label.right() < box->width()) return {};
+  return QStringLiteral("title \"%1\" ends at %2 in a box %3 px wide")
+      .arg(box->title())
+      .arg(label.right())
+      .arg(box->width());
+}
+
+QString LabelCut(const QLabel* label) {
+  const QRect room = label->contentsRect();
+  const QFontMetrics metrics(label->font());
+  const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                      : metrics.horizontalAdvance(label->text()) <= room.width();
+  return fits ? QString() : QStringLiteral("label \"%1\" overflows").arg(label->text());
+}
+
+// The window built in each language, every text measured against its room.
+class TTranslatedWindowTest : public TWindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  TTranslatedWindowTest() { OpenAtStart = false; }
+  void SetUp() override {
+    Translations = std::make_unique<TTranslations>(QLocale(QString::fromLatin1(GetParam())));
+    // English, the source, has nothing to load and is measured as well.
+    ASSERT_EQ(Translations->Loaded(), std::string(GetParam()) != "C");
+    TWindowTest::SetUp();
+    Open();
+  }
+  void TearDown() override {
+    TWindowTest::TearDown();
+    Translations.reset();
+  }
+  std::unique_ptr<TTranslations> Translations;
+};
+
+TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
+  QStringList cuts;
+  for (const auto* button : W().Content->findChildren<QPushButton*>())
+    cuts << ButtonCut(button, QStyle::SE_PushButtonContents);
+  for (const auto* box : W().Content->findChildren<QCheckBox*>())
+    cuts << ButtonCut(box, QStyle::SE_CheckBoxContents);
+  for (const auto* item : W().Content->findChildren<QRadioButton*>())
+    cuts << ButtonCut(item, QStyle::SE_RadioButtonContents);
+  for (const auto* group : W().Content->findChildren<QGroupBox*>()) cuts << GroupCut(group);
+  for (const auto* label : W().Content->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (label->isVisible()) cuts << LabelCut(label);
+  const QFontMetrics face(W().font());
+  if (face.horizontalAdvance(W().StaticText1->text()) > W().StaticText1->width())
+    cuts << QStringLiteral("footer overflows");
+  // No label runs into its neighbour, the tallies with two-digit counts.
+  W().FoxWinLbl->setText(EnglishPlural(
+      QCoreApplication::translate("tarnvale::TStatusLabels", "Fox won %n game(s)", nullptr, 88),
+      88));
+  W().FoxWinLbl->adjustSize();
+  W().HoundsWinLbl->setText(EnglishPlural(
+      QCoreApplication::translate("tarnvale::TStatusLabels", "Hound won %n game(s)", nullptr, 88),
+      88));
+  W().HoundsWinLbl->adjustSize();
+  for (const QLabel* label : {W().FoxWinLbl, W().HoundsWinLbl, W().TurnLbl})
+    for (const QWidget* other : W().Content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != label && other->isVisible() && other->geometry().intersects(label->geometry()))
+        cuts << QStringLiteral("\"%1\" runs into %2")
+                    .arg(label->text(), other->metaObject()->className());
+  // The analysis line at its longest, in its fixed room.
+  const QLabel* line = W().Analysis->AnalysisLbl;
+  for (const TAnalysis& analysis : {TAnalysis{TOutcome::Win, 44}, TAnalysis{TOutcome::Loss, 44},
+                                    TAnalysis{TOutcome::Draw, 0}, TAnalysis{TOutcome::Blocked, 0}})
+    for (const char turn : {FoxSide, HoundSide}) {
+      const QString text = AnalysisSentence(analysis, turn);
+      if (QFontMetrics(line->font()).horizontalAdvance(text) > line->width())
+        cuts << QStringLiteral("analysis \"%1\" overflows").arg(text);
+    }
+  if (W().TurnLbl->geometry().right() >= AnalysisLblRect.left())
+    cuts << QStringLiteral("turn label runs into the analysis line");
+  // Every menu title in the bar, none pushed into its overflow.
+  const QMenuBar* bar = W().menuBar();
+  for (QAction* menu : bar->actions())
+    if (!bar->rect().contains(bar->actionGeometry(menu)))
+      cuts << QStringLiteral("menu \"%1\" is off the bar").arg(menu->text());
+  cuts.removeAll(QString());
+  EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedWindowTest,
+                         testing::Values("C", "de_DE", "fr_FR", "es_ES", "ru_RU", "zh_CN"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The English texts with a count, against the core's own wording.
+TEST(TEnglishTextTest, CountsReadAsTheCoreWritesThem) {
+  for (const TOutcome outcome : {TOutcome::None, TOutcome::FoxWon, TOutcome::HoundsWon,
+                                 TOutcome::Blocked, TOutcome::Draw, TOutcome::Win, TOutcome::Loss})
+    for (const int moves : {0, 1, 2, 12, 21, 44})
+      for (const char turn : {FoxSide, HoundSide}) {
+        const TAnalysis analysis{outcome, moves};
+        const std::string core = AnalysisText(analysis, turn);
+        const bool best =
+            outcome == TOutcome::Win || outcome == TOutcome::Loss || outcome == TOutcome::Draw;
+        EXPECT_EQ(
+            AnalysisSentence(analysis, turn),
+            (best ? QStringLiteral("Best play: ") : QString()) + QString::fromStdString(core));
+      }
+  for (const std::string winner : {"Fox", "Hounds"})
+    EXPECT_EQ(WinnerText(TGame::WinnerMessage(winner)),
+              QString::fromStdString(TGame::WinnerMessage(winner)));
+}
+
+// The language as the program picks it from the environment, in a child
+// process started with that locale, as the program would be.
+struct TLocaleCase {
+  const char* Lang;
+  const char* Reset;
+  const char* Cancel;  // Qt's own button
+};
+
+class TLocaleTest : public TWindowTest, public testing::WithParamInterface<TLocaleCase> {
+ protected:
+  TLocaleTest() { OpenAtStart = false; }
+  static bool InChild() { return qEnvironmentVariableIsSet("TARNVALE_LOCALE_CHILD"); }
+  static void RunInChild(const char* lang) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+      env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    env.insert(QStringLiteral("TARNVALE_LOCALE_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString log = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
+  }
+};
+
+TEST_P(TLocaleTest, WindowAndMessageBoxSpeakTheLocalesLanguage) {
+  if (!InChild()) return RunInChild(GetParam().Lang);
+  const TTranslations translations;  // as main() has it
+  Open();
+  EXPECT_EQ(W().ResetBtn->text(), QString::fromUtf8(GetParam().Reset));
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnvale"), QString(),
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(Shown(box.button(QMessageBox::Cancel)->text()), QString::fromUtf8(GetParam().Cancel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TLocaleTest,
+                         testing::Values(TLocaleCase{"de_DE.UTF-8", "Neu", "Abbrechen"},
+                                         TLocaleCase{"C", "Reset", "Cancel"},
+                                         TLocaleCase{"en_GB.UTF-8", "Reset", "Cancel"},
+                                         TLocaleCase{"zh_CN.UTF-8", "重新开始", "取消"}),
+                         [](const auto& info) {
+                           std::string name = info.param.Lang;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace tarnvale
