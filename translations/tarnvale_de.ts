@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>Wir haben einen Sieger!!!<byte value="xd"/>Glückwunsch an den Fuchs<byte value="xd"/>Glückwunsch an den Fuchs</translation>
+        <translation>Wir haben einen Sieger!!!<byte value="xd"/>Glückwunsch an den Fuchs</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>Wir haben einen Sieger!!!<byte value="xd"/>Glückwunsch an die Hunde<byte value="xd"/>Glückwunsch an die Hunde</translation>
+        <translation>Wir haben einen Sieger!!!<byte value="xd"/>Glückwunsch an die Hunde</translation>
     </message>
     <message>
         <source>No analysis</source>
@@ -217,7 +217,7 @@
     <name>tarnvale::TForm1</name>
     <message>
         <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3, das Spiel vom Fuchs und den Hunden: besuchen Sie unsere Homepage</translation>
+        <translation>Tarnvale 2.3, das Spiel vom Fuchs und den Hunden: besuche unsere Homepage</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena al zorro<byte value="xd"/>Enhorabuena al zorro</translation>
+        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena al zorro</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena a los perros<byte value="xd"/>Enhorabuena a los perros</translation>
+        <translation>¡¡¡Tenemos un ganador!!!<byte value="xd"/>Enhorabuena a los perros</translation>
     </message>
     <message>
         <source>No analysis</source>

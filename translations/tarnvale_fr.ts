@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations au renard<byte value="xd"/>Félicitations au renard</translation>
+        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations au renard</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations aux chiens<byte value="xd"/>Félicitations aux chiens</translation>
+        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations aux chiens</translation>
     </message>
     <message>
         <source>No analysis</source>
@@ -285,8 +285,9 @@ Play both sides yourself, or play a
 friend who shares your mouse.</source>
         <translation>Ce plateau vous fait explorer les
 stratégies de l’un des plus anciens jeux
-de poursuite. Jouez les deux camps vous-
-même, ou contre un ami à la même souris.</translation>
+de poursuite. Jouez vous-même les deux
+camps, ou contre un ami qui partage
+votre souris.</translation>
     </message>
     <message>
         <source>The fox seems to have a big advantage.

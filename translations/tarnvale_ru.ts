@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем лису<byte value="xd"/>Поздравляем лису</translation>
+        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем лису</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем гончих<byte value="xd"/>Поздравляем гончих</translation>
+        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем гончих</translation>
     </message>
     <message>
         <source>No analysis</source>

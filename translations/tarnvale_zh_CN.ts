@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>我们有赢家了！！！<byte value="xd"/>恭喜狐狸<byte value="xd"/>恭喜狐狸</translation>
+        <translation>我们有赢家了！！！<byte value="xd"/>恭喜狐狸</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>我们有赢家了！！！<byte value="xd"/>恭喜猎犬<byte value="xd"/>恭喜猎犬</translation>
+        <translation>我们有赢家了！！！<byte value="xd"/>恭喜猎犬</translation>
     </message>
     <message>
         <source>No analysis</source>

@@ -121,6 +121,16 @@ TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
   EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
+  for (const std::string winner : {"Fox", "Hounds"}) {
+    const std::string english = TGame::WinnerMessage(winner);
+    const QString text = WinnerText(english);
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 1) << text.toStdString();
+    EXPECT_EQ(text == QString::fromStdString(english), std::string(GetParam()) == "C")
+        << text.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedWindowTest,
                          testing::Values("C", "de_DE", "fr_FR", "es_ES", "ru_RU", "zh_CN"),
                          [](const auto& info) { return std::string(info.param); });
