@@ -117,24 +117,6 @@
         <translation>Hunde können nicht ziehen: kein Sieger</translation>
     </message>
     <message>
-        <source>Best play: No forced result</source>
-        <translation>Bestes Spiel: kein erzwungenes Ergebnis</translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Fox wins in %n move(s)</source>
-        <translation>
-            <numerusform>Bestes Spiel: Fuchs gewinnt in %n Zug</numerusform>
-            <numerusform>Bestes Spiel: Fuchs gewinnt in %n Zügen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Hounds win in %n move(s)</source>
-        <translation>
-            <numerusform>Bestes Spiel: Hunde gewinnen in %n Zug</numerusform>
-            <numerusform>Bestes Spiel: Hunde gewinnen in %n Zügen</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>it is not a move such as b1-a2</source>
         <translation>sie ist kein Zug wie b1-a2</translation>
     </message>
@@ -145,6 +127,28 @@
     <message>
         <source>its target square is not empty</source>
         <translation>ihr Zielfeld ist nicht frei</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <translation>Kein erzwungenes Ergebnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <translation>
+            <numerusform>Fuchs gewinnt in %n Zug</numerusform>
+            <numerusform>Fuchs gewinnt in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <translation>
+            <numerusform>Hunde gewinnen in %n Zug</numerusform>
+            <numerusform>Hunde gewinnen in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best play: %1</source>
+        <translation>Bestes Spiel: %1</translation>
     </message>
 </context>
 <context>

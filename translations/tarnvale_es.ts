@@ -117,24 +117,6 @@
         <translation>Los perros no pueden mover: nadie gana</translation>
     </message>
     <message>
-        <source>Best play: No forced result</source>
-        <translation>Mejor juego: sin resultado forzado</translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Fox wins in %n move(s)</source>
-        <translation>
-            <numerusform>Mejor juego: el zorro gana en %n jugada</numerusform>
-            <numerusform>Mejor juego: el zorro gana en %n jugadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Hounds win in %n move(s)</source>
-        <translation>
-            <numerusform>Mejor juego: los perros ganan en %n jugada</numerusform>
-            <numerusform>Mejor juego: los perros ganan en %n jugadas</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>it is not a move such as b1-a2</source>
         <translation>no es una jugada como b1-a2</translation>
     </message>
@@ -145,6 +127,28 @@
     <message>
         <source>its target square is not empty</source>
         <translation>su casilla de destino no está libre</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <translation>Sin resultado forzado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <translation>
+            <numerusform>El zorro gana en %n jugada</numerusform>
+            <numerusform>El zorro gana en %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <translation>
+            <numerusform>Los perros ganan en %n jugada</numerusform>
+            <numerusform>Los perros ganan en %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best play: %1</source>
+        <translation>Mejor juego: %1</translation>
     </message>
 </context>
 <context>

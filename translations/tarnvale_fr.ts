@@ -117,24 +117,6 @@
         <translation>Chiens bloqués : pas de vainqueur</translation>
     </message>
     <message>
-        <source>Best play: No forced result</source>
-        <translation>Meilleur jeu : pas de résultat forcé</translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Fox wins in %n move(s)</source>
-        <translation>
-            <numerusform>Meilleur jeu : le renard gagne en %n coup</numerusform>
-            <numerusform>Meilleur jeu : le renard gagne en %n coups</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Hounds win in %n move(s)</source>
-        <translation>
-            <numerusform>Meilleur jeu : les chiens gagnent en %n coup</numerusform>
-            <numerusform>Meilleur jeu : les chiens gagnent en %n coups</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>it is not a move such as b1-a2</source>
         <translation>ce n’est pas un coup comme b1-a2</translation>
     </message>
@@ -145,6 +127,28 @@
     <message>
         <source>its target square is not empty</source>
         <translation>sa case d’arrivée n’est pas libre</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <translation>Pas de résultat forcé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <translation>
+            <numerusform>Le renard gagne en %n coup</numerusform>
+            <numerusform>Le renard gagne en %n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <translation>
+            <numerusform>Les chiens gagnent en %n coup</numerusform>
+            <numerusform>Les chiens gagnent en %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best play: %1</source>
+        <translation>Meilleur jeu : %1</translation>
     </message>
 </context>
 <context>

@@ -117,26 +117,6 @@
         <translation>Гончие не могут ходить: никто не выигрывает</translation>
     </message>
     <message>
-        <source>Best play: No forced result</source>
-        <translation>Лучшая игра: нет вынужденного исхода</translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Fox wins in %n move(s)</source>
-        <translation>
-            <numerusform>Лучшая игра: лиса выигрывает за %n ход</numerusform>
-            <numerusform>Лучшая игра: лиса выигрывает за %n хода</numerusform>
-            <numerusform>Лучшая игра: лиса выигрывает за %n ходов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Hounds win in %n move(s)</source>
-        <translation>
-            <numerusform>Лучшая игра: гончие выигрывают за %n ход</numerusform>
-            <numerusform>Лучшая игра: гончие выигрывают за %n хода</numerusform>
-            <numerusform>Лучшая игра: гончие выигрывают за %n ходов</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>it is not a move such as b1-a2</source>
         <translation>это не ход вида b1-a2</translation>
     </message>
@@ -147,6 +127,30 @@
     <message>
         <source>its target square is not empty</source>
         <translation>её целевое поле занято</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <translation>Нет вынужденного исхода</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <translation>
+            <numerusform>Лиса выигрывает за %n ход</numerusform>
+            <numerusform>Лиса выигрывает за %n хода</numerusform>
+            <numerusform>Лиса выигрывает за %n ходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <translation>
+            <numerusform>Гончие выигрывают за %n ход</numerusform>
+            <numerusform>Гончие выигрывают за %n хода</numerusform>
+            <numerusform>Гончие выигрывают за %n ходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best play: %1</source>
+        <translation>Лучшая игра: %1</translation>
     </message>
 </context>
 <context>

@@ -117,22 +117,6 @@
         <translation>猎犬无法走棋：无人获胜</translation>
     </message>
     <message>
-        <source>Best play: No forced result</source>
-        <translation>最佳走法：无必然结果</translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Fox wins in %n move(s)</source>
-        <translation>
-            <numerusform>最佳走法：狐狸 %n 步内获胜</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Best play: Hounds win in %n move(s)</source>
-        <translation>
-            <numerusform>最佳走法：猎犬 %n 步内获胜</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>it is not a move such as b1-a2</source>
         <translation>这不是形如 b1-a2 的着法</translation>
     </message>
@@ -143,6 +127,26 @@
     <message>
         <source>its target square is not empty</source>
         <translation>其目标格不是空的</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <translation>无必然结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <translation>
+            <numerusform>狐狸 %n 步内获胜</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <translation>
+            <numerusform>猎犬 %n 步内获胜</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best play: %1</source>
+        <translation>最佳走法：%1</translation>
     </message>
 </context>
 <context>

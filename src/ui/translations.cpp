@@ -56,7 +56,7 @@ QString WinnerText(const std::string& message) {
   return QString::fromStdString(message);
 }
 
-QString AnalysisSentence(const TAnalysis& analysis, char turn) {
+QString AnalysisValue(const TAnalysis& analysis, char turn) {
   const bool fox = turn == FoxSide;
   switch (analysis.Outcome) {
     case TOutcome::None:
@@ -69,17 +69,28 @@ QString AnalysisSentence(const TAnalysis& analysis, char turn) {
       return fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox cannot move: nobody wins"))
                  : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hounds cannot move: nobody wins"));
     case TOutcome::Draw:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Best play: No forced result"));
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No forced result"));
     default:
       break;
   }
   const int n = analysis.Moves;
   return EnglishPlural(
       WinningSide(analysis, turn) == FoxSide
-          ? Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Best play: Fox wins in %n move(s)"), n)
-          : Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Best play: Hounds win in %n move(s)"),
-               n),
+          ? Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Fox wins in %n move(s)"), n)
+          : Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Hounds win in %n move(s)"), n),
       n);
+}
+
+QString AnalysisSentence(const TAnalysis& analysis, char turn) {
+  const QString value = AnalysisValue(analysis, turn);
+  switch (analysis.Outcome) {
+    case TOutcome::Win:
+    case TOutcome::Loss:
+    case TOutcome::Draw:
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Best play: %1")).arg(value);
+    default:
+      return value;
+  }
 }
 
 QString MoveListReason(const std::string& reason) {

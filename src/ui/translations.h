@@ -33,6 +33,9 @@ QString EnglishPlural(QString text, int n);
 // The core speaks English; these give its texts in the player's language.
 QString PieceOnSquare(char side, const QString& square);
 QString WinnerText(const std::string& message);
+// "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "
+// to a result still to be played out.
+QString AnalysisValue(const TAnalysis& analysis, char turn);
 QString AnalysisSentence(const TAnalysis& analysis, char turn);
 QString MoveListReason(const std::string& reason);
 
