@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_view.h"
@@ -35,6 +36,12 @@ class TGame {
 
   void UndoMove();
   void RedoMove();
+  // Makes the newest undone move again as a step through a game already
+  // judged: a win it reaches was announced and counted when it was first
+  // made, so it is neither again. The turn ends as MakeMove leaves it.
+  void RedoMoveUnjudged();
+  // "Fox" or "Hounds" when the position as it stands is won, else empty.
+  std::string_view Winner() const;
 
   // Cell store: EmptyCell or the number of the piece on the square.
   int Cell(int c, int r) const { return Cells[c][r]; }
@@ -60,6 +67,8 @@ class TGame {
   static std::string WinnerMessage(const std::string& winner);
 
  private:
+  void Step(int n, int c, int r, bool judge);
+  void Redo(bool judge);
   void Notify(void (TGameView::*what)()) {
     if (View) (View->*what)();
   }
