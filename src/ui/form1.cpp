@@ -156,7 +156,7 @@ void TForm1::CreateObjects() {
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
-  connect(&Model, &TGameModel::LastMoveRemoved, movelist, &TMoveListMemo::DeleteLastLine);
+  connect(&Model, &TGameModel::LastMovesRemoved, movelist, &TMoveListMemo::DeleteLastLines);
   connect(&Model, &TGameModel::MovesCleared, movelist, &QPlainTextEdit::clear);
   connect(&Model, &TGameModel::RedoStoreChanged, RedoBtn,
           [this] { RedoBtn->setVisible(Model.Game().RedoCount() > 0); });
