@@ -301,12 +301,16 @@ std::string TGameReview::Text(std::size_t i, TReviewColumn column) const {
   return text;
 }
 
-std::string TGameReview::SummaryText() const {
+std::string TGameReview::TalliesText() const {
   const TReviewSummary s = Summary();
-  std::string text = TallyText("Fox", s.Fox) + ". " + TallyText("Hounds", s.Hounds) + ". ";
-  if (!s.FirstMistake) return text + "No mistakes";
-  const std::size_t i = *s.FirstMistake;
-  return text + "First mistake: Move " + std::to_string(i + 1) + ", " + PlayedText(i) + ": " +
+  return TallyText("Fox", s.Fox) + ". " + TallyText("Hounds", s.Hounds);
+}
+
+std::string TGameReview::FirstMistakeText() const {
+  const std::optional<std::size_t> first = Summary().FirstMistake;
+  if (!first) return "No mistakes";
+  const std::size_t i = *first;
+  return "First mistake: Move " + std::to_string(i + 1) + ", " + PlayedText(i) + ": " +
          Text(i, TReviewColumn::Before) + Arrow + Text(i, TReviewColumn::After);
 }
 

@@ -100,9 +100,13 @@ class TGameReview {
 
   // The texts the window shows and a copy writes.
   std::string Text(std::size_t i, TReviewColumn column) const;
-  // "Fox: 5 best, 1 slower, 1 mistake. Hounds: ... First mistake: Move 9,
-  // b7-c6: Fox wins in 5 moves → Hounds win in 12 moves", or "No mistakes".
-  std::string SummaryText() const;
+  // "Fox: 5 best, 1 slower, 1 mistake. Hounds: 6 best, 0 slower, 0 mistakes".
+  std::string TalliesText() const;
+  // "First mistake: Move 9, b7-c6: Fox wins in 5 moves → Hounds win in 12
+  // moves", or "No mistakes".
+  std::string FirstMistakeText() const;
+  // Both, as one line.
+  std::string SummaryText() const { return TalliesText() + ". " + FirstMistakeText(); }
   // "Start: Hounds win in 44 moves", "Move 9, b7-c6: Hounds win in 12 moves".
   std::string PositionText(std::size_t position) const;
   // The summary, then one line per move with its columns between tabs.
