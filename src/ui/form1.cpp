@@ -29,6 +29,7 @@
 #include "piece_drag.h"
 #include "players.h"
 #include "radio_group.h"
+#include "review_window.h"
 #include "status_labels.h"
 
 namespace tarnvale {
@@ -177,6 +178,7 @@ void TForm1::CreateObjects() {
   KeyboardPlay = new TKeyboardPlay(Model, *BoardView, *Players, this);
   connect(MainMenu->KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
+  connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
 }
 
 void TForm1::ConnectMenu() {
@@ -296,6 +298,11 @@ void TForm1::SaveBtnClick() {
 
 void TForm1::LoadbtnClick() {
   Files->Load();
+}
+
+void TForm1::ReviewGameClick() {
+  if (!Review) Review = new TReviewWindow(Model, *Navigator, this);
+  Review->Open();
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
