@@ -124,6 +124,8 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
                    ReviewHoundsHalfColor);
   painter.setPen(ReviewMiddleLineColor);
   painter.drawLine(area.left(), middle, area.right(), middle);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(area.adjusted(-1, -1, 0, 0));
   painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
   const QRect labels = area.adjusted(4, 2, -4, -2);
   painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Fox wins"));
@@ -178,6 +180,13 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
   const int current = XOf(Rows.Current());
   painter.setPen(QPen(ReviewCurrentColor, 2));
   painter.drawLine(current, area.top(), current, area.bottom());
+  if (const auto v = review->Outlook(static_cast<std::size_t>(Rows.Current()))) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(current, YOf(*v)), ReviewMistakeDotPx / 2.0 + 1,
+                        ReviewMistakeDotPx / 2.0 + 1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
   if (hasFocus()) {
     painter.setPen(QPen(ReviewCurrentColor, 1, Qt::DashLine));
     const int focus = XOf(Focus);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -63,6 +64,12 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   copy->setShortcutContext(Qt::WindowShortcut);
   connect(copy, &QAction::triggered, this, &TReviewWindow::CopyClick);
   addAction(copy);
+  // Escape closes it, as it does the Help windows.
+  auto* close = new QAction(this);
+  close->setShortcut(Qt::Key_Escape);
+  close->setShortcutContext(Qt::WindowShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -95,6 +102,16 @@ void TReviewWindow::SizeColumns() {
 
 void TReviewWindow::Open() {
   Rows->Start();
+  if (!Placed) {
+    Placed = true;
+    // Beside the board's window where the screen has room, else over its
+    // corner, so the board stays in sight.
+    const QWidget* board = parentWidget();
+    const QRect frame = board->frameGeometry();
+    const QRect screen = board->screen()->availableGeometry();
+    const QPoint right(frame.right() + 1, frame.top());
+    move(right.x() + width() <= screen.right() ? right : frame.topLeft() + QPoint(40, 40));
+  }
   show();
   raise();
   activateWindow();

@@ -47,6 +47,7 @@ class TReviewWindow : public QWidget {
 
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
+  bool Placed = false;
 };
 
 }  // namespace tarnvale

@@ -45,6 +45,12 @@ class TReviewTest : public TWindowTest {
     ASSERT_TRUE(QTest::qWaitFor([this] { return R().Rows->Ready(); }, 5000));
     Settle();
   }
+  // A window with a parent counts as active while its parent is; the keys
+  // go to the one the application has made active.
+  static bool Activated(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+  }
   // Lets the review follow what the game did.
   static void Settle() { QCoreApplication::processEvents(); }
 
@@ -115,11 +121,12 @@ TEST_F(TReviewTest, OpensFromThePlayMenuAndItsKeysAndRaisesTheSameWindow) {
   EXPECT_EQ(review->SummaryLbl->accessibleName(), "Review summary");
   EXPECT_EQ(review->Plot->focusPolicy(), Qt::StrongFocus);
 
-  // Closed and asked for by its keys, on the board, it is the same window.
-  review->close();
+  // Closed with Escape and asked for by its keys, on the board, it is the
+  // same window.
+  ASSERT_TRUE(Activated(review));
+  QTest::keyClick(review->Table, Qt::Key_Escape);
   ASSERT_FALSE(review->isVisible());
-  W().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  ASSERT_TRUE(Activated(&W()));
   QTest::keyClick(W().Board, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(review->isVisible());
   EXPECT_EQ(W().Review, review);
@@ -353,8 +360,7 @@ TEST_F(TReviewTest, CopyPutsTheSummaryAndATabbedLinePerMoveOnTheClipboard) {
 
   // Ctrl+C copies the same from the table, not the one cell there.
   QGuiApplication::clipboard()->clear();
-  R().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&R()));
+  ASSERT_TRUE(Activated(&R()));
   Table().setFocus();
   QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
