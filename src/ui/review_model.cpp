@@ -124,6 +124,12 @@ QVariant TReviewModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromStdString(Judged->Text(row, column));
+    case Qt::ToolTipRole:
+      // The long texts, in case a narrow column cuts one short.
+      if (column == TReviewColumn::Before || column == TReviewColumn::After ||
+          column == TReviewColumn::BestMoves)
+        return QString::fromStdString(Judged->Text(row, column));
+      return {};
     case Qt::ForegroundRole:
       if (index.row() >= CurrentMove) return ReviewLaterColor;
       if (column == TReviewColumn::Verdict) return VerdictColor(Judged->Verdict(row));

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "look.h"
 #include "review_model.h"
@@ -109,7 +110,7 @@ void TReviewPlot::Rebuild() {
     }
     column.Low = std::min(column.Low, v);
     column.High = std::max(column.High, v);
-    column.Last = last = v;
+    last = v;
   }
 }
 

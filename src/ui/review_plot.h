@@ -46,7 +46,6 @@ class TReviewPlot : public QWidget {
   struct TColumn {
     float Low = 0;
     float High = 0;
-    float Last = 0;  // where the next column's stroke starts from
     bool Valued = false;
     int Mistake = -1;  // the first position in it that a mistake led to
   };

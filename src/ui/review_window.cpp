@@ -65,11 +65,11 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   connect(copy, &QAction::triggered, this, &TReviewWindow::CopyClick);
   addAction(copy);
   // Escape closes it, as it does the Help windows.
-  auto* close = new QAction(this);
-  close->setShortcut(Qt::Key_Escape);
-  close->setShortcutContext(Qt::WindowShortcut);
-  connect(close, &QAction::triggered, this, &QWidget::close);
-  addAction(close);
+  auto* closing = new QAction(this);
+  closing->setShortcut(Qt::Key_Escape);
+  closing->setShortcutContext(Qt::WindowShortcut);
+  connect(closing, &QAction::triggered, this, &QWidget::close);
+  addAction(closing);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
