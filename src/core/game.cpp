@@ -81,20 +81,27 @@ int TGame::LowestHoundRow() const {
   return row;
 }
 
-std::string_view TGame::Winner() const {
+std::string TGame::Winner() const {
   const TSquare fox = Pieces[0].Square;
   if (FoxEscaped(fox.Y, LowestHoundRow())) return "Fox";
   if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return "Hounds";
-  return "";
+  return {};
+}
+
+bool TGame::SideToMoveCanMove() const {
+  for (int n = 0; n < NbrPieces; ++n) {
+    const TPieceState& p = Pieces[n];
+    if (p.Side != TurnSide || Cell(p.Square) != n) continue;
+    for (const TSquare to : Steps(p.Side, p.MoveMode, p.Square))
+      if (Cell(to) == EmptyCell) return true;
+  }
+  return false;
 }
 
 bool TGame::CheckForWinner(std::string& winner) {
-  winner = std::string(Winner());
+  winner = Winner();
   if (winner.empty()) return false;
-  if (winner == "Fox")
-    ++FoxWinCount;
-  else
-    ++HoundWinCount;
+  ++(winner == "Fox" ? FoxWinCount : HoundWinCount);
   // The view may pump events here; work on a copy so a re-entrant reset
   // cannot change what is announced.
   const std::string message = WinnerMessage(winner);

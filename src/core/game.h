@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game_view.h"
@@ -33,6 +32,11 @@ class TGame {
   void MakeMove(int n, int c, int r);
   int LowestHoundRow() const;
   bool CheckForWinner(std::string& winner);
+  // The side the position is won for ("Fox", "Hounds"), or empty; as
+  // CheckForWinner decides, without counting or telling it.
+  std::string Winner() const;
+  // Whether a piece of the side to move has a legal move.
+  bool SideToMoveCanMove() const;
 
   void UndoMove();
   void RedoMove();
@@ -40,8 +44,6 @@ class TGame {
   // judged: a win it reaches was announced and counted when it was first
   // made, so it is neither again. The turn ends as MakeMove leaves it.
   void RedoMoveUnjudged();
-  // "Fox" or "Hounds" when the position as it stands is won, else empty.
-  std::string_view Winner() const;
 
   // Cell store: EmptyCell or the number of the piece on the square.
   int Cell(int c, int r) const { return Cells[c][r]; }

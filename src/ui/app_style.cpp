@@ -87,6 +87,30 @@ void DrawGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter
 
 TAppStyle::TAppStyle() : OverFusion(baseStyle()->name() == QLatin1String("fusion")) {}
 
+void TAppStyle::DrawClassicGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
+                                    const QWidget* widget) const {
+  const QRect frame = subControlRect(CC_GroupBox, &box, SC_GroupBoxFrame, widget);
+  const QRect label = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
+  // An etched frame of opaque lines: a dark one with a light one inside and
+  // below it. Opaque one-pixel fills stay on this thread however tall.
+  const QColor dark = box.palette.color(QPalette::Mid);
+  const QColor light = box.palette.color(QPalette::Light);
+  const QRect outer = frame.adjusted(0, 0, -1, -1);
+  const int gapLeft = box.text.isEmpty() ? outer.right() : label.left();
+  const int gapRight = box.text.isEmpty() ? outer.right() : label.right();
+  for (const auto& [colour, r] :
+       {std::pair{dark, outer}, std::pair{light, outer.translated(1, 1)}}) {
+    painter.fillRect(QRect(r.left(), r.top(), gapLeft - r.left(), 1), colour);
+    painter.fillRect(QRect(QPoint(gapRight + 1, r.top()), QPoint(r.right(), r.top())), colour);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+  }
+  if (!box.text.isEmpty())
+    drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, box.palette,
+                 box.state & State_Enabled, box.text, QPalette::WindowText);
+}
+
 void TAppStyle::Install() {
   if (!qobject_cast<TAppStyle*>(QApplication::style())) QApplication::setStyle(new TAppStyle);
 }
@@ -112,13 +136,36 @@ void TAppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+QRect TAppStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl subControl, const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+  const QFontMetrics& metrics = box->fontMetrics;
+  switch (subControl) {
+    case SC_GroupBoxLabel:
+      return QRect(box->rect.left() + CaptionIndent, box->rect.top(),
+                   metrics.horizontalAdvance(box->text) + 2 * CaptionGap, metrics.height());
+    case SC_GroupBoxFrame:
+      return box->rect.adjusted(0, box->text.isEmpty() ? 0 : metrics.height() / 2, 0, 0);
+    case SC_GroupBoxContents:
+      return box->rect.adjusted(2, metrics.height(), -2, -2);
+    default:
+      return QProxyStyle::subControlRect(control, option, subControl, widget);
+  }
+}
+
 void TAppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
-  if (control == CC_ScrollBar && option && painter)
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control == CC_GroupBox && box && painter && !(box->subControls & SC_GroupBoxCheckBox)) {
+    DrawClassicGroupBox(*box, *painter, widget);
+  } else if (control == CC_ScrollBar && option && painter) {
     InBands(*painter, option->rect,
             [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
-  else
+  } else {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
 }
 
 }  // namespace tarnvale

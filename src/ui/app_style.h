@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionGroupBox;
+
 namespace tarnvale {
 
 // The platform's style, with what it would do expensively at start done
@@ -26,10 +28,20 @@ class TAppStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  // Group boxes are drawn classic: the caption sits on the frame's top
+  // line, which keeps clear of the items below it.
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl subControl, const QWidget* widget = nullptr) const override;
 
  private:
+  static constexpr int CaptionIndent = 6;
+  static constexpr int CaptionGap = 2;
+
+  void DrawClassicGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
+                           const QWidget* widget) const;
+
   bool OverFusion;  // the drawn stand-ins match Fusion's look only
 };
 

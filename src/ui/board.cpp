@@ -74,6 +74,18 @@ void TBoard::mousePressEvent(QMouseEvent*) {
 
 void TBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // At fractional scales the frame's lines and the client's edge fall on
+  // different device pixels; under the frame, the bands the client does not
+  // cover take the colours of the frame's inner lines, so the window's
+  // background never shows between the frame and the squares. The frame
+  // drawn over them leaves nothing of them at scale 1.
+  const int band = BorderWidth + 1;
+  const QColor topLeft = palette().color(QPalette::Shadow);
+  const QColor bottomRight = palette().color(QPalette::Midlight);
+  painter.fillRect(QRect(0, height() - band, width(), band), bottomRight);
+  painter.fillRect(QRect(width() - band, 0, band, height()), bottomRight);
+  painter.fillRect(QRect(0, 0, width(), band), topLeft);
+  painter.fillRect(QRect(0, 0, band, height()), topLeft);
   qDrawWinPanel(&painter, rect(), palette(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "board_view.h"
 
 #include <QPainter>
+#include <QPropertyAnimation>
 
 #include "accessible_names.h"
 #include "board.h"
@@ -13,6 +14,8 @@
 
 namespace tarnvale {
 
+std::chrono::milliseconds TBoardView::GlideTime = TBoardView::GlideDefault;
+
 TBoardView::TBoardView(const TGameModel& model, const TPlayers& players, QObject* parent)
     : QObject(parent),
       Model(model),
@@ -21,6 +24,7 @@ TBoardView::TBoardView(const TGameModel& model, const TPlayers& players, QObject
   connect(&Model, &TGameModel::PiecePlaced, this, &TBoardView::Place);
   connect(&Model, &TGameModel::GameReset, this, &TBoardView::ShowNewGame);
   connect(&Players, &TPlayers::SeatsChanged, this, &TBoardView::UpdateDraggable);
+  connect(&Players, &TPlayers::ComputerMoved, this, &TBoardView::Glide);
 }
 
 void TBoardView::CreatePieces(TBoard* board, int colW, int rowH) {
@@ -28,7 +32,10 @@ void TBoardView::CreatePieces(TBoard* board, int colW, int rowH) {
   for (int n = 0; n < NbrPieces; ++n) {
     const int shrink = n == 0 ? FoxShrink : HoundShrink;
     auto* piece = new TPiece(board->Client(), Model.Game(), n, QSize(colW - shrink, rowH - shrink));
-    connect(piece, &TPiece::DragStarted, piece, [piece] { TPieceDrag::Begin(piece); });
+    connect(piece, &TPiece::DragStarted, piece, [this, piece] {
+      EndGlide();
+      TPieceDrag::Begin(piece);
+    });
     connect(piece, &TPiece::DragMoved, piece, [piece](QPoint at) { TPieceDrag::Over(piece, at); });
     connect(piece, &TPiece::DragReleased, piece,
             [piece](QPoint at) { TPieceDrag::End(piece, at); });
@@ -38,13 +45,48 @@ void TBoardView::CreatePieces(TBoard* board, int colW, int rowH) {
   emit PiecesCreated();
 }
 
+QPoint TBoardView::PlaceOf(int n, TSquare sq) const {
+  return BoardCtl->CellRect(sq.X, sq.Y).topLeft() + QPoint(PieceInset(n), PieceInset(n));
+}
+
 void TBoardView::Place(int n) {
   TPiece* piece = Pieces[static_cast<std::size_t>(n)];
   if (!piece) return;  // no board before the set-up
-  const TSquare sq = Model.Game().Piece(n).Square;
-  const QRect cell = BoardCtl->CellRect(sq.X, sq.Y);
-  piece->move(cell.left() + PieceInset(n), cell.top() + PieceInset(n));
+  EndGlide();
+  piece->move(PlaceOf(n, Model.Game().Piece(n).Square));
   piece->setAccessibleName(PieceName(*piece));
+}
+
+void TBoardView::Glide(TSquare from, TSquare to) {
+  const int n = Model.Game().Cell(to);
+  if (GlideTime.count() <= 0 || n == EmptyCell || !Pieces[static_cast<std::size_t>(n)]) return;
+  // A winning move was shown while its box was up; gliding it afterwards
+  // would show it twice.
+  if (!Model.Game().Winner().empty()) return;
+  TPiece* piece = Pieces[static_cast<std::size_t>(n)];
+  // The game has the piece on its square already; the glide only shows the
+  // way it came, so a player looking elsewhere sees which piece moved.
+  auto* glide = new QPropertyAnimation(piece, "pos", this);
+  glide->setDuration(static_cast<int>(GlideTime.count()));
+  glide->setStartValue(PlaceOf(n, from));
+  glide->setEndValue(piece->pos());
+  glide->setEasingCurve(QEasingCurve::OutCubic);
+  Glider = glide;
+  glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool TBoardView::Gliding() const {
+  return Glider && Glider->state() == QAbstractAnimation::Running;
+}
+
+void TBoardView::EndGlide() {
+  if (!Glider) return;
+  QPropertyAnimation* glide = Glider;
+  Glider = nullptr;
+  auto* piece = qobject_cast<QWidget*>(glide->targetObject());
+  const QPoint end = glide->endValue().toPoint();
+  glide->stop();  // deletes it
+  if (piece) piece->move(end);
 }
 
 void TBoardView::ShowNewGame() {

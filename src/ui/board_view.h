@@ -2,12 +2,15 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "types.h"
 
 class QPainter;
+class QPropertyAnimation;
 class QRect;
 
 namespace tarnvale {
@@ -30,6 +33,11 @@ class TBoardOverlay {
 class TBoardView : public QObject {
   Q_OBJECT
  public:
+  static constexpr auto GlideDefault = std::chrono::milliseconds(150);
+  // How long the computer's piece takes to glide to its square; tests set
+  // 0, which places it at once.
+  static std::chrono::milliseconds GlideTime;
+
   TBoardView(const TGameModel& model, const TPlayers& players, QObject* parent);
 
   // Creates the five piece controls on the board, for cells of this size.
@@ -42,6 +50,9 @@ class TBoardView : public QObject {
   void SetLabelsShown(bool shown);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void Invalidate();
+  bool Gliding() const;
+  // Ends a glide at once, the piece on its square.
+  void EndGlide();
 
  signals:
   // The board and its pieces exist now.
@@ -49,6 +60,8 @@ class TBoardView : public QObject {
 
  private:
   void Place(int pieceNbr);
+  QPoint PlaceOf(int pieceNbr, TSquare square) const;
+  void Glide(TSquare from, TSquare to);
   void ShowNewGame();
   void UpdateDraggable();
 
@@ -59,6 +72,7 @@ class TBoardView : public QObject {
   std::vector<TBoardOverlay*> Overlays;
   bool LabelsShown = false;
   QFont LabelFace;  // made once rather than per cell
+  QPointer<QPropertyAnimation> Glider;
 };
 
 }  // namespace tarnvale

@@ -1,9 +1,13 @@
 #include "file_service.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "game_model.h"
@@ -48,6 +52,15 @@ TFileService::TFileService(TGameModel& model, QWidget* window, std::function<voi
   SaveDialog1 = {
       true, QStringLiteral("Save board moves as text file"), QStringLiteral("txt"), filters, {}, {},
       0};
+}
+
+QString TFileService::StartFolder(const QString& programFolder) {
+  const QFileInfo program(programFolder);
+  if (program.isDir() && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+    return programFolder + '/';
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents + '/';
+  return QDir::homePath() + '/';
 }
 
 void TFileService::SetInitialDir(const QString& folder) {

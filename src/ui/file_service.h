@@ -22,6 +22,9 @@ class TFileService : public QObject {
 
   // Both dialogs open in this folder until the player picks a file.
   void SetInitialDir(const QString& folder);
+  // Where the dialogs start: the program's folder when the player may write
+  // there, else (an installed program) the documents folder, else home.
+  static QString StartFolder(const QString& programFolder);
   void Save(const QStringList& lines);
   void Load();
 

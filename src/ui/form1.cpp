@@ -12,6 +12,7 @@
 #include "analysis_controller.h"
 #include "app_icon.h"
 #include "app_settings.h"
+#include "blocked_notice.h"
 #include "board.h"
 #include "board_view.h"
 #include "desktop.h"
@@ -22,6 +23,7 @@
 #include "info_dialogs.h"
 #include "key_preview.h"
 #include "keyboard_play.h"
+#include "last_move_mark.h"
 #include "look.h"
 #include "main_menu.h"
 #include "move_list_memo.h"
@@ -62,6 +64,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The bar sits above the content area, which keeps its laid-out size.
   const int height = ClientHeight + MainMenu->Height();
   resize(ClientWidth, height);
+  // Never smaller than the layout, which would cut controls off; the window
+  // manager learns it from the size hints.
+  setMinimumSize(ClientWidth, height);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, height / 2));
 }
@@ -155,6 +160,7 @@ void TForm1::CreateObjects() {
   Navigator = new THistoryNavigator(Model, *Players, this);
   Files = new TFileService(Model, this, [this] { ResetBtnClick(); });
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
+  new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
   connect(&Model, &TGameModel::LastMovesRemoved, movelist, &TMoveListMemo::DeleteLastLines);
@@ -170,12 +176,14 @@ void TForm1::CreateObjects() {
   });
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
-  KeyPreview = new TKeyPreview(*this, [this](QChar& key) { FormKeyPress(key); });
-  connect(KeyPreview, &TKeyPreview::EscapePressed, Navigator, &THistoryNavigator::StopRewind);
+  KeyPreview = new TKeyPreview(
+      *this, [this](QChar& key) { FormKeyPress(key); }, [this] { return FormEscape(); });
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
   KeyboardPlay = new TKeyboardPlay(Model, *BoardView, *Players, this);
+  auto* lastMove = new TLastMoveMark(Model, *BoardView);
+  connect(MainMenu->MarkLastMoveAct, &QAction::toggled, lastMove, &TLastMoveMark::SetShown);
   connect(MainMenu->KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
@@ -187,6 +195,10 @@ void TForm1::ConnectMenu() {
   connect(MainMenu->SaveAct, &QAction::triggered, this, &TForm1::SaveBtnClick);
   connect(MainMenu->UndoAct, &QAction::triggered, this, &TForm1::UndoBtnClick);
   connect(MainMenu->RedoAct, &QAction::triggered, this, &TForm1::RedoBtnClick);
+  connect(MainMenu->HowToPlayAct, &QAction::triggered, this, [this] {
+    const QWidget* area = Board ? static_cast<QWidget*>(Board) : Content;
+    ShowHowToPlay(this, QRect(area->mapToGlobal(QPoint()), area->size()));
+  });
   MainMenu->ShowLabelsAct->setChecked(ShowLabels->isChecked());
   connect(MainMenu->ShowLabelsAct, &QAction::triggered, this, [this](bool checked) {
     ShowLabels->setChecked(checked);
@@ -196,6 +208,8 @@ void TForm1::ConnectMenu() {
 }
 
 bool TForm1::event(QEvent* event) {
+  // A drag does not survive the window losing the focus.
+  if (event->type() == QEvent::WindowDeactivate && TPieceDrag::Dragged()) CancelDrag();
   if (event->type() == QEvent::WindowActivate && !SetUp) FormActivate();
   // Without a window manager nothing activates a new window; ask for it.
   if (event->type() == QEvent::Show && !SetUp)
@@ -219,7 +233,7 @@ void TForm1::FormActivate() {
   Model.ClearWinCounts();
   Model.ShowWinCounts();
   movelist->clear();
-  Files->SetInitialDir(QCoreApplication::applicationDirPath() + '/');
+  Files->SetInitialDir(TFileService::StartFolder(QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::CreateBoard() {
@@ -270,6 +284,22 @@ void TForm1::FormKeyPress(QChar& key) {
     RedoBtnClick();
   // A letter that went into the move list would be saved with the moves.
   if (Model.Game().MoveCount() != before && movelist->hasFocus()) key = QChar();
+}
+
+bool TForm1::FormEscape() {
+  if (TPieceDrag::Dragged()) {
+    CancelDrag();
+    return true;
+  }
+  if (KeyboardPlay->PutBack()) return true;
+  if (!Navigator->Rewinding()) return false;
+  Navigator->StopRewind();
+  return true;
+}
+
+void TForm1::CancelDrag() {
+  TPieceDrag::Cancel();
+  BoardView->Invalidate();  // the tints of the targets go with the drag
 }
 
 void TForm1::StaticText1Click() {

@@ -51,6 +51,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
   // Handlers.
   void FormActivate();
   void FormKeyPress(QChar& key);
+  // Escape does the innermost thing there is to undo; false when nothing.
+  bool FormEscape();
   void StaticText1Click();
   void ResetBtnClick();
   void FirstTurnClick();
@@ -75,6 +77,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void ConnectMenu();
   void CreateBoard();
   void CreatePieces();
+  void CancelDrag();
 
   TKeyPreview* KeyPreview = nullptr;
   int CellSizePx = 0;

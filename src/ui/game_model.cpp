@@ -112,6 +112,13 @@ void TGameModel::Reset(int foxColumn, int firstTurnIndex) {
 void TGameModel::Play(TSquare from, TSquare to) {
   State.MakeMove(State.Cell(from), to.X, to.Y);
   State.ClearRedos();
+  emit MoveFinished();
+}
+
+void TGameModel::Redo() {
+  const int before = State.MoveCount();
+  State.RedoMove();
+  if (State.MoveCount() > before) emit MoveFinished();
 }
 
 void TGameModel::GoTo(int moveCount) {
@@ -131,6 +138,7 @@ void TGameModel::ShowWinCounts() {
 TReplayResult TGameModel::ReplayFile(QByteArray bytes, const TReplayProgress& goOn) {
   ++ReplayDepth;
   StopWanted = false;
+  const int before = State.MoveCount();
   auto lines = SplitMoveLineViews(std::string_view(bytes.constData(), bytes.size()));
   Relay->Begin(lines.size());
   const TReplayResult result = ReplayMoveLines(State, lines, [&](std::size_t line) {
@@ -138,8 +146,10 @@ TReplayResult TGameModel::ReplayFile(QByteArray bytes, const TReplayProgress& go
   });
   lines = {};
   bytes = {};
-  Relay->End();
+  // What the views hear now is the end of the load, not a part of it.
   --ReplayDepth;
+  Relay->End();
+  if (ReplayDepth == 0 && State.MoveCount() != before) emit MoveFinished();
   return result;
 }
 

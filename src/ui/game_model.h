@@ -31,11 +31,11 @@ class TGameModel : public QObject {
   // left to redo.
   void Play(TSquare from, TSquare to);
   void Undo() { State.UndoMove(); }
-  void Redo() { State.RedoMove(); }
+  void Redo();
   // Goes along the game's line to the position after this many moves: back
   // by undo, forward by redos that judge nothing again, since every win on
   // the way was announced and counted when it was made. The views hear of
-  // the whole way in one go.
+  // the whole way in one go. No move is finished on the way.
   void GoTo(int moveCount);
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
@@ -69,6 +69,9 @@ class TGameModel : public QObject {
   void WinnerFound(const QString& message);
   void RedoStoreChanged();
   void GameReset();
+  // A move by a player, a redo or a whole load is complete, its position
+  // settled and told; an undo is no move.
+  void MoveFinished();
 
  private:
   class TRelay;

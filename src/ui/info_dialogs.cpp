@@ -4,10 +4,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "desktop.h"
-#include "help_text.h"
+#include "how_to_play_text.h"
 
 namespace tarnvale {
 
@@ -44,15 +46,34 @@ void Insert(QDialog* dialog, QWidget* body) {
 
 }  // namespace
 
-QDialog* ShowHowToPlay(QWidget* parent) {
+QPoint PlaceBeside(const QRect& window, const QRect& board, const QSize& size,
+                   const QRect& screen) {
+  const int top =
+      std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - size.height()));
+  if (window.right() + 1 + size.width() <= screen.right() + 1) return {window.right() + 1, top};
+  if (window.left() - size.width() >= screen.left()) return {window.left() - size.width(), top};
+  const auto covered = [&](int left) {
+    const QRect r = QRect(QPoint(left, top), size) & board;
+    return r.isEmpty() ? 0 : r.width() * r.height();
+  };
+  const int atLeft = screen.left();
+  const int atRight = screen.right() + 1 - size.width();
+  return {covered(atRight) <= covered(atLeft) ? atRight : atLeft, top};
+}
+
+QDialog* ShowHowToPlay(QWidget* parent, const QRect& board) {
   if (QDialog* open = Reuse(parent, QStringLiteral("HowToPlayDialog"))) return open;
   QDialog* dialog =
       NewDialog(parent, QStringLiteral("HowToPlayDialog"), QStringLiteral("How to play"));
-  auto* text = new QPlainTextEdit(HelpText(), dialog);
+  auto* text = new QPlainTextEdit(HowToPlayText(), dialog);
   text->setReadOnly(true);
   text->setAccessibleName(QStringLiteral("How to play"));
   text->setMinimumSize(360, 480);
   Insert(dialog, text);
+  dialog->adjustSize();
+  if (const QScreen* screen = parent->screen())
+    dialog->move(
+        PlaceBeside(parent->frameGeometry(), board, dialog->size(), screen->availableGeometry()));
   dialog->show();
   return dialog;
 }

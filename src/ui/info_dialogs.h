@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QDialog;
 class QWidget;
 
@@ -11,7 +15,13 @@ extern const char* const LicenceName;
 
 // The Help menu's windows. They are not modal, so the player can keep the
 // rules open beside the board; asking again brings the open one forward.
-QDialog* ShowHowToPlay(QWidget* parent);
+// How to play opens beside its parent window, covering the board (in
+// global coordinates) as little as the screen allows.
+QDialog* ShowHowToPlay(QWidget* parent, const QRect& board);
+
+// Where a window of this size goes beside another: to its right when the
+// screen has room, else to its left, else where it covers the board least.
+QPoint PlaceBeside(const QRect& window, const QRect& board, const QSize& size, const QRect& screen);
 QDialog* ShowAbout(QWidget* parent);
 
 }  // namespace tarnvale

@@ -6,8 +6,12 @@
 
 namespace tarnvale {
 
-TKeyPreview::TKeyPreview(QWidget& window, std::function<void(QChar&)> onKeyPress)
-    : QObject(&window), Window(window), OnKeyPress(std::move(onKeyPress)) {
+TKeyPreview::TKeyPreview(QWidget& window, std::function<void(QChar&)> onKeyPress,
+                         std::function<bool()> onEscape)
+    : QObject(&window),
+      Window(window),
+      OnKeyPress(std::move(onKeyPress)),
+      OnEscape(std::move(onEscape)) {
   qApp->installEventFilter(this);
 }
 
@@ -26,7 +30,8 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     QWidget* target = focus ? focus : &Window;
     if (watched != target || (target != &Window && !Window.isAncestorOf(target)))
       return QObject::eventFilter(watched, event);
-    if (key->key() == Qt::Key_Escape) emit EscapePressed();
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && OnEscape())
+      return true;
     if (key->text().size() == 1 && !chord) {
       QChar ch = key->text().front();
       OnKeyPress(ch);

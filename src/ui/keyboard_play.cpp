@@ -27,6 +27,11 @@ class TKeyboardPlay::TMark : public QWidget {
     show();
   }
 
+  void SetColour(QColor colour) {
+    Colour = colour;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -46,6 +51,11 @@ TKeyboardPlay::TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers
     : QObject(parent), Model(model), View(view), Players(players) {
   connect(&View, &TBoardView::PiecesCreated, this, [this] {
     if (On && !Attached) SetEnabled(true);
+  });
+  FlashEnd.setSingleShot(true);
+  FlashEnd.setInterval(RefusalFlash);
+  connect(&FlashEnd, &QTimer::timeout, this, [this] {
+    if (CursorMark) CursorMark->SetColour(KeyCursorColor);
   });
 }
 
@@ -119,7 +129,10 @@ void TKeyboardPlay::MoveCursor(int dc, int dr) {
 void TKeyboardPlay::Space() {
   if (!HeldPiece) {
     const int n = Model.Game().Cell(CursorSquare);
-    if (n != EmptyCell && View.Piece(n)->IsDraggable()) HeldPiece = View.Piece(n);
+    if (n == EmptyCell || !View.Piece(n)->IsDraggable() ||
+        Model.Game().Piece(n).Side != Model.Game().Turn())
+      return Refuse(QStringLiteral("No fox or hound of the side to move here"));
+    HeldPiece = View.Piece(n);
     ShowMarks();
     return;
   }
@@ -129,11 +142,29 @@ void TKeyboardPlay::Space() {
     return;
   }
   // The board's own answer to a drag onto the cursor's square.
-  if (!Players.Accepts(HeldPiece->Number(), CursorSquare)) return;
+  if (!Players.Accepts(HeldPiece->Number(), CursorSquare))
+    return Refuse(QStringLiteral("Not a legal move"));
   const TSquare from = HeldPiece->Square();
   HeldPiece = nullptr;
   ShowMarks();
   Players.Person().Move(from, CursorSquare);
+  // Told as the move list shows it.
+  if (BoardCtl)
+    BoardCtl->setAccessibleDescription(QString::fromStdString(MoveText(from, CursorSquare)));
+}
+
+void TKeyboardPlay::Refuse(const QString& why) {
+  // The key was taken: the cursor flashes red, and the reason is told.
+  CursorMark->SetColour(RefusedColor);
+  FlashEnd.start();
+  BoardCtl->setAccessibleDescription(why);
+}
+
+bool TKeyboardPlay::PutBack() {
+  if (!HeldPiece) return false;
+  LetGo();
+  ShowMarks();
+  return true;
 }
 
 void TKeyboardPlay::LetGo() {

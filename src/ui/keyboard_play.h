@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 
 #include "board.h"
 #include "piece.h"
@@ -20,6 +22,9 @@ class TPlayers;
 class TKeyboardPlay : public QObject {
   Q_OBJECT
  public:
+  // How long the cursor stays red after a refused Space.
+  static constexpr auto RefusalFlash = std::chrono::milliseconds(200);
+
   TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers& players, QObject* parent);
 
   // Switching on needs the board, so it waits for the window's set-up.
@@ -27,6 +32,8 @@ class TKeyboardPlay : public QObject {
   bool Enabled() const { return On; }
   TSquare Cursor() const { return CursorSquare; }
   TPiece* Held() const { return HeldPiece; }
+  // Puts a lifted piece back; false when none was lifted.
+  bool PutBack();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +46,7 @@ class TKeyboardPlay : public QObject {
   void Space();
   void LetGo();
   void ShowMarks();
+  void Refuse(const QString& why);
 
   const TGameModel& Model;
   TBoardView& View;
@@ -50,6 +58,7 @@ class TKeyboardPlay : public QObject {
   QPointer<TPiece> HeldPiece;
   TMark* CursorMark = nullptr;
   TMark* HeldMark = nullptr;
+  QTimer FlashEnd;
 };
 
 }  // namespace tarnvale

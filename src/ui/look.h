@@ -20,9 +20,13 @@ constexpr QColor WinTint(0, 170, 0, 120);
 constexpr QColor DrawTint(230, 200, 0, 120);
 constexpr QColor LossTint(210, 0, 0, 120);
 
+// View › Mark last move.
+constexpr QColor LastMoveTint(255, 210, 0, 110);
+
 // Keyboard play's frames.
 constexpr QColor KeyCursorColor(0, 90, 255);
 constexpr QColor HeldPieceColor(255, 220, 0);
+constexpr QColor RefusedColor(220, 0, 0);
 constexpr int MarkPenWidth = 3;
 
 // The game review: the verdicts in the table, and the plot, whose upper

@@ -30,6 +30,8 @@ TMainMenu::TMainMenu(QMainWindow& window)
   ViewMenu = MenuBar->addMenu(QStringLiteral("&View"));
   ShowLabelsAct = Item(ViewMenu, QStringLiteral("Show board &labels"), {});
   ShowLabelsAct->setCheckable(true);
+  MarkLastMoveAct = Item(ViewMenu, QStringLiteral("&Mark last move"), {});
+  MarkLastMoveAct->setCheckable(true);
   KeyboardPlayAct = Item(ViewMenu, QStringLiteral("&Keyboard play"), {});
   KeyboardPlayAct->setCheckable(true);
   KeyboardPlayAct->setToolTip(QStringLiteral(
@@ -38,7 +40,6 @@ TMainMenu::TMainMenu(QMainWindow& window)
 
   HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
   HowToPlayAct = Item(HelpMenu, QStringLiteral("&How to play"), {});
-  connect(HowToPlayAct, &QAction::triggered, &Window, [this] { ShowHowToPlay(&Window); });
   AboutAct = Item(HelpMenu, QStringLiteral("&About Tarnvale"), {});
   AboutAct->setMenuRole(QAction::AboutRole);
   connect(AboutAct, &QAction::triggered, &Window, [this] { ShowAbout(&Window); });

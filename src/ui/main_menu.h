@@ -37,6 +37,7 @@ class TMainMenu : public QObject {
   QAction* RedoAct = nullptr;
   QAction* ShowLabelsAct = nullptr;
   QAction* KeyboardPlayAct = nullptr;
+  QAction* MarkLastMoveAct = nullptr;
   QAction* HowToPlayAct = nullptr;
   QAction* AboutAct = nullptr;
 

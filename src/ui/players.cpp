@@ -59,7 +59,10 @@ void TPlayers::Consider() {
 void TPlayers::Play(const TPlayer& who, TSquare from, TSquare to) {
   Model.Play(from, to);
   // The computer may answer a person's move, even after an undo.
-  if (!who.IsComputer()) ReleaseAll();
+  if (!who.IsComputer())
+    ReleaseAll();
+  else
+    emit ComputerMoved(from, to);
 }
 
 void TPlayers::HoldAll() {

@@ -38,6 +38,8 @@ class TPlayers : public QObject {
 
  signals:
   void SeatsChanged();
+  // The computer has made its move (the game holds it already).
+  void ComputerMoved(TSquare from, TSquare to);
 
  private:
   void Play(const TPlayer& who, TSquare from, TSquare to);

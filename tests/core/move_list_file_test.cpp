@@ -136,7 +136,8 @@ TEST(ReplayMoveLines, MakesEveryLineWithoutAskingWhoseTurnItIs) {
   TRecordingView view(&game);
   game.SetView(&view);
   // Two fox moves in a row, a separator other than '-', an upper-case line.
-  const TReplayResult result = ReplayMoveLines(game, std::vector<std::string>{"a8-b7", "b7xc6", "B1-A2", ""});
+  const TReplayResult result =
+      ReplayMoveLines(game, std::vector<std::string>{"a8-b7", "b7xc6", "B1-A2", ""});
   EXPECT_TRUE(result.Complete);
   EXPECT_EQ(view.Lines, (TLines{"a8-b7", "b7-c6", "b1-a2"}));
   EXPECT_EQ(game.Piece(0).Square, (TSquare{2, 5}));

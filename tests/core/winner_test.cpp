@@ -38,6 +38,7 @@ TEST(CheckForWinner, JudgesTheTableOfPositions) {
     ASSERT_TRUE(PositionIsConsistent(game));
     view.Calls.clear();
     view.Messages.clear();
+    EXPECT_EQ(game.Winner(), c.Winner);
     std::string winner = "stale";
     const bool won = game.CheckForWinner(winner);
     EXPECT_EQ(winner, c.Winner);
@@ -111,6 +112,22 @@ TEST(CheckForWinner, InputHandledWhileTheTalliesShowLeavesASoundGame) {
       EXPECT_EQ(game.MoveCount() + game.RedoCount(), 12);
     }
   }
+}
+
+// Hounds stuck on the bottom rows with the fox below the hindmost: nobody
+// has won and the side to move has no move; one hound a row higher has.
+TEST(SideToMoveCanMove, FindsTheHoundsStuckWithNobodyWinning) {
+  TGame game;
+  game.Reset(0, 1);
+  EXPECT_TRUE(game.SideToMoveCanMove());
+  ArrangePieces(game, {6, 7}, {{{0, 7}, {2, 7}, {1, 6}, {4, 7}}});
+  EXPECT_FALSE(game.SideToMoveCanMove());
+  EXPECT_EQ(game.Winner(), "");
+  ArrangePieces(game, {6, 7}, {{{0, 7}, {2, 7}, {1, 5}, {4, 7}}});
+  EXPECT_TRUE(game.SideToMoveCanMove());
+  game.Reset(0, 0);
+  ArrangePieces(game, {0, 7}, {{{1, 6}, {3, 0}, {5, 0}, {7, 0}}});
+  EXPECT_FALSE(game.SideToMoveCanMove()) << "the trapped fox";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QImage>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QThreadPool>
 #include <filesystem>
 
@@ -40,6 +42,35 @@ TEST_F(TWindowTest, MenuBarExtensionIconIsDrawn) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y)) > 128;
   EXPECT_GT(ink, 10);
+}
+
+// The option groups are classic group boxes: the caption breaks the
+// frame's top line, and no frame line comes near an item's mark or text.
+TEST_F(TWindowTest, OptionGroupsKeepTheirFrameClearOfTheirItems) {
+  for (TRadioGroup* group : {W().Foxgrp, W().FirstTurn}) {
+    SCOPED_TRACE(group->title().toStdString());
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyle& style = *group->style();
+    const QRect frame =
+        style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect label =
+        style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    EXPECT_EQ(frame.top(), label.center().y()) << "the caption sits on the top line";
+    const QRect clear = frame.adjusted(2, 2, -2, -2);  // inside the etched lines
+    for (int i = 0; i < group->Count(); ++i) {
+      const QRect item = group->Item(i)->geometry();
+      EXPECT_TRUE(clear.contains(item)) << "item " << i;
+      EXPECT_FALSE(item.intersects(label)) << "item " << i;
+    }
+    const QImage image = group->grab().toImage();
+    const QRgb line = group->palette().color(QPalette::Mid).rgb();
+    EXPECT_NE(image.pixel(label.center().x(), frame.top()), line) << "no gap for the caption";
+    EXPECT_EQ(image.pixel(frame.left() + 2, frame.top()), line);
+    EXPECT_EQ(image.pixel(frame.left(), frame.center().y()), line);
+  }
 }
 
 }  // namespace

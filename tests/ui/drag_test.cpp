@@ -1,7 +1,14 @@
 #include <QGuiApplication>
 #include <set>
 
+#include <QAction>
+#include <functional>
+
+#include "keyboard_play.h"
+#include "main_menu.h"
+#include "piece_drag.h"
 #include "window_fixture.h"
+#include "window_invariants.h"
 
 namespace tarnvale {
 namespace {
@@ -222,6 +229,74 @@ TEST_F(TWindowTest, DraggingAPieceLeavesTheFocusWhereItWas) {
 
   QTest::mouseClick(W().Board->Client(), Qt::LeftButton, {}, SquareCentre(Sq("d4")));
   EXPECT_TRUE(W().Board->hasFocus());
+}
+
+// A drag ends without a move on Escape and when the window loses the
+// focus: the piece stays, the pointer is itself again, and the release
+// that follows does nothing.
+TEST_F(TWindowTest, EscapeOrLosingTheFocusCancelsADrag) {
+  Play({"a8-b7"});
+  W().UndoBtn->setFocus();
+  const TGameSnapshot before = Snapshot();
+  struct TCancel {
+    const char* Name;
+    std::function<void()> Act;
+  };
+  const TCancel cancels[] = {
+      {"Escape", [&] { QTest::keyClick(W().UndoBtn, Qt::Key_Escape); }},
+      {"FocusLost",
+       [&] {
+         QEvent deactivate(QEvent::WindowDeactivate);
+         QCoreApplication::sendEvent(&W(), &deactivate);
+       }},
+  };
+  for (const TCancel& cancel : cancels) {
+    SCOPED_TRACE(cancel.Name);
+    PressPiece(1);
+    MoveDragTo(1, GlobalSquareCentre(Sq("a2")));
+    ASSERT_EQ(DragCursor(), Qt::DragMoveCursor);
+    cancel.Act();
+    EXPECT_EQ(DragCursor(), Qt::BlankCursor) << "the drag's cursor stayed";
+    MoveDragTo(1, GlobalSquareCentre(Sq("a2")));
+    EXPECT_EQ(DragCursor(), Qt::BlankCursor);
+    ReleaseDragAt(1, GlobalSquareCentre(Sq("a2")));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(ControlsMatchGame());
+  }
+  // The next drag works as ever.
+  Play({"b1-a2"});
+}
+
+// Escape undoes one thing, the innermost: a drag before a piece lifted by
+// the keys, that before a rewind; with nothing of these it reaches the
+// focused control.
+TEST_F(TWindowTest, EscapeDoesOneThingAtATime) {
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(50);
+  Play(LongGame);
+  W().MainMenu->KeyboardPlayAct->trigger();
+  QTest::keyClick(W().Board, Qt::Key_Space);  // lifts the fox under the cursor
+  ASSERT_NE(W().KeyboardPlay->Held(), nullptr);
+  StartRewindTo(0);
+  ASSERT_TRUE(W().Navigator->Rewinding());
+  W().Board->setFocus();
+  PressPiece(1);
+  MoveDragTo(1, GlobalSquareCentre(Sq("h3")));
+  ASSERT_NE(TPieceDrag::Dragged(), nullptr);
+
+  QTest::keyClick(W().Board, Qt::Key_Escape);
+  EXPECT_EQ(TPieceDrag::Dragged(), nullptr);
+  EXPECT_NE(W().KeyboardPlay->Held(), nullptr);
+  EXPECT_TRUE(W().Navigator->Rewinding());
+  ReleaseDragAt(1, GlobalSquareCentre(Sq("h3")));
+
+  QTest::keyClick(W().Board, Qt::Key_Escape);
+  EXPECT_EQ(W().KeyboardPlay->Held(), nullptr);
+  EXPECT_TRUE(W().Navigator->Rewinding());
+
+  QTest::keyClick(W().Board, Qt::Key_Escape);
+  EXPECT_FALSE(W().Navigator->Rewinding());
+  EXPECT_GT(G().MoveCount(), 0);
+  EXPECT_TRUE(WindowIsConsistent(W()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "file_bytes.h"
@@ -329,6 +331,24 @@ TEST_F(TFilesTest, AFailedSaveOverAnExistingFileKeepsItsBytes) {
   EXPECT_TRUE(Fake.Messages[0].Text.contains(kernel)) << Fake.Messages[0].Text.toStdString();
   EXPECT_EQ(ReadAll(kernel), old);
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+}
+
+// The dialogs start in the program's folder where the player may write,
+// else in the documents folder (an installed program), else at home.
+TEST(TStartFolderTest, IsTheProgramsFolderOnlyWhereItCanBeWritten) {
+  QTemporaryDir dir;
+  EXPECT_EQ(TFileService::StartFolder(dir.path()), dir.path() + '/');
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString elsewhere =
+      (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QStringLiteral("/");
+  EXPECT_EQ(TFileService::StartFolder(dir.filePath("missing")), elsewhere);
+  if (geteuid() != 0) {  // root may write anywhere
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(TFileService::StartFolder(dir.filePath("locked")), elsewhere);
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFileDevice::WriteOwner | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,24 @@
 namespace tarnvale {
 namespace {
 
+// Runs the current test again in a child process whose screen has the
+// given scale, which is fixed when an application starts.
+void RunAtScale(const QString& scale) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString log = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
+}
+
 // The window on a screen of twice the pixel density, as QT_SCALE_FACTOR=2
 // gives it. The scale is fixed when the application starts, so the test
 // runs itself again in a child process with that setting.
@@ -16,22 +34,7 @@ class THiDpiTest : public TWindowTest {
 
   static bool InChild() { return qApp->devicePixelRatio() == 2.0; }
 
-  static void RunInChild() {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString log = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("[  PASSED  ] 1 test"))) << log.toStdString();
-  }
+  static void RunInChild() { RunAtScale(QStringLiteral("2")); }
 };
 
 TEST_F(THiDpiTest, WindowRendersInProportionAtTwiceTheDensity) {
@@ -91,6 +94,49 @@ TEST_F(THiDpiTest, TextAndPiecesAreDrawnAtTheScreensResolution) {
   EXPECT_GT(finerThanBlocks(W().TurnLbl, &W()), 10);
   EXPECT_GT(finerThanBlocks(W().Pieces(1), &W()), 10);  // a hound's round edge
 }
+
+// At the fractional scales of laptops the squares meet the board's sunken
+// frame: scanning in from every side, nothing of the window's background
+// shows before the first square.
+class TFractionalScaleTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(TFractionalScaleTest, NoBackgroundBetweenTheFrameAndTheSquares) {
+  const QString scale = QString::fromLatin1(GetParam());
+  if (qApp->devicePixelRatio() == 1.0) return RunAtScale(scale);
+  ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), scale.toDouble());
+  TFakeDesktop fake;
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QImage shot = form.Board->grab().toImage();
+  const QRgb background = form.Content->palette().color(QPalette::Window).rgb();
+  const std::set<QRgb> squares = {LightSquareColor.rgb(), DarkSquareColor.rgb()};
+  const int w = shot.width(), h = shot.height();
+  struct TSide {
+    const char* Name;
+    QPoint Start, Step, Along;
+  };
+  const TSide sides[] = {{"left", {0, 0}, {1, 0}, {0, 1}},
+                         {"right", {w - 1, 0}, {-1, 0}, {0, 1}},
+                         {"top", {0, 0}, {0, 1}, {1, 0}},
+                         {"bottom", {0, h - 1}, {0, -1}, {1, 0}}};
+  for (const TSide& side : sides) {
+    const int length = side.Along.x() ? w : h;
+    for (int at = length / 16; at < length; at += length / 8) {
+      QPoint p = side.Start + side.Along * at;
+      int steps = 0;
+      for (; steps < 12 && !squares.count(shot.pixel(p)); ++steps, p += side.Step)
+        ASSERT_NE(shot.pixel(p), background)
+            << side.Name << " side, at " << at << ", depth " << steps;
+      EXPECT_LT(steps, 12) << side.Name << ": no square reached";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TFractionalScaleTest, testing::Values("1.25", "1.5", "1.75"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return QString::fromLatin1(info.param).remove('.').toStdString();
+                         });
 
 }  // namespace
 }  // namespace tarnvale

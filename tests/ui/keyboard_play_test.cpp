@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "keyboard_play.h"
+#include "look.h"
 #include "main_menu.h"
 #include "window_fixture.h"
 
@@ -104,11 +105,11 @@ TEST_F(TKeyboardPlayTest, RefusedSquaresAndPiecesChangeNothing) {
     bool Holding;
   };
   const TCase cases[] = {
-      {" ^ ", true},           // fox onto a7, a light square
-      {" >> ", true},          // fox onto c8, two columns away
-      {">  ", false},          // nothing on b8 to pick up
-      {"^^^^^^^> v> ", true},  // a hound while the fox is to move
-      {"^^^^^^^>> ", false},   // c1 is empty
+      {" ^ ", true},            // fox onto a7, a light square
+      {" >> ", true},           // fox onto c8, two columns away
+      {">  ", false},           // nothing on b8 to pick up
+      {"^^^^^^^> v> ", false},  // a hound while the fox is to move, then c2
+      {"^^^^^^^>> ", false},    // c1 is empty
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Keys);
@@ -123,6 +124,27 @@ TEST_F(TKeyboardPlayTest, RefusedSquaresAndPiecesChangeNothing) {
   }
 }
 
+// A Space that can do nothing is still taken: the cursor flashes red for a
+// moment and the board tells why; a move by the keys is told as its text.
+TEST_F(TKeyboardPlayTest, RefusedSpaceFlashesAndTellsWhy) {
+  SwitchOn();
+  const QColor blue = FrameColour(Sq("a8"));
+  Type(">");  // b8, a light square with nothing on it
+  Type(" ");
+  EXPECT_EQ(W().Board->accessibleDescription(), "No fox or hound of the side to move here");
+  EXPECT_EQ(FrameColour(Sq("b8")), RefusedColor);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameColour(Sq("b8")) == blue; }, 2000));
+  Type("^^^^^^^ ");  // b1: a hound while the fox is to move
+  EXPECT_EQ(W().Board->accessibleDescription(), "No fox or hound of the side to move here");
+  Type("vvvvvvv< ^^ ");  // the fox, then onto a6
+  EXPECT_NE(Keys().Held(), nullptr);
+  EXPECT_EQ(W().Board->accessibleDescription(), "Not a legal move");
+  EXPECT_EQ(FrameColour(Sq("a6")), RefusedColor);
+  Type("v> ");  // b7
+  EXPECT_EQ(G().MoveCount(), 1);
+  EXPECT_EQ(W().Board->accessibleDescription(), "a8-b7");
+}
+
 TEST_F(TKeyboardPlayTest, CursorStopsAtTheEdges) {
   SwitchOn();
   Type("vvv<<<");
@@ -132,11 +154,11 @@ TEST_F(TKeyboardPlayTest, CursorStopsAtTheEdges) {
 }
 
 TEST_F(TKeyboardPlayTest, AHeldPieceMovedAnotherWayIsLetGo) {
-  Play({"a8-b7"});
+  Play({"a8-b7", "b1-a2"});
   SwitchOn();
   Type(" ");
   ASSERT_EQ(Keys().Held(), PieceCtl(0));
-  W().UndoBtnClick();
+  W().ResetBtnClick();  // the fox goes back to a8
   EXPECT_EQ(Keys().Held(), nullptr);
   // And a Space now picks up whatever stands under the cursor (nothing).
   Type(" ");

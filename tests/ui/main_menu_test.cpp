@@ -17,6 +17,7 @@
 #include "footer.h"
 #include "form1.h"
 #include "help_text.h"
+#include "how_to_play_text.h"
 #include "info_dialogs.h"
 #include "look.h"
 #include "main_menu.h"
@@ -215,7 +216,13 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   EXPECT_FALSE(help->isModal());
   auto* text = help->findChild<QPlainTextEdit*>();
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->toPlainText(), HelpText());
+  EXPECT_EQ(text->toPlainText(), HowToPlayText());
+  // Beside the window, not on the board, where the screen has room.
+  const QRect board(Form->Board->mapToGlobal(QPoint()), Form->Board->size());
+  if (help->screen()->availableGeometry().width() >=
+      Form->frameGeometry().width() + help->width()) {
+    EXPECT_FALSE(help->frameGeometry().intersects(board));
+  }
   EXPECT_TRUE(text->isReadOnly());
   help->close();
   Menu().HowToPlayAct->trigger();
@@ -233,6 +240,39 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   emit label->linkActivated(QString::fromLatin1(HomePageUrl));
   ASSERT_EQ(Fake.Urls.size(), 1);
   EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
+}
+
+// How to play goes right of the window, else left of it, else to the side
+// where it covers the board least, and never above or below the screen.
+TEST(TPlaceBesideTest, PicksTheSideWithRoomOrTheLeastBoardCovered) {
+  const QRect window(100, 100, 960, 600);
+  const QRect board(480, 140, 411, 411);  // right of the window's middle
+  const QSize size(400, 560);
+  struct TCase {
+    const char* Name;
+    QRect Screen;
+    QPoint Expected;
+  };
+  const TCase cases[] = {
+      {"wide screen: right", QRect(0, 0, 1920, 1080), QPoint(1060, 100)},
+      {"room on the left only", QRect(-600, 0, 1700, 1080), QPoint(-300, 100)},
+      {"no room: the left covers the board less", QRect(0, 0, 1280, 1024), QPoint(0, 100)},
+      {"short screen: kept on it", QRect(0, 0, 1920, 620), QPoint(1060, 60)},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(PlaceBeside(window, board, size, c.Screen), c.Expected) << c.Name;
+  // A board at the window's left edge makes the right side the better one.
+  EXPECT_EQ(PlaceBeside(window, QRect(120, 140, 411, 411), size, QRect(0, 0, 1280, 1024)),
+            QPoint(880, 100));
+}
+
+TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
+  const QString text = HowToPlayText();
+  for (const char* needed :
+       {"First Move", "Keyboard play", "Escape", "Show analysis", "Hint", "Computer plays",
+        "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
+  EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board.h"
+#include "board_view.h"
 #include "fake_desktop.h"
 #include "file_service.h"
 #include "footer.h"
@@ -79,12 +80,14 @@ class TWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     THistoryNavigator::RewindPause = std::chrono::milliseconds(0);
+    TBoardView::GlideTime = std::chrono::milliseconds(0);
     if (OpenAtStart) Open();
   }
 
   void TearDown() override {
     Form.reset();
     THistoryNavigator::RewindPause = THistoryNavigator::RewindPauseDefault;
+    TBoardView::GlideTime = TBoardView::GlideDefault;
   }
 
   // contentSize, when given, is the content area's size before the window

@@ -171,7 +171,7 @@ TEST_F(TWindowTest, ResizingMovesNothingButTheFooter) {
     if (w != W().StaticText1 && !W().StaticText1->isAncestorOf(w))
       placed.push_back({w, w->geometry()});
   const int extra = W().height() - W().Content->height();
-  for (QSize size : {QSize(1200, 800), QSize(700, 400)}) {
+  for (QSize size : {QSize(1200, 800), QSize(ClientWidth, ClientHeight)}) {
     W().resize(size.width(), size.height() + extra);
     QCoreApplication::processEvents();
     ASSERT_EQ(W().Content->size(), size);
@@ -276,16 +276,17 @@ TEST_F(TSizedWindowTest, BeforeItsFirstActivationTheWindowShowsItsLayout) {
   EXPECT_TRUE(ControlsMatchGame());
 }
 
-TEST_F(TSizedWindowTest, FooterTwelvePixelsHigherShrinksTheBoard) {
+// The window keeps at least its laid-out size, so asked for a smaller one
+// it lays the board out as at its own size, and cannot be shrunk later.
+TEST_F(TSizedWindowTest, AWindowAskedSmallerKeepsItsLaidOutSize) {
   Open(QSize(954, 524));
-  EXPECT_EQ(W().StaticText1->y(), 504);
-  EXPECT_EQ(W().CellSize(), 50);
-  EXPECT_EQ(W().Board->geometry(), QRect(371, 50, 403, 403));
-  EXPECT_EQ(W().ColW(), 49);
-  EXPECT_EQ(W().RowH(), 49);
-  EXPECT_EQ(PieceCtl(0)->size(), QSize(37, 37));
-  for (int n = 1; n < NbrPieces; ++n) EXPECT_EQ(PieceCtl(n)->size(), QSize(43, 43));
-  EXPECT_EQ(PieceCtl(0)->pos(), QPoint(8, 7 * 50 + 8));
+  EXPECT_EQ(W().Content->size(), QSize(ClientWidth, ClientHeight));
+  EXPECT_EQ(W().StaticText1->y(), 516);
+  EXPECT_EQ(W().CellSize(), 51);
+  EXPECT_EQ(W().minimumSize(), QSize(ClientWidth, W().height()));
+  const QSize laidOut = W().size();
+  W().resize(600, 300);
+  EXPECT_EQ(W().size(), laidOut);
   EXPECT_TRUE(ControlsMatchGame());
 }
 

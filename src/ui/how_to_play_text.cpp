@@ -1,0 +1,99 @@
+#include "how_to_play_text.h"
+
+#include <QStringList>
+
+namespace tarnvale {
+
+QString HowToPlayText() {
+  static const char* const Lines[] = {
+      "How to play Tarnvale",
+      "",
+      "THE RULES",
+      "",
+      "The game is played on an 8 x 8 checkerboard. Only the dark squares are used.",
+      "",
+      "The four hounds start on the dark squares of one edge of the board. The fox "
+      "starts on any dark square of the opposite edge: choose its column under "
+      "Initial Fox column.",
+      "",
+      "The fox tries to reach one of the hounds' starting squares; the hounds try to "
+      "stop it. The fox wins as soon as no hound stands on a row above it.",
+      "",
+      "Hounds move one square diagonally forward. The fox moves one square "
+      "diagonally, forward or backward. There is no jumping, no promotion and no "
+      "removal of pieces.",
+      "",
+      "The fox moves first unless First Move says Hounds; then the sides take turns. "
+      "On their turn the hounds move one hound.",
+      "",
+      "The fox loses when hounds occupy every square it could move to.",
+      "",
+      "A won position is announced and counted in the tallies at the bottom left. "
+      "Nothing is locked: you can play on or take moves back. If the hounds are left "
+      "without a move while nobody has won, the game says so: take a move back or "
+      "start a new game.",
+      "",
+      "PLAYING WITH THE MOUSE",
+      "",
+      "Drag a piece of the side to move onto a square. The board takes it only on a "
+      "legal square; the pointer shows whether it would. Escape, or leaving the "
+      "window, cancels a drag.",
+      "",
+      "PLAYING WITH THE KEYS",
+      "",
+      "Switch on View > Keyboard play. On the board the arrow keys move the blue "
+      "cursor, Space picks up the piece under it and Space again puts it down on "
+      "the cursor's square; Escape puts it back. A refused key flashes the cursor "
+      "red.",
+      "",
+      "THE MOVE LIST",
+      "",
+      "Every move is written into the list on the right, for example b1-a2. Click a "
+      "line to rewind the game, one move every half second, to just before that "
+      "move; click another line to change where it stops, and press Escape or make "
+      "a move to stop it where it is.",
+      "",
+      "Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or "
+      "Ctrl+Shift+Z) makes it again. Save current board writes the list to a text "
+      "file; Load saved board replays one onto a new game.",
+      "",
+      "THE PLAY MENU",
+      "",
+      "The game is solved: the program knows the result of every position with best "
+      "play.",
+      "",
+      "Show analysis writes that result beside the turn label and, while you drag a "
+      "piece, tints its targets green (a win for you), yellow (no forced result) or "
+      "red (a loss).",
+      "",
+      "Hint (Ctrl+H) frames the squares of the best move.",
+      "",
+      "Computer plays lets the computer take the fox or the hounds, at the strength "
+      "chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect "
+      "move four times in five) or Beginner (any legal move). Undo takes back its "
+      "reply with your move; after an undo, redo or rewind it waits until you move "
+      "or choose Computer moves now.",
+      "",
+      "Review game (Ctrl+Shift+R) judges every move of the game by best play and "
+      "lets you go to any of them.",
+      "",
+      "View > Mark last move tints the squares of the newest move.",
+      "",
+      "SHORTCUTS",
+      "",
+      "Ctrl+N  new game (the Reset button)",
+      "Ctrl+O  load a saved move list",
+      "Ctrl+S  save the move list",
+      "Ctrl+Z, U  undo",
+      "Ctrl+Shift+Z, R  redo",
+      "Ctrl+H  hint",
+      "Ctrl+Shift+R  review the game",
+      "Escape  cancel a drag, put a lifted piece back, stop a rewind",
+      "Ctrl+Q  quit",
+  };
+  QStringList text;
+  for (const char* line : Lines) text << QString::fromLatin1(line);
+  return text.join('\n');
+}
+
+}  // namespace tarnvale
