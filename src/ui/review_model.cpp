@@ -131,8 +131,9 @@ QVariant TReviewModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(Judged->Text(row, column));
       return {};
     case Qt::ForegroundRole:
-      if (index.row() >= CurrentMove) return ReviewLaterColor;
+      // A mistake still to redo keeps its colour among the grey rows.
       if (column == TReviewColumn::Verdict) return VerdictColor(Judged->Verdict(row));
+      if (index.row() >= CurrentMove) return ReviewLaterColor;
       return {};
     case Qt::FontRole:
       if (index.row() == CurrentMove - 1) {

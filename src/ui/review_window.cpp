@@ -86,8 +86,11 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
 }
 
 void TReviewWindow::SizeColumns() {
-  // Wide enough for the longest text each column can hold.
-  const QFontMetrics metrics = Table->fontMetrics();
+  // Wide enough for the longest text each column can hold, in the bold of
+  // the board's row.
+  QFont bold = Table->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   const auto width = [&](const char* text) {
     return metrics.horizontalAdvance(QString::fromLatin1(text)) + 16;
   };
