@@ -31,6 +31,7 @@
 #include "piece_drag.h"
 #include "players.h"
 #include "radio_group.h"
+#include "review_window.h"
 #include "status_labels.h"
 
 namespace tarnvale {
@@ -160,7 +161,7 @@ void TForm1::CreateObjects() {
   new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
-  connect(&Model, &TGameModel::LastMoveRemoved, movelist, &TMoveListMemo::DeleteLastLine);
+  connect(&Model, &TGameModel::LastMovesRemoved, movelist, &TMoveListMemo::DeleteLastLines);
   connect(&Model, &TGameModel::MovesCleared, movelist, &QPlainTextEdit::clear);
   connect(&Model, &TGameModel::RedoStoreChanged, RedoBtn,
           [this] { RedoBtn->setVisible(Model.Game().RedoCount() > 0); });
@@ -183,6 +184,7 @@ void TForm1::CreateObjects() {
   connect(MainMenu->MarkLastMoveAct, &QAction::toggled, lastMove, &TLastMoveMark::SetShown);
   connect(MainMenu->KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
+  connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
 }
 
 void TForm1::ConnectMenu() {
@@ -324,6 +326,11 @@ void TForm1::SaveBtnClick() {
 
 void TForm1::LoadbtnClick() {
   Files->Load();
+}
+
+void TForm1::ReviewGameClick() {
+  if (!Review) Review = new TReviewWindow(Model, *Navigator, this);
+  Review->Open();
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
