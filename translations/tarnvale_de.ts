@@ -70,6 +70,10 @@
         <source>Analysing...</source>
         <translation>Analysiere...</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>Partie aus&amp;werten</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -619,6 +623,146 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>Ü&amp;ber Tarnvale</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewPlot</name>
+    <message>
+        <source>Outlook plot</source>
+        <translation>Aussichtskurve</translation>
+    </message>
+    <message>
+        <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
+        <translation>Die Aussichten des Fuchses nach jedem Zug. Links und Rechts wählen einen Zug, Eingabe stellt das Brett dorthin.</translation>
+    </message>
+    <message>
+        <source>Fox wins</source>
+        <translation>Fuchs gewinnt</translation>
+    </message>
+    <message>
+        <source>Hounds win</source>
+        <translation>Hunde gewinnen</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analysiere...</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewTexts</name>
+    <message numerus="yes">
+        <source>%1: %2 best, %3 slower, %n mistake(s)</source>
+        <translation>
+            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
+            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Hunde</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>After the end</source>
+        <translation>Nach dem Ende</translation>
+    </message>
+    <message>
+        <source>Not analysed</source>
+        <translation>Nicht analysiert</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Best moves</source>
+        <translation>Beste Züge</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>First mistake: Move %1, %2: %3 → %4</source>
+        <translation>Erster Fehler: Zug %1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Move %1, %2: %3</source>
+        <translation>Zug %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewWindow</name>
+    <message>
+        <source>Game review</source>
+        <translation>Partieauswertung</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analysiere...</translation>
+    </message>
+    <message>
+        <source>Review summary</source>
+        <translation>Zusammenfassung der Auswertung</translation>
+    </message>
+    <message>
+        <source>Reviewed moves</source>
+        <translation>Bewertete Züge</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the review</source>
+        <translation>Auswertung kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the review on the clipboard as text (Ctrl+C)</source>
+        <translation>Legt die Auswertung als Text in die Zwischenablage (Strg+C)</translation>
     </message>
 </context>
 <context>

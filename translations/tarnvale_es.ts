@@ -70,6 +70,10 @@
         <source>Analysing...</source>
         <translation>Analizando...</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Revisar la partida</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -619,6 +623,146 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>&amp;Acerca de Tarnvale</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewPlot</name>
+    <message>
+        <source>Outlook plot</source>
+        <translation>Gráfico de perspectivas</translation>
+    </message>
+    <message>
+        <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
+        <translation>Las perspectivas del zorro tras cada jugada. Izquierda y Derecha eligen una jugada, Intro pone el tablero ahí.</translation>
+    </message>
+    <message>
+        <source>Fox wins</source>
+        <translation>Gana el zorro</translation>
+    </message>
+    <message>
+        <source>Hounds win</source>
+        <translation>Ganan los perros</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analizando...</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewTexts</name>
+    <message numerus="yes">
+        <source>%1: %2 best, %3 slower, %n mistake(s)</source>
+        <translation>
+            <numerusform>%1: %2 mejores, %3 más lentas, %n error</numerusform>
+            <numerusform>%1: %2 mejores, %3 más lentas, %n errores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Perros</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lenta</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>After the end</source>
+        <translation>Tras el final</translation>
+    </message>
+    <message>
+        <source>Not analysed</source>
+        <translation>Sin analizar</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Bando</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Best moves</source>
+        <translation>Mejores jugadas</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>Sin errores</translation>
+    </message>
+    <message>
+        <source>First mistake: Move %1, %2: %3 → %4</source>
+        <translation>Primer error: jugada %1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <source>Move %1, %2: %3</source>
+        <translation>Jugada %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewWindow</name>
+    <message>
+        <source>Game review</source>
+        <translation>Revisión de la partida</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Review summary</source>
+        <translation>Resumen de la revisión</translation>
+    </message>
+    <message>
+        <source>Reviewed moves</source>
+        <translation>Jugadas revisadas</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the review</source>
+        <translation>Copiar la revisión</translation>
+    </message>
+    <message>
+        <source>Puts the review on the clipboard as text (Ctrl+C)</source>
+        <translation>Copia la revisión al portapapeles como texto (Ctrl+C)</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,10 @@
         <source>Analysing...</source>
         <translation>Analyse...</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>Analyser la &amp;partie</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -618,6 +622,146 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>À &amp;propos de Tarnvale</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewPlot</name>
+    <message>
+        <source>Outlook plot</source>
+        <translation>Courbe des perspectives</translation>
+    </message>
+    <message>
+        <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
+        <translation>Les perspectives du renard après chaque coup. Gauche et Droite choisissent un coup, Entrée y place le plateau.</translation>
+    </message>
+    <message>
+        <source>Fox wins</source>
+        <translation>Le renard gagne</translation>
+    </message>
+    <message>
+        <source>Hounds win</source>
+        <translation>Les chiens gagnent</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyse...</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewTexts</name>
+    <message numerus="yes">
+        <source>%1: %2 best, %3 slower, %n mistake(s)</source>
+        <translation>
+            <numerusform>%1 : %2 meilleurs, %3 plus lents, %n erreur</numerusform>
+            <numerusform>%1 : %2 meilleurs, %3 plus lents, %n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Chiens</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>After the end</source>
+        <translation>Après la fin</translation>
+    </message>
+    <message>
+        <source>Not analysed</source>
+        <translation>Non analysé</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Camp</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Best moves</source>
+        <translation>Meilleurs coups</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>First mistake: Move %1, %2: %3 → %4</source>
+        <translation>Première erreur : coup %1, %2 : %3 → %4</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Départ : %1</translation>
+    </message>
+    <message>
+        <source>Move %1, %2: %3</source>
+        <translation>Coup %1, %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewWindow</name>
+    <message>
+        <source>Game review</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Review summary</source>
+        <translation>Résumé de l’analyse</translation>
+    </message>
+    <message>
+        <source>Reviewed moves</source>
+        <translation>Coups analysés</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the review</source>
+        <translation>Copier l’analyse</translation>
+    </message>
+    <message>
+        <source>Puts the review on the clipboard as text (Ctrl+C)</source>
+        <translation>Met l’analyse dans le presse-papiers sous forme de texte (Ctrl+C)</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,10 @@
         <source>Analysing...</source>
         <translation>Анализ...</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Разбор партии</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -620,6 +624,147 @@ square it could move to.</source>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>&amp;О программе Tarnvale</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewPlot</name>
+    <message>
+        <source>Outlook plot</source>
+        <translation>График перспектив</translation>
+    </message>
+    <message>
+        <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
+        <translation>Перспективы лисы после каждого хода. Влево и Вправо выбирают ход, Enter ставит доску в эту позицию.</translation>
+    </message>
+    <message>
+        <source>Fox wins</source>
+        <translation>Лиса выигрывает</translation>
+    </message>
+    <message>
+        <source>Hounds win</source>
+        <translation>Гончие выигрывают</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Анализ...</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewTexts</name>
+    <message numerus="yes">
+        <source>%1: %2 best, %3 slower, %n mistake(s)</source>
+        <translation>
+            <numerusform>%1: лучших %2, медленнее %3, %n ошибка</numerusform>
+            <numerusform>%1: лучших %2, медленнее %3, %n ошибки</numerusform>
+            <numerusform>%1: лучших %2, медленнее %3, %n ошибок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Лиса</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Гончие</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>After the end</source>
+        <translation>После конца</translation>
+    </message>
+    <message>
+        <source>Not analysed</source>
+        <translation>Не оценён</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Сторона</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Best moves</source>
+        <translation>Лучшие ходы</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>Ошибок нет</translation>
+    </message>
+    <message>
+        <source>First mistake: Move %1, %2: %3 → %4</source>
+        <translation>Первая ошибка: ход %1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <source>Move %1, %2: %3</source>
+        <translation>Ход %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewWindow</name>
+    <message>
+        <source>Game review</source>
+        <translation>Разбор партии</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Анализ...</translation>
+    </message>
+    <message>
+        <source>Review summary</source>
+        <translation>Итоги разбора</translation>
+    </message>
+    <message>
+        <source>Reviewed moves</source>
+        <translation>Оценённые ходы</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the review</source>
+        <translation>Копировать разбор</translation>
+    </message>
+    <message>
+        <source>Puts the review on the clipboard as text (Ctrl+C)</source>
+        <translation>Помещает разбор в буфер обмена как текст (Ctrl+C)</translation>
     </message>
 </context>
 <context>

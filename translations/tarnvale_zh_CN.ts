@@ -70,6 +70,10 @@
         <source>Analysing...</source>
         <translation>正在分析...</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>复盘(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -608,6 +612,145 @@ square it could move to.</source>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>关于 Tarnvale(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewPlot</name>
+    <message>
+        <source>Outlook plot</source>
+        <translation>形势图</translation>
+    </message>
+    <message>
+        <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
+        <translation>每步之后狐狸的形势。左右方向键选择一步，回车键把棋盘设到那一步。</translation>
+    </message>
+    <message>
+        <source>Fox wins</source>
+        <translation>狐狸获胜</translation>
+    </message>
+    <message>
+        <source>Hounds win</source>
+        <translation>猎犬获胜</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>正在分析...</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewTexts</name>
+    <message numerus="yes">
+        <source>%1: %2 best, %3 slower, %n mistake(s)</source>
+        <translation>
+            <numerusform>%1：最佳 %2 步，较慢 %3 步，失误 %n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>较慢</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>After the end</source>
+        <translation>终局之后</translation>
+    </message>
+    <message>
+        <source>Not analysed</source>
+        <translation>未分析</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>一方</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>着法</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>评判</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Best moves</source>
+        <translation>最佳着法</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>没有失误</translation>
+    </message>
+    <message>
+        <source>First mistake: Move %1, %2: %3 → %4</source>
+        <translation>首个失误：第 %1 步，%2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>开局：%1</translation>
+    </message>
+    <message>
+        <source>Move %1, %2: %3</source>
+        <translation>第 %1 步，%2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewWindow</name>
+    <message>
+        <source>Game review</source>
+        <translation>复盘</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>正在分析...</translation>
+    </message>
+    <message>
+        <source>Review summary</source>
+        <translation>复盘摘要</translation>
+    </message>
+    <message>
+        <source>Reviewed moves</source>
+        <translation>已评判的着法</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the review</source>
+        <translation>复制复盘</translation>
+    </message>
+    <message>
+        <source>Puts the review on the clipboard as text (Ctrl+C)</source>
+        <translation>把复盘以文本形式放到剪贴板（Ctrl+C）</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@ void TAnalysisController::CreateMenu(TMainMenu& menu) {
   HintAct = PlayMenu->addAction(tr("&Hint"));
   HintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   connect(HintAct, &QAction::triggered, this, &TAnalysisController::HintClick);
-  ReviewGameAct = PlayMenu->addAction(QStringLiteral("&Review game"));
+  ReviewGameAct = PlayMenu->addAction(tr("&Review game"));
   ReviewGameAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
   PlayMenu->addSeparator();
 

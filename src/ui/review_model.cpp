@@ -4,14 +4,12 @@
 
 #include "game_model.h"
 #include "look.h"
+#include "review_texts.h"
 #include "solver_tables.h"
 
 namespace tarnvale {
 
 namespace {
-
-const char* const ColumnTitles[ReviewColumnCount] = {"No.",    "Side",  "Move",      "Verdict",
-                                                     "Before", "After", "Best moves"};
 
 QColor VerdictColor(TVerdict verdict) {
   switch (verdict) {
@@ -123,12 +121,12 @@ QVariant TReviewModel::data(const QModelIndex& index, int role) const {
   const auto column = static_cast<TReviewColumn>(index.column());
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(Judged->Text(row, column));
+      return ReviewCell(*Judged, row, column);
     case Qt::ToolTipRole:
       // The long texts, in case a narrow column cuts one short.
       if (column == TReviewColumn::Before || column == TReviewColumn::After ||
           column == TReviewColumn::BestMoves)
-        return QString::fromStdString(Judged->Text(row, column));
+        return ReviewCell(*Judged, row, column);
       return {};
     case Qt::ForegroundRole:
       // A mistake still to redo keeps its colour among the grey rows.
@@ -155,7 +153,7 @@ QVariant TReviewModel::headerData(int section, Qt::Orientation orientation, int 
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
       section >= ReviewColumnCount)
     return {};
-  return QString::fromLatin1(ColumnTitles[section]);
+  return ReviewColumnTitle(section);
 }
 
 }  // namespace tarnvale

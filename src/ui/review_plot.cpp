@@ -12,6 +12,7 @@
 
 #include "look.h"
 #include "review_model.h"
+#include "review_texts.h"
 
 namespace tarnvale {
 
@@ -26,10 +27,10 @@ constexpr int DotPx = 4;
 
 TReviewPlot::TReviewPlot(const TReviewModel& rows, QWidget* parent) : QWidget(parent), Rows(rows) {
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("Outlook plot"));
+  setAccessibleName(tr("Outlook plot"));
   setAccessibleDescription(
-      QStringLiteral("The outlook for the fox after each move. Left and Right pick a move, "
-                     "Enter sets the board there."));
+      tr("The outlook for the fox after each move. Left and Right pick a move, "
+         "Enter sets the board there."));
   setMouseTracking(false);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(&Rows, &TReviewModel::Changed, this, &TReviewPlot::RowsChanged);
@@ -129,12 +130,12 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
   painter.drawRect(area.adjusted(-1, -1, 0, 0));
   painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
   const QRect labels = area.adjusted(4, 2, -4, -2);
-  painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Fox wins"));
-  painter.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Hounds win"));
+  painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, tr("Fox wins"));
+  painter.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, tr("Hounds win"));
 
   const TGameReview* review = Rows.Review();
   if (!review) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Analysing..."));
+    painter.drawText(area, Qt::AlignCenter, tr("Analysing..."));
     return;
   }
   const int n = Positions();
@@ -202,8 +203,8 @@ QString TReviewPlot::PointText(int position) const {
   const TGameReview* review = Rows.Review();
   if (!review || position < 0 || position >= Positions()) return {};
   const auto p = static_cast<std::size_t>(position);
-  QString text = QString::fromStdString(review->PositionText(p));
-  if (position > 0) text += '\n' + QString::fromLatin1(VerdictText(review->Verdict(p - 1)));
+  QString text = ReviewPosition(*review, p);
+  if (position > 0) text += '\n' + VerdictName(review->Verdict(p - 1));
   return text;
 }
 

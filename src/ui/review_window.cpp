@@ -15,27 +15,29 @@
 #include "look.h"
 #include "review_model.h"
 #include "review_plot.h"
+#include "review_texts.h"
+#include "translations.h"
 
 namespace tarnvale {
 
 TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigator, QWidget* parent)
     : QWidget(parent, Qt::Window), Navigator(navigator) {
   setObjectName(QStringLiteral("ReviewWindow"));
-  setWindowTitle(QStringLiteral("Game review"));
-  setAccessibleName(QStringLiteral("Game review"));
+  setWindowTitle(tr("Game review"));
+  setAccessibleName(tr("Game review"));
   Rows = new TReviewModel(game, this);
 
-  SummaryLbl = new QLabel(QStringLiteral("Analysing..."), this);
+  SummaryLbl = new QLabel(tr("Analysing..."), this);
   SummaryLbl->setWordWrap(true);
   SummaryLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  SummaryLbl->setAccessibleName(QStringLiteral("Review summary"));
+  SummaryLbl->setAccessibleName(tr("Review summary"));
 
   Plot = new TReviewPlot(*Rows, this);
   Plot->setFixedHeight(ReviewPlotHeight);
   connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
 
   Table = new QTableView(this);
-  Table->setAccessibleName(QStringLiteral("Reviewed moves"));
+  Table->setAccessibleName(tr("Reviewed moves"));
   Table->setModel(Rows);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,9 +56,9 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TReviewWindow::RowChosen);
 
-  CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
-  CopyBtn->setAccessibleName(QStringLiteral("Copy the review"));
-  CopyBtn->setToolTip(QStringLiteral("Puts the review on the clipboard as text (Ctrl+C)"));
+  CopyBtn = new QPushButton(tr("Copy"), this);
+  CopyBtn->setAccessibleName(tr("Copy the review"));
+  CopyBtn->setToolTip(tr("Puts the review on the clipboard as text (Ctrl+C)"));
   CopyBtn->setAutoDefault(false);
   connect(CopyBtn, &QPushButton::clicked, this, &TReviewWindow::CopyClick);
   auto* copy = new QAction(this);
@@ -91,16 +93,29 @@ void TReviewWindow::SizeColumns() {
   QFont bold = Table->font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  const auto width = [&](const char* text) {
-    return metrics.horizontalAdvance(QString::fromLatin1(text)) + 16;
+  // In a translation any of the texts may be the longest.
+  const auto width = [&](const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + 16;
   };
+  QStringList verdicts;
+  for (const TVerdict verdict : {TVerdict::Best, TVerdict::Slower, TVerdict::Mistake,
+                                 TVerdict::AfterTheEnd, TVerdict::NotAnalysed})
+    verdicts << VerdictName(verdict);
+  QStringList values;
+  for (const TOutcome outcome : {TOutcome::Win, TOutcome::Loss, TOutcome::Draw, TOutcome::FoxWon,
+                                 TOutcome::HoundsWon, TOutcome::Blocked})
+    for (const char turn : {FoxSide, HoundSide}) values << AnalysisValue({outcome, 44}, turn);
+  const QStringList longest[] = {{QStringLiteral("150000")},
+                                 {ReviewSideName(FoxSide), ReviewSideName(HoundSide)},
+                                 {QStringLiteral("a8-b7")},
+                                 verdicts,
+                                 values,
+                                 values};
   QHeaderView* header = Table->horizontalHeader();
-  header->resizeSection(0, width("150000"));
-  header->resizeSection(1, width("Hounds"));
-  header->resizeSection(2, width("a8-b7"));
-  header->resizeSection(3, width("Not analysed"));
-  header->resizeSection(4, width("Hounds win in 44 moves"));
-  header->resizeSection(5, width("Hounds win in 44 moves"));
+  for (int c = 0; c < static_cast<int>(std::size(longest)); ++c)
+    header->resizeSection(c, width(longest[c] + QStringList{ReviewColumnTitle(c)}));
 }
 
 void TReviewWindow::Open() {
@@ -132,9 +147,9 @@ void TReviewWindow::hideEvent(QHideEvent* event) {
 
 void TReviewWindow::RowsChanged() {
   const TGameReview* review = Rows->Review();
-  SummaryLbl->setText(
-      review ? QString::fromStdString(review->TalliesText() + ".\n" + review->FirstMistakeText())
-             : QStringLiteral("Analysing..."));
+  SummaryLbl->setText(review ? ReviewTallies(*review) + QStringLiteral(".\n") +
+                                   ReviewFirstMistake(*review)
+                             : tr("Analysing..."));
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;
@@ -166,7 +181,7 @@ void TReviewWindow::GoTo(int position) {
 
 QString TReviewWindow::PlainText() const {
   const TGameReview* review = Rows->Review();
-  return review ? QString::fromStdString(review->PlainText()) : QString();
+  return review ? ReviewPlainText(*review) : QString();
 }
 
 void TReviewWindow::CopyClick() {

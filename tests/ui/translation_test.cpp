@@ -1,11 +1,19 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 
 #include "analysis_controller.h"
+#include "game_review.h"
+#include "move_list_file.h"
+#include "review_model.h"
+#include "review_texts.h"
+#include "review_window.h"
+#include "solver_store.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -121,6 +129,35 @@ TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
   EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 
+// The review of a game with a mistake: every title and cell in its column,
+// in the bold of the board's row.
+TEST_P(TTranslatedWindowTest, EveryReviewTextFitsItsColumn) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "f1-e2", "b7-c6", "e2-f3", "c6-d5", "h1-g2"});
+  W().Analysis->ReviewGameAct->trigger();
+  ASSERT_TRUE(W().Review);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return W().Review->Rows->Ready(); }, 5000));
+  QCoreApplication::processEvents();
+  const QTableView* table = W().Review->Table;
+  QFont bold = table->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  QStringList cuts;
+  cuts << ButtonCut(W().Review->CopyBtn, QStyle::SE_PushButtonContents);
+  const QAbstractItemModel* rows = table->model();
+  // The last column stretches to the window's edge.
+  for (int c = 0; c + 1 < rows->columnCount(); ++c) {
+    const int room = table->horizontalHeader()->sectionSize(c) - 8;
+    QStringList texts = {rows->headerData(c, Qt::Horizontal).toString()};
+    for (int r = 0; r < rows->rowCount(); ++r) texts << rows->index(r, c).data().toString();
+    for (const QString& text : texts)
+      if (metrics.horizontalAdvance(text) > room)
+        cuts << QStringLiteral("\"%1\" is wider than column %2").arg(text).arg(c);
+  }
+  cuts.removeAll(QString());
+  EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
   for (const std::string winner : {"Fox", "Hounds"}) {
     const std::string english = TGame::WinnerMessage(winner);
@@ -152,6 +189,39 @@ TEST(TEnglishTextTest, CountsReadAsTheCoreWritesThem) {
   for (const std::string winner : {"Fox", "Hounds"})
     EXPECT_EQ(WinnerText(TGame::WinnerMessage(winner)),
               QString::fromStdString(TGame::WinnerMessage(winner)));
+}
+
+// The review's English texts, word for word the core's, over games with
+// and without a mistake.
+TEST(TEnglishTextTest, ReviewReadsAsTheCoreWritesIt) {
+  for (const TVerdict verdict : {TVerdict::Best, TVerdict::Slower, TVerdict::Mistake,
+                                 TVerdict::AfterTheEnd, TVerdict::NotAnalysed})
+    EXPECT_EQ(VerdictName(verdict), QString::fromLatin1(VerdictText(verdict)));
+  const std::vector<std::vector<std::string>> games = {
+      {},
+      {"a8-b7", "f1-e2", "b7-c6", "e2-f3"},
+      {"a8-b7", "f1-e2", "b7-c6", "e2-f3", "c6-d5", "h1-g2", "d5-e6", "b1-a2", "e6-d5", "f3-e4",
+       "d5-c4", "d1-c2", "c4-d3", "c2-b3", "d3-e2"}};
+  for (const auto& lines : games) {
+    TGame game;
+    game.Reset(0, 0);
+    ASSERT_TRUE(ReplayMoveLines(game, lines).Complete);
+    TGameReview review(TSolverStore::Instance().Wait());
+    review.Follow(game);
+    ASSERT_EQ(review.MoveCount(), lines.size());
+    const auto same = [](const QString& ui, const std::string& core) {
+      EXPECT_EQ(ui, QString::fromStdString(core));
+    };
+    for (std::size_t i = 0; i < review.MoveCount(); ++i)
+      for (int c = 0; c < ReviewColumnCount; ++c)
+        same(ReviewCell(review, i, static_cast<TReviewColumn>(c)),
+             review.Text(i, static_cast<TReviewColumn>(c)));
+    for (std::size_t p = 0; p <= review.MoveCount(); ++p)
+      same(ReviewPosition(review, p), review.PositionText(p));
+    same(ReviewTallies(review), review.TalliesText());
+    same(ReviewFirstMistake(review), review.FirstMistakeText());
+    same(ReviewPlainText(review), review.PlainText());
+  }
 }
 
 // The language as the program picks it from the environment, in a child
