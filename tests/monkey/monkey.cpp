@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -45,6 +46,9 @@
 #include "piece.h"
 #include "piece_drag.h"
 #include "radio_group.h"
+#include "review_model.h"
+#include "review_plot.h"
+#include "review_window.h"
 #include "support/invariants.h"
 #include "ui/fake_desktop.h"
 
@@ -125,6 +129,7 @@ class TMonkey {
         {"load a file", 4, &TMonkey::LoadFile},
         {"save", 2, &TMonkey::Save},
         {"let time pass", 6, &TMonkey::LetTimePass},
+        {"review window", 6, &TMonkey::UseReview},
     };
     return actions;
   }
@@ -368,6 +373,44 @@ class TMonkey {
     file.open(QIODevice::ReadOnly);
     if (file.readAll().toStdString() != JoinMoveLines(lines))
       Fail("the saved bytes are not the move list");
+  }
+
+  // Opens the review, clicks a row or a point of its plot, steps with the
+  // keys in its table, or closes it.
+  void UseReview() {
+    Budget = LoadBudgetMs;  // opening it judges the whole game
+    if (!Form->Review || !Form->Review->isVisible() || Draw(4) == 0) {
+      if (Form->Review && Form->Review->isVisible() && Draw(2))
+        Form->Review->close();
+      else
+        Form->ReviewGameClick();
+      return;
+    }
+    TReviewWindow& review = *Form->Review;
+    switch (Draw(4)) {
+      case 0: {
+        const int rows = review.Rows->rowCount();
+        if (rows == 0) return;
+        const QModelIndex index = review.Rows->index(Draw(rows), 0);
+        review.Table->scrollTo(index);
+        QTest::mouseClick(review.Table->viewport(), Qt::LeftButton, {},
+                          review.Table->visualRect(index).center());
+        return;
+      }
+      case 1:
+        QTest::mouseClick(review.Plot, Qt::LeftButton, {},
+                          QPoint(Draw(review.Plot->width()), review.Plot->height() / 2));
+        return;
+      case 2: {
+        const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Home,
+                                Qt::Key_End};
+        review.Table->setFocus();
+        QTest::keyClick(review.Table, keys[Draw(5)]);
+        return;
+      }
+      default:
+        review.CopyClick();
+    }
   }
 
   void LetTimePass() {
