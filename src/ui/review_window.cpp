@@ -103,10 +103,9 @@ void TReviewWindow::SizeColumns() {
   for (const TVerdict verdict : {TVerdict::Best, TVerdict::Slower, TVerdict::Mistake,
                                  TVerdict::AfterTheEnd, TVerdict::NotAnalysed})
     verdicts << VerdictName(verdict);
+  // The rarer, longer values have their tool tips.
   QStringList values;
-  for (const TOutcome outcome : {TOutcome::Win, TOutcome::Loss, TOutcome::Draw, TOutcome::FoxWon,
-                                 TOutcome::HoundsWon, TOutcome::Blocked})
-    for (const char turn : {FoxSide, HoundSide}) values << AnalysisValue({outcome, 44}, turn);
+  for (const char turn : {FoxSide, HoundSide}) values << AnalysisValue({TOutcome::Win, 44}, turn);
   const QStringList longest[] = {{QStringLiteral("150000")},
                                  {ReviewSideName(FoxSide), ReviewSideName(HoundSide)},
                                  {QStringLiteral("a8-b7")},
