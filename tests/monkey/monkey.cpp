@@ -92,6 +92,7 @@ class TMonkey {
     Budget = EventBudgetMs;
     Waited = 0;
     (this->*Actions()[pick].Act)();
+    // An action may name itself more closely.
     const qint64 took = clock.elapsed() - Waited;
     Longest[LastAction] = std::max(Longest[LastAction], took);
     if (took > static_cast<qint64>(static_cast<double>(Budget) * Slowdown))
@@ -323,6 +324,7 @@ class TMonkey {
     if (a == Form->MainMenu->SaveAct) return Save();
     // The Play menu may wait for the solver's table the first time.
     Budget = TableBudgetMs;
+    LastAction = "menu " + a->text().remove('&').toStdString();
     a->trigger();
     // Help windows are not modal; close them again now and then.
     if (Draw(2))
@@ -346,6 +348,7 @@ class TMonkey {
   }
 
   void LoadFile() {
+    LastAction = "load a file";
     Budget = LoadBudgetMs;
     if (Draw(8)) Fake.Answers << Pool[Draw(static_cast<int>(Pool.size()))];
     Fake.CancelProgressAt = Draw(6) == 0 ? 1024 * (1 + Draw(4)) : -1;
@@ -358,6 +361,7 @@ class TMonkey {
   }
 
   void Save() {
+    LastAction = "save";
     Budget = LoadBudgetMs;  // the file is written to disk before it replaces the old one
     const QString path = Dir.filePath(QStringLiteral("saved.txt"));
     QFile::remove(path);
