@@ -83,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>

@@ -38,7 +38,7 @@ TBoard::TBoard(QWidget* parent) : QWidget(parent), ClientArea(new TClient(this))
   // A click on a square focuses the board, a click on a piece leaves the
   // focus where it was: the pieces are drawn shapes, not controls of their own.
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(QStringLiteral("Board"));
+  setAccessibleName(tr("Board"));
 }
 
 void TBoard::SetDefaultCellSize(int colW, int rowH) {
