@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "board.h"
+#include "board_accessible.h"
 #include "footer.h"
 #include "move_list_memo.h"
 #include "piece.h"
@@ -32,6 +33,8 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     return new TFooterAccessible(static_cast<TFooter*>(object));
   if (className == QLatin1String("tarnvale::TPiece"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (className == QLatin1String("tarnvale::TBoard"))
+    return new TBoardAccessible(static_cast<TBoard*>(object));
   return nullptr;
 }
 

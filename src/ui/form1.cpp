@@ -254,6 +254,7 @@ void TForm1::CreateBoard() {
     BoardDragOver(s, x, y, accept);
   };
   Board->OnDragDrop = [this](TPiece* s, int x, int y) { BoardDragDrop(s, x, y); };
+  Board->OnCellName = [this](int c, int r) { return BoardView->CellName({c, r}); };
   setTabOrder(FirstTurn, Board);
 }
 

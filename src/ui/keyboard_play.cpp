@@ -182,6 +182,7 @@ void TKeyboardPlay::ShowMarks() {
     CursorMark->Frame(cell(CursorSquare));
   else
     CursorMark->hide();
+  BoardCtl->SetCursor(On ? CursorSquare : TSquare{-1, -1});
   // What a screen reader says of the board follows the cursor.
   QString where;
   if (On) {

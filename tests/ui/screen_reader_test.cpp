@@ -1,0 +1,188 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+#include "file_bytes.h"
+#include "main_menu.h"
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+// An accessibility event as a reader gets it: what it was about, by role
+// and by the name it had then.
+struct TToldEvent {
+  QAccessible::Event Type;
+  QAccessible::Role Role;
+  QString Name;
+};
+
+std::vector<TToldEvent>* Recorded = nullptr;
+
+void Record(QAccessibleEvent* event) {
+  if (!Recorded) return;
+  if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus) return;
+  if (QAccessibleInterface* face = event->accessibleInterface())
+    Recorded->push_back({event->type(), face->role(), face->text(QAccessible::Name)});
+}
+
+// The window with a reader listening: the offscreen platform's
+// accessibility is switched on, as a bridge does when a reader starts, and
+// every event Qt sends is recorded, as the Linux bridge would get it.
+class TScreenReaderTest : public TWindowTest {
+ protected:
+  void SetUp() override {
+    OpenAtStart = false;
+    TWindowTest::SetUp();
+    Previous = QAccessible::installUpdateHandler(Record);
+    Recorded = &Events;
+    Platform()->setActive(true);
+    ASSERT_TRUE(QAccessible::isActive());
+    Open();
+  }
+  void TearDown() override {
+    TWindowTest::TearDown();
+    Platform()->setActive(false);
+    QAccessible::installUpdateHandler(Previous);
+    Recorded = nullptr;
+  }
+
+  static QPlatformAccessibility* Platform() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+  QAccessibleTableInterface* Table() const {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(W().Board);
+    return board ? board->tableInterface() : nullptr;
+  }
+  QAccessibleInterface* Cell(const std::string& square) const {
+    const TSquare sq = Sq(square);
+    return Table()->cellAt(sq.Y, sq.X);
+  }
+  QString CellName(const std::string& square) const {
+    return Cell(square)->text(QAccessible::Name);
+  }
+
+  // The events about cells since the last call.
+  QStringList CellEvents(QAccessible::Event type) {
+    QStringList names;
+    for (std::size_t i = Seen; i < Events.size(); ++i)
+      if (Events[i].Type == type && Events[i].Role == QAccessible::Cell) names << Events[i].Name;
+    Seen = Events.size();
+    return names;
+  }
+  void Press(Qt::Key key) { QTest::keyClick(W().Board, key); }
+  void Load(const QByteArray& bytes) {
+    WriteAll(Dir.filePath("game.txt"), bytes);
+    Fake.Answers << Dir.filePath("game.txt");
+    W().LoadbtnClick();
+  }
+  static QByteArray File(const std::vector<std::string>& moves) {
+    QByteArray bytes;
+    for (const std::string& move : moves) bytes += QByteArray::fromStdString(move) + "\r\n";
+    return bytes;
+  }
+
+  std::vector<TToldEvent> Events;
+  std::size_t Seen = 0;
+  QAccessible::UpdateHandler Previous = nullptr;
+  QTemporaryDir Dir;
+};
+
+TEST_F(TScreenReaderTest, TheBoardIsATableOfNamedSquares) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(W().Board);
+  ASSERT_EQ(board->role(), QAccessible::Table);
+  ASSERT_TRUE(Table());
+  EXPECT_EQ(Table()->rowCount(), 8);
+  EXPECT_EQ(Table()->columnCount(), 8);
+  EXPECT_EQ(Table()->rowDescription(0), "row 1");
+  EXPECT_EQ(Table()->columnDescription(7), "column h");
+  const std::map<std::string, QString> names = {
+      {"a8", "a8, fox"},         {"b1", "b1, hound"}, {"h1", "h1, hound"},
+      {"d5", "d5, empty"},       {"b7", "b7, empty"}, {"a1", "a1, light square"},
+      {"h8", "h8, light square"}};
+  for (const auto& [square, name] : names) {
+    SCOPED_TRACE(square);
+    QAccessibleInterface* cell = Cell(square);
+    EXPECT_EQ(cell->text(QAccessible::Name), name);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    const TSquare sq = Sq(square);
+    ASSERT_TRUE(cell->tableCellInterface());
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), sq.Y);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), sq.X);
+    const QRect where = W().Board->CellRect(sq.X, sq.Y);
+    EXPECT_EQ(cell->rect(), QRect(W().Board->Client()->mapToGlobal(where.topLeft()), where.size()));
+    EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    EXPECT_EQ(cell->parent(), board);
+  }
+  // The cells first, then the pieces' area, each found where it is listed.
+  ASSERT_GT(board->childCount(), 64);
+  for (int i = 0; i < board->childCount(); ++i) EXPECT_EQ(board->indexOfChild(board->child(i)), i);
+  EXPECT_EQ(board->child(64)->object(), W().Board->Client());
+}
+
+TEST_F(TScreenReaderTest, CellsAreRenamedAsTheGameChanges) {
+  for (int r = 0; r < NbrRows; ++r)
+    for (int c = 0; c < NbrCols; ++c) Table()->cellAt(r, c)->text(QAccessible::Name);
+  struct TStep {
+    const char* What;
+    std::function<void()> Act;
+    std::set<QString> Renamed;
+  };
+  const TStep steps[] = {
+      {"a drop", [&] { Play({"a8-b7"}); }, {"a8, empty", "b7, fox"}},
+      {"an undo", [&] { W().UndoBtnClick(); }, {"a8, fox", "b7, empty"}},
+      {"a redo", [&] { W().RedoBtnClick(); }, {"a8, empty", "b7, fox"}},
+      {"a hound", [&] { Play({"d1-c2"}); }, {"d1, empty", "c2, hound"}},
+      {"a new game on column e",
+       [&] { ChooseItem(W().Foxgrp, 2); },
+       {"b7, empty", "e8, fox", "c2, empty", "d1, hound"}},
+      {"a load",
+       [&] {
+         Load(File({"e8-d7", "b1-c2"}));
+       },
+       {"e8, empty", "d7, fox", "b1, empty", "c2, hound"}},
+  };
+  CellEvents(QAccessible::NameChanged);
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Act();
+    const QStringList renamed = CellEvents(QAccessible::NameChanged);
+    EXPECT_EQ(std::set<QString>(renamed.begin(), renamed.end()), step.Renamed);
+    EXPECT_EQ(renamed.size(), static_cast<qsizetype>(step.Renamed.size())) << "told twice";
+    for (const QString& name : step.Renamed) EXPECT_EQ(CellName(name.left(2).toStdString()), name);
+  }
+}
+
+TEST_F(TScreenReaderTest, TheKeyboardCursorsCellHasTheFocus) {
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList{"a8, fox"});
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(CellEvents(QAccessible::Focus), (QStringList{"a7, light square", "b7, empty"}));
+  EXPECT_TRUE(Cell("b7")->state().focused);
+  EXPECT_FALSE(Cell("a8")->state().focused);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Board)->focusChild(), Cell("b7"));
+  // Back on the board from elsewhere, the reader lands on the cursor's cell
+  // after the board itself.
+  W().movelist->setFocus();
+  W().Board->setFocus();
+  QTest::qWait(1);
+  ASSERT_GE(Events.size(), 2u);
+  EXPECT_EQ(Events[Events.size() - 2].Role, QAccessible::Table);
+  EXPECT_EQ(Events.back().Role, QAccessible::Cell);
+  EXPECT_EQ(Events.back().Name, "b7, empty");
+  Seen = Events.size();
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_FALSE(Cell("b7")->state().focused);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList());
+}
+
+}  // namespace
+}  // namespace tarnvale
