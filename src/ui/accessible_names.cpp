@@ -12,6 +12,7 @@
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "status_alert.h"
 #include "window_controls.h"
 
 namespace tarnvale {
@@ -28,6 +29,17 @@ class TFooterAccessible : public QAccessibleWidget {
   }
 };
 
+// The alert line is named by what it says now.
+class TStatusAlertAccessible : public QAccessibleWidget {
+ public:
+  explicit TStatusAlertAccessible(TStatusAlert* alert)
+      : QAccessibleWidget(alert, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("tarnvale::TFooter"))
     return new TFooterAccessible(static_cast<TFooter*>(object));
@@ -35,6 +47,8 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("tarnvale::TBoard"))
     return new TBoardAccessible(static_cast<TBoard*>(object));
+  if (className == QLatin1String("tarnvale::TStatusAlert"))
+    return new TStatusAlertAccessible(static_cast<TStatusAlert*>(object));
   return nullptr;
 }
 

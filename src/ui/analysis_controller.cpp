@@ -46,6 +46,7 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
     : QObject(labelParent), Model(model), View(view), Players(players) {
   AnalysisLbl = new QLabel(labelParent);
   AnalysisLbl->setGeometry(AnalysisLblRect);
+  AnalysisLbl->setAccessibleDescription(QStringLiteral("Analysis"));
   AnalysisLbl->hide();
   CreateMenu(menu);
   View.AddOverlay(this);
@@ -160,6 +161,10 @@ void TAnalysisController::Refresh() {
     if (!best.empty()) {
       HintMove = {best.front().From, best.front().To};
       RepaintBoard();
+      emit Told(QStringLiteral("Hint: ") +
+                QString::fromStdString(MoveText(best.front().From, best.front().To)));
+    } else {
+      emit Told(QStringLiteral("No move to hint"));
     }
   }
   Players.Consider();

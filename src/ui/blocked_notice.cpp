@@ -15,9 +15,12 @@ TBlockedNotice::TBlockedNotice(const TGameModel& model, QWidget* window)
   connect(&Model, &TGameModel::MoveFinished, this, &TBlockedNotice::MoveMade);
 }
 
+bool TBlockedNotice::HoundsBlocked(const TGame& game) {
+  return game.Turn() == HoundSide && game.Winner().empty() && !game.SideToMoveCanMove();
+}
+
 void TBlockedNotice::MoveMade() {
-  const TGame& game = Model.Game();
-  if (game.Turn() != HoundSide || !game.Winner().empty() || game.SideToMoveCanMove()) return;
+  if (!HoundsBlocked(Model.Game())) return;
   Desktop().ShowMessage(Window, QString::fromLatin1(Text), TMessageKind::Information);
 }
 

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace tarnvale {
 
+class TGame;
 class TGameModel;
 
 // Tells the player, once, when a move leaves the hounds to move with no
@@ -17,6 +18,8 @@ class TBlockedNotice : public QObject {
   TBlockedNotice(const TGameModel& model, QWidget* window);
 
   static const char* const Text;
+  // The hounds are to move and cannot, and nobody has won.
+  static bool HoundsBlocked(const TGame& game);
 
  private:
   void MoveMade();

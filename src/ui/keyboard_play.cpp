@@ -112,8 +112,7 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       Space();
       return true;
     case Qt::Key_Escape:
-      LetGo();
-      ShowMarks();
+      if (!PutBack()) ShowMarks();
       return true;
     default:
       return false;
@@ -134,6 +133,7 @@ void TKeyboardPlay::Space() {
       return Refuse(QStringLiteral("No fox or hound of the side to move here"));
     HeldPiece = View.Piece(n);
     ShowMarks();
+    emit Told(HeldPiece->accessibleName() + QStringLiteral(" picked up; ") + Targets(n));
     return;
   }
   if (!HeldPiece->IsDraggable()) {  // the computer took this side meanwhile
@@ -158,12 +158,23 @@ void TKeyboardPlay::Refuse(const QString& why) {
   CursorMark->SetColour(RefusedColor);
   FlashEnd.start();
   BoardCtl->setAccessibleDescription(why);
+  emit Told(why);
+}
+
+QString TKeyboardPlay::Targets(int pieceNbr) const {
+  QStringList squares;
+  for (int r = 0; r < NbrRows; ++r)
+    for (int c = 0; c < NbrCols; ++c)
+      if (Players.Accepts(pieceNbr, {c, r})) squares << QString::fromStdString(SquareName({c, r}));
+  if (squares.isEmpty()) return QStringLiteral("no legal move");
+  return QStringLiteral("can move to ") + squares.join(QStringLiteral(", "));
 }
 
 bool TKeyboardPlay::PutBack() {
   if (!HeldPiece) return false;
   LetGo();
   ShowMarks();
+  emit Told(QStringLiteral("Put back"));
   return true;
 }
 

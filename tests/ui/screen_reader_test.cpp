@@ -8,8 +8,14 @@
 #include <map>
 #include <set>
 
+#include "analysis_controller.h"
+#include "announcer.h"
+#include "computer_player.h"
 #include "file_bytes.h"
+#include "keyboard_play.h"
 #include "main_menu.h"
+#include "solver_store.h"
+#include "status_alert.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -38,6 +44,7 @@ void Record(QAccessibleEvent* event) {
 class TScreenReaderTest : public TWindowTest {
  protected:
   void SetUp() override {
+    TComputerPlayer::Pause = std::chrono::milliseconds(0);
     OpenAtStart = false;
     TWindowTest::SetUp();
     Previous = QAccessible::installUpdateHandler(Record);
@@ -51,6 +58,7 @@ class TScreenReaderTest : public TWindowTest {
     Platform()->setActive(false);
     QAccessible::installUpdateHandler(Previous);
     Recorded = nullptr;
+    TComputerPlayer::Pause = TComputerPlayer::PauseDefault;
   }
 
   static QPlatformAccessibility* Platform() {
@@ -68,7 +76,18 @@ class TScreenReaderTest : public TWindowTest {
     return Cell(square)->text(QAccessible::Name);
   }
 
-  // The events about cells since the last call.
+  // The lines the alert told since the last call, once the pass of the
+  // event loop that brought them is over.
+  QStringList Heard() {
+    QTest::qWait(1);
+    QStringList lines;
+    for (std::size_t i = Seen; i < Events.size(); ++i)
+      if (Events[i].Type == QAccessible::NameChanged && Events[i].Role == QAccessible::AlertMessage)
+        lines << Events[i].Name;
+    Seen = Events.size();
+    return lines;
+  }
+  // The events about cells since the last call to Heard or Cells.
   QStringList CellEvents(QAccessible::Event type) {
     QStringList names;
     for (std::size_t i = Seen; i < Events.size(); ++i)
@@ -182,6 +201,158 @@ TEST_F(TScreenReaderTest, TheKeyboardCursorsCellHasTheFocus) {
   EXPECT_FALSE(Cell("b7")->state().focused);
   Press(Qt::Key_Left);
   EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList());
+}
+
+// One line for each change, whoever made it, with the side to move next.
+TEST_F(TScreenReaderTest, EveryChangeIsToldOnce) {
+  EXPECT_EQ(Heard(), QStringList{"New game: fox on a8, hounds on b1, d1, f1, h1. Fox to move."});
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(20);
+  struct TStep {
+    const char* What;
+    std::function<void()> Act;
+    QStringList Lines;
+  };
+  const TStep steps[] = {
+      {"a drop", [&] { Play({"a8-b7"}); }, {"a8-b7. Hounds to move."}},
+      {"the undo button", [&] { W().UndoBtnClick(); }, {"Took back a8-b7. Fox to move."}},
+      {"the R key",
+       [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R); },
+       {"a8-b7. Hounds to move."}},
+      {"a rewind",
+       [&] {
+         Play({"b1-a2"});
+         Heard();
+         ClickMoveListLine(0);
+       },
+       {"Took back b1-a2. Hounds to move.", "Took back a8-b7. Fox to move."}},
+      {"the hounds to open",
+       [&] { ChooseItem(W().FirstTurn, 1); },
+       {"New game: fox on a8, hounds on b1, d1, f1, h1. Hounds to move."}},
+      {"nothing to undo", [&] { W().UndoBtnClick(); }, {}},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Act();
+    EXPECT_EQ(Heard(), step.Lines);
+  }
+}
+
+// The computer's reply is told as any move; the undo that takes it back
+// with the move it answered is told in one line.
+TEST_F(TScreenReaderTest, TheComputersMoveAndItsUndoAreTold) {
+  W().Analysis->ComputerHoundsAct->trigger();
+  Heard();
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 5000));
+  const QString reply = MoveListLines().last();
+  EXPECT_EQ(Heard(), (QStringList{"a8-b7. Hounds to move.", reply + ". Fox to move."}));
+  W().UndoBtnClick();
+  EXPECT_EQ(Heard(), QStringList{"Took back " + reply + ", a8-b7. Fox to move."});
+}
+
+// The last move is told before its box takes the event loop, as a modal
+// box does; the box itself is the desktop's to read.
+TEST_F(TScreenReaderTest, AWinOrStuckHoundsAreToldWhileTheBoxIsUp) {
+  struct TCase {
+    const std::vector<std::string>* Game;
+    QString Line;
+  };
+  const TCase cases[] = {
+      {&HoundsWinGame, "a6-b7. Hounds win."},
+      {&FoxWinGame, "d3-c2. Fox wins."},
+      {&HoundsStuckGame,
+       "h7-g6. Hounds to move. The hounds cannot move. Take a move back or start a new game."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line.toStdString());
+    W().ResetBtnClick();
+    Play(std::vector<std::string>(c.Game->begin(), c.Game->end() - 1));
+    Heard();
+    QStringList whileUp;
+    Fake.OnMessage = [&](const QString&) { whileUp = Heard(); };
+    Play({c.Game->back()});
+    Fake.OnMessage = nullptr;
+    EXPECT_EQ(whileUp, QStringList{c.Line});
+    EXPECT_EQ(Heard(), QStringList());
+  }
+}
+
+// A load is told once, at its end, whatever its boxes said meanwhile.
+TEST_F(TScreenReaderTest, ALoadIsToldOnceAtItsEnd) {
+  struct TCase {
+    const char* What;
+    QByteArray Bytes;
+    QStringList Lines;
+  };
+  const TCase cases[] = {
+      {"two moves", "a8-b7\r\nb1-a2\r\n", {"Loaded 2 moves, the last b1-a2. Fox to move."}},
+      {"a won game", File(HoundsWinGame), {"Loaded 12 moves, the last a6-b7. Hounds win."}},
+      {"stuck hounds",
+       File(HoundsStuckGame),
+       {"Loaded 51 moves, the last h7-g6. Hounds to move. The hounds cannot move. Take a move "
+        "back or start a new game."}},
+      {"an empty file", "", {"Loaded 0 moves. Fox to move."}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Heard();
+    Load(c.Bytes);
+    EXPECT_EQ(Heard(), c.Lines);
+  }
+  // A cancelled dialog leaves the game, and the reader, as they were.
+  W().LoadbtnClick();
+  EXPECT_EQ(Heard(), QStringList());
+}
+
+// Keys pressed in one pass of the event loop are heard in one line.
+TEST_F(TScreenReaderTest, TheKeysSayWhatTheyDid) {
+  W().MainMenu->KeyboardPlayAct->trigger();
+  Heard();
+  struct TStep {
+    std::vector<Qt::Key> Keys;
+    QStringList Lines;
+  };
+  const TStep steps[] = {
+      {{Qt::Key_Right, Qt::Key_Space}, {"No fox or hound of the side to move here."}},
+      {{Qt::Key_Left, Qt::Key_Space}, {"Fox on a8 picked up; can move to b7."}},
+      {{Qt::Key_Up, Qt::Key_Space}, {"Not a legal move."}},
+      {{Qt::Key_Escape}, {"Put back."}},
+      {{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space},
+       {"Fox on a8 picked up; can move to b7. a8-b7. Hounds to move."}},
+      {{Qt::Key_Space}, {"No fox or hound of the side to move here."}},
+      {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space},
+       {"Hound on b1 picked up; can move to a2, c2."}},
+  };
+  for (const TStep& step : steps) {
+    for (Qt::Key key : step.Keys) Press(key);
+    EXPECT_EQ(Heard(), step.Lines);
+  }
+}
+
+TEST_F(TScreenReaderTest, TheHintAndTheAnalysisAreText) {
+  TSolverStore::Instance().Wait();
+  Heard();
+  W().Analysis->HintAct->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W().Analysis->Hint().has_value(); }, 5000));
+  EXPECT_EQ(Heard(), QStringList{"Hint: a8-b7."});
+  W().Analysis->ShowAnalysisAct->trigger();
+  QLabel* line = W().Analysis->AnalysisLbl;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("Best play"); }, 5000));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+  EXPECT_EQ(face->text(QAccessible::Name), line->text());
+  EXPECT_EQ(face->text(QAccessible::Description), "Analysis");
+}
+
+// The alert is in the tree and shown, though it takes no room.
+TEST_F(TScreenReaderTest, TheAlertIsShownButTakesNoRoom) {
+  TStatusAlert* alert = W().Announcer->Alert();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(alert);
+  EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+  EXPECT_FALSE(face->state().invisible);
+  EXPECT_GE(face->parent()->indexOfChild(face), 0);
+  EXPECT_TRUE(alert->isVisible());
+  EXPECT_TRUE(alert->geometry().isEmpty());
+  EXPECT_EQ(face->text(QAccessible::Name), Heard().last());
 }
 
 }  // namespace
