@@ -46,12 +46,23 @@ QString HowToPlayText() {
       "the cursor's square; Escape puts it back. A refused key flashes the cursor "
       "red.",
       "",
+      "PLAYING WITH A SCREEN READER",
+      "",
+      "The board is a table of 64 squares, each read with what stands on it, for "
+      "example \"e8, fox\", \"c2, hound\" or \"d5, empty\"; light squares, where no "
+      "piece can go, are read as light squares. With Keyboard play on, the reader "
+      "follows the cursor square by square. Space on a piece says where it can "
+      "move; every move, whoever made it, is read with the side to move next, and "
+      "so are a take-back, a new game, a win and the reason a key was refused. A "
+      "load is read once, at its end. In the move list, Ctrl+Enter on a line "
+      "rewinds as a click does. Play > Hint reads the best move.",
+      "",
       "THE MOVE LIST",
       "",
       "Every move is written into the list on the right, for example b1-a2. Click a "
-      "line to rewind the game, one move every half second, to just before that "
-      "move; click another line to change where it stops, and press Escape or make "
-      "a move to stop it where it is.",
+      "line, or press Ctrl+Enter on it, to rewind the game, one move every half "
+      "second, to just before that move; click another line to change where it "
+      "stops, and press Escape or make a move to stop it where it is.",
       "",
       "Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or "
       "Ctrl+Shift+Z) makes it again. Save current board writes the list to a text "
@@ -88,6 +99,7 @@ QString HowToPlayText() {
       "Ctrl+Shift+Z, R  redo",
       "Ctrl+H  hint",
       "Ctrl+Shift+R  review the game",
+      "Ctrl+Enter  in the move list: rewind to before that line",
       "Escape  cancel a drag, put a lifted piece back, stop a rewind",
       "Ctrl+Q  quit",
   };
