@@ -17,6 +17,10 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+# Random input against the real window in both builds; a busy machine
+# gets three times the handling-time budgets.
+MONKEY_SLOWDOWN=${MONKEY_SLOWDOWN:-3} tools/monkey.sh "${MONKEY_SECONDS:-20}"
+
 # A minute of fuzzing the move-list reader (clang's libFuzzer).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DTARNVALE_FUZZ=ON \
   -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF

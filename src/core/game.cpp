@@ -56,6 +56,10 @@ bool TGame::CanMovePiece(TSquare source, TSquare target) const {
 }
 
 void TGame::MakeMove(int n, int c, int r) {
+  Step(n, c, r, true);
+}
+
+void TGame::Step(int n, int c, int r, bool judge) {
   // Only a hostile move list could pass these; the board must stay intact.
   if (!ValidPieceNbr(n) || !OnBoard({c, r})) return;
   const TSquare source = Pieces[n].Square;
@@ -63,8 +67,10 @@ void TGame::MakeMove(int n, int c, int r) {
   if (View) View->MoveListAppend(MoveText(source, {c, r}));
   Cells[source.X][source.Y] = EmptyCell;
   PlacePiece(n, c, r);
+  // A won position keeps the turn with the side that won it, judged or not.
   std::string winner;
-  if (CheckForWinner(winner)) return;
+  const bool won = judge ? CheckForWinner(winner) : !Winner().empty();
+  if (won) return;
   TurnSide = TurnSide == HoundSide ? FoxSide : HoundSide;
   Notify(&TGameView::ShowTurn);
 }
@@ -124,6 +130,14 @@ void TGame::UndoMove() {
 }
 
 void TGame::RedoMove() {
+  Redo(true);
+}
+
+void TGame::RedoMoveUnjudged() {
+  Redo(false);
+}
+
+void TGame::Redo(bool judge) {
   if (Redos.empty()) return;
   // Taken off the store before the replay: a win announcement pumps events,
   // and input handled there must not see this entry as still pending.
@@ -135,7 +149,7 @@ void TGame::RedoMove() {
     return;
   }
   Redos.pop_back();
-  MakeMove(r.PieceNbr, r.ToSq.X, r.ToSq.Y);
+  Step(r.PieceNbr, r.ToSq.X, r.ToSq.Y, judge);
   Notify(&TGameView::RedoChanged);
 }
 

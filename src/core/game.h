@@ -40,6 +40,10 @@ class TGame {
 
   void UndoMove();
   void RedoMove();
+  // Makes the newest undone move again as a step through a game already
+  // judged: a win it reaches was announced and counted when it was first
+  // made, so it is neither again. The turn ends as MakeMove leaves it.
+  void RedoMoveUnjudged();
 
   // Cell store: EmptyCell or the number of the piece on the square.
   int Cell(int c, int r) const { return Cells[c][r]; }
@@ -65,6 +69,8 @@ class TGame {
   static std::string WinnerMessage(const std::string& winner);
 
  private:
+  void Step(int n, int c, int r, bool judge);
+  void Redo(bool judge);
   void Notify(void (TGameView::*what)()) {
     if (View) (View->*what)();
   }

@@ -71,6 +71,8 @@ void TAnalysisController::CreateMenu(TMainMenu& menu) {
   HintAct = PlayMenu->addAction(QStringLiteral("&Hint"));
   HintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   connect(HintAct, &QAction::triggered, this, &TAnalysisController::HintClick);
+  ReviewGameAct = PlayMenu->addAction(QStringLiteral("&Review game"));
+  ReviewGameAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
   PlayMenu->addSeparator();
 
   QMenu* plays = PlayMenu->addMenu(QStringLiteral("&Computer plays"));

@@ -23,7 +23,8 @@ class TMainMenu;
 class TPlayers;
 
 // The Play menu: the line of analysis beside the turn label, the hint, the
-// tinted targets of a drag, and the computer opponent. All of it starts
+// tinted targets of a drag, the computer opponent, and the item that opens
+// the game review. All of it starts
 // switched off and then leaves the window as it was.
 class TAnalysisController : public QObject, private TBoardOverlay {
   Q_OBJECT
@@ -43,6 +44,8 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   QMenu* PlayMenu = nullptr;
   QAction* ShowAnalysisAct = nullptr;
   QAction* HintAct = nullptr;
+  // The window connects it: the review is a window of its own.
+  QAction* ReviewGameAct = nullptr;
   QAction* ComputerNoneAct = nullptr;
   QAction* ComputerFoxAct = nullptr;
   QAction* ComputerHoundsAct = nullptr;

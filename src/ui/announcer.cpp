@@ -31,7 +31,7 @@ TAnnouncer::TAnnouncer(const TGameModel& model, QWidget* alertParent)
   connect(&Model, &TGameModel::MovesAppended, this, &TAnnouncer::MovesAppended);
   connect(&Model, &TGameModel::WinnerFound, this, &TAnnouncer::WinnerFound);
   connect(&Model, &TGameModel::MoveFinished, this, &TAnnouncer::MoveFinished);
-  connect(&Model, &TGameModel::LastMoveRemoved, this, &TAnnouncer::MoveTakenBack);
+  connect(&Model, &TGameModel::LastMovesRemoved, this, &TAnnouncer::MoveTakenBack);
   connect(&Model, &TGameModel::GameReset, this, &TAnnouncer::NewGame);
 }
 

@@ -32,6 +32,7 @@
 #include "piece_drag.h"
 #include "players.h"
 #include "radio_group.h"
+#include "review_window.h"
 #include "status_labels.h"
 
 namespace tarnvale {
@@ -165,7 +166,7 @@ void TForm1::CreateObjects() {
   new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
-  connect(&Model, &TGameModel::LastMoveRemoved, movelist, &TMoveListMemo::DeleteLastLine);
+  connect(&Model, &TGameModel::LastMovesRemoved, movelist, &TMoveListMemo::DeleteLastLines);
   connect(&Model, &TGameModel::MovesCleared, movelist, &QPlainTextEdit::clear);
   connect(&Model, &TGameModel::RedoStoreChanged, RedoBtn,
           [this] { RedoBtn->setVisible(Model.Game().RedoCount() > 0); });
@@ -190,6 +191,7 @@ void TForm1::CreateObjects() {
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
   connect(KeyboardPlay, &TKeyboardPlay::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
+  connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
 }
 
 void TForm1::ConnectMenu() {
@@ -334,6 +336,11 @@ void TForm1::LoadbtnClick() {
   Announcer->BeginLoad();
   Files->Load();
   Announcer->EndLoad();
+}
+
+void TForm1::ReviewGameClick() {
+  if (!Review) Review = new TReviewWindow(Model, *Navigator, this);
+  Review->Open();
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

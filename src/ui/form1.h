@@ -17,6 +17,7 @@ class TKeyPreview;
 class TMainMenu;
 class TPiece;
 class TPlayers;
+class TReviewWindow;
 class TStatusLabels;
 
 // The main window. It builds the controls, owns the objects that do the
@@ -46,6 +47,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TMainMenu* MainMenu = nullptr;
   TKeyboardPlay* KeyboardPlay = nullptr;
   TAnalysisController* Analysis = nullptr;
+  // Made when first asked for, so the start pays nothing for it.
+  TReviewWindow* Review = nullptr;
 
   // Handlers.
   void FormActivate();
@@ -61,6 +64,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void ShowLabelsClick();
   void SaveBtnClick();
   void LoadbtnClick();
+  void ReviewGameClick();
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void BoardDragOver(TPiece* source, int x, int y, bool& accept);
   void BoardDragDrop(TPiece* source, int x, int y);

@@ -1,6 +1,7 @@
 #include "game_model.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tarnvale {
 
@@ -26,11 +27,21 @@ class TGameModel::TRelay : public TGameView {
     Pending += '\n';
   }
   void MoveListDeleteLast() override {
-    Flush();
-    emit Model.LastMoveRemoved();
+    if (!Batching()) {
+      Flush();
+      return emit Model.LastMovesRemoved(1);
+    }
+    // A line the views have not heard of yet goes without a word.
+    if (Pending.isEmpty()) {
+      ++Removed;
+      return;
+    }
+    Pending.chop(1);
+    Pending.truncate(Pending.lastIndexOf('\n') + 1);
   }
   void MoveListClear() override {
     Pending.clear();
+    Removed = 0;
     emit Model.MovesCleared();
   }
   void PiecePlaced(int pieceNbr) override {
@@ -65,6 +76,8 @@ class TGameModel::TRelay : public TGameView {
   bool Batching() const { return Depth > 0 && Shown == 0; }
 
   void Flush() {
+    // Removals come first: they take back lines told before the batch.
+    if (const int removed = std::exchange(Removed, 0)) emit Model.LastMovesRemoved(removed);
     if (!Pending.isEmpty()) emit Model.MovesAppended(std::exchange(Pending, QString()));
     if (std::exchange(PiecesMoved, false))
       for (int n = 0; n < NbrPieces; ++n) emit Model.PiecePlaced(n);
@@ -76,6 +89,7 @@ class TGameModel::TRelay : public TGameView {
   int Depth = 0;
   int Shown = 0;  // wins being shown, which tell their changes at once
   QString Pending;
+  int Removed = 0;
   bool PiecesMoved = false;
   bool TurnMoved = false;
   bool RedoMoved = false;
@@ -105,6 +119,15 @@ void TGameModel::Redo() {
   const int before = State.MoveCount();
   State.RedoMove();
   if (State.MoveCount() > before) emit MoveFinished();
+}
+
+void TGameModel::GoTo(int moveCount) {
+  moveCount = std::max(moveCount, 0);
+  const int ahead = moveCount - State.MoveCount();
+  Relay->Begin(ahead > 0 ? static_cast<std::size_t>(ahead) : 0);
+  while (State.MoveCount() > moveCount) State.UndoMove();
+  while (State.MoveCount() < moveCount && State.RedoCount() > 0) State.RedoMoveUnjudged();
+  Relay->End();
 }
 
 void TGameModel::ShowWinCounts() {

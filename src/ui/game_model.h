@@ -32,6 +32,11 @@ class TGameModel : public QObject {
   void Play(TSquare from, TSquare to);
   void Undo() { State.UndoMove(); }
   void Redo();
+  // Goes along the game's line to the position after this many moves: back
+  // by undo, forward by redos that judge nothing again, since every win on
+  // the way was announced and counted when it was made. The views hear of
+  // the whole way in one go. No move is finished on the way.
+  void GoTo(int moveCount);
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
   // Asked before each line (from 0, of lines) whether to go on.
@@ -54,7 +59,8 @@ class TGameModel : public QObject {
  signals:
   // Move texts, each followed by a line break: one, or a replay's.
   void MovesAppended(const QString& lines);
-  void LastMoveRemoved();
+  // The newest moves taken back: one, or a batch's.
+  void LastMovesRemoved(int count);
   void MovesCleared();
   void PiecePlaced(int pieceNbr);
   void TurnChanged();

@@ -33,6 +33,14 @@ bool THistoryNavigator::Redo() {
   return Model.Game().MoveCount() > before;
 }
 
+bool THistoryNavigator::GoTo(int moveCount) {
+  StopRewind();
+  Players.HistoryStepped();
+  const int before = Model.Game().MoveCount();
+  Model.GoTo(moveCount);
+  return Model.Game().MoveCount() != before;
+}
+
 void THistoryNavigator::RewindTo(int line, int listedLines) {
   if (line > Model.Game().MoveCount() - 1) return;
   Players.HistoryStepped();

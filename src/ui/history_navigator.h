@@ -9,7 +9,7 @@ namespace tarnvale {
 class TGameModel;
 class TPlayers;
 
-// Undo, redo and the rewind to a listed move. A rewind takes one move back
+// Undo, redo, the rewind to a listed move and the review's jumps. A rewind takes one move back
 // at once and one after every pause, paced by a timer, so the window paints
 // and takes input between the steps; the pause is kept here and nowhere else.
 class THistoryNavigator : public QObject {
@@ -29,6 +29,10 @@ class THistoryNavigator : public QObject {
   // for the player may have edited it. During a rewind the click sets the
   // new target and the rewind goes on toward it.
   void RewindTo(int line, int listedLines);
+  // Sets the board to the position after this many moves of the game's
+  // line at once, keeping the later moves on the redo store. Ends a rewind
+  // first. True when the board moved.
+  bool GoTo(int moveCount);
   // Ends a rewind at once; what it took back stays taken back.
   void StopRewind();
   bool Rewinding() const { return Active; }

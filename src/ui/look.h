@@ -29,6 +29,21 @@ constexpr QColor HeldPieceColor(255, 220, 0);
 constexpr QColor RefusedColor(220, 0, 0);
 constexpr int MarkPenWidth = 3;
 
+// The game review: the verdicts in the table, and the plot, whose upper
+// half is the fox's and lower half the hounds', tinted in their colours.
+constexpr QColor ReviewBestColor(0, 130, 0);
+constexpr QColor ReviewSlowerColor(160, 120, 0);
+constexpr QColor ReviewMistakeColor(210, 0, 0);
+constexpr QColor ReviewLaterColor(128, 128, 128);  // moves on the redo store
+constexpr QColor ReviewPaperColor(255, 255, 255);
+constexpr QColor ReviewFoxHalfColor(255, 0, 0, 22);
+constexpr QColor ReviewHoundsHalfColor(0, 0, 0, 18);
+constexpr QColor ReviewMiddleLineColor(128, 128, 128);
+constexpr QColor ReviewCurveColor(0, 0, 0);
+constexpr QColor ReviewCurrentColor(0, 90, 255);  // as the hint and the key cursor
+constexpr int ReviewPlotHeight = 140;
+constexpr int ReviewMistakeDotPx = 9;
+
 // The rest of the window.
 constexpr QColor HelpPaperColor(255, 255, 221);
 constexpr QColor LinkColor(0, 0, 255);

@@ -39,13 +39,14 @@ int TMoveListMemo::LineCount() const {
   return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
 }
 
-void TMoveListMemo::DeleteLastLine() {
-  const int last = LineCount() - 1;
-  if (last < 0) return;
-  const QTextBlock block = document()->findBlockByNumber(last);
+void TMoveListMemo::DeleteLastLines(int count) {
+  const int lines = LineCount();
+  if (lines <= 0 || count <= 0) return;
+  const QTextBlock block = document()->findBlockByNumber(std::max(lines - count, 0));
   QTextCursor cursor(document());
   cursor.setPosition(block.position());
-  const int end = std::min(block.position() + block.length(), document()->characterCount() - 1);
+  const QTextBlock last = document()->findBlockByNumber(lines - 1);
+  const int end = std::min(last.position() + last.length(), document()->characterCount() - 1);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
 }

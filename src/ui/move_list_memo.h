@@ -16,7 +16,9 @@ class TMoveListMemo : public QPlainTextEdit {
   // Lines each followed by a line break, in one go: a load's whole list
   // costs about as much as one line.
   void AppendLines(const QString& lines);
-  void DeleteLastLine();
+  // In one edit, however many: a long way back costs about as much as one
+  // line.
+  void DeleteLastLines(int count);
   // The lines as a memo counts them: an empty last line is not one.
   QStringList Lines() const;
   int LineCount() const;

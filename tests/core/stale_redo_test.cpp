@@ -41,10 +41,15 @@ TEST_F(StaleRedoTest, RedoOntoAnOccupiedSquareDropsTheStore) {
   Game.MakeMove(3, 4, 1);
   ASSERT_EQ(Game.RedoCount(), 1);
   const TSnapshot before = Snap(Game);
+  TGame unjudged = Game;
+  unjudged.SetView(nullptr);
   Game.RedoMove();
   EXPECT_EQ(Snap(Game), before);
   EXPECT_EQ(Game.RedoCount(), 0);
   EXPECT_TRUE(PositionIsConsistent(Game));
+  unjudged.RedoMoveUnjudged();
+  EXPECT_EQ(Snap(unjudged), before);
+  EXPECT_EQ(unjudged.RedoCount(), 0);
 }
 
 }  // namespace

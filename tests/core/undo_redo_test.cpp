@@ -95,6 +95,53 @@ TEST_F(UndoRedoTest, UndosThenAsManyRedosGiveBackTheSameGame) {
   EXPECT_EQ(Game.FoxWins(), 2 + 1 + 2 + 2);
 }
 
+TEST_F(UndoRedoTest, UnjudgedRedoOfAWinNeitherAnnouncesNorCountsIt) {
+  Game.Reset(0, 1);
+  ArrangePieces(Game, {3, 4}, {{{2, 3}, {4, 3}, {2, 5}, {5, 6}}});
+  Game.MakeMove(4, 4, 5);
+  const TSnapshot won = Snap(Game);
+  Game.UndoMove();
+
+  View.Calls.clear();
+  View.Messages.clear();
+  Game.RedoMoveUnjudged();
+  EXPECT_EQ(Snap(Game), won);
+  // The turn stays with the hounds, who won, as after the judged move.
+  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.HoundWins(), 1);
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(View.Calls, (std::vector<std::string>{"append f7-e6", "placed 4", "redo"}));
+  EXPECT_EQ(Game.RedoCount(), 0);
+}
+
+// Stepping forward without judging leaves every position, turn and move
+// list as the judged redo does, and the tallies as they were.
+TEST_F(UndoRedoTest, UnjudgedRedosFollowTheJudgedOnesExceptForTheTallies) {
+  ASSERT_NO_FATAL_FAILURE(PlayLikeDrops(Game, FoxWinScript()));
+  TGame judged = Game;
+  TRecordingView judgedView(&judged);
+  judged.SetView(&judgedView);
+  const TSnapshot played = Snap(Game);
+  while (Game.MoveCount() > 0) {
+    Game.UndoMove();
+    judged.UndoMove();
+  }
+  const int wins = Game.FoxWins();
+  while (Game.RedoCount() > 0) {
+    const std::size_t calls = View.Calls.size();
+    Game.RedoMoveUnjudged();
+    judged.RedoMove();
+    ASSERT_EQ(Snap(Game), Snap(judged)) << Game.MoveCount();
+    for (std::size_t i = calls; i < View.Calls.size(); ++i)
+      EXPECT_NE(View.Calls[i], "announce") << Game.MoveCount();
+  }
+  EXPECT_EQ(Snap(Game), played);
+  EXPECT_EQ(View.Lines, judgedView.Lines);
+  EXPECT_EQ(Game.FoxWins(), wins);
+  EXPECT_EQ(judged.FoxWins(), wins + 2);
+  EXPECT_TRUE(GameIsConsistent(Game));
+}
+
 TEST_F(UndoRedoTest, UndoingEverythingRestoresTheStart) {
   ASSERT_NO_FATAL_FAILURE(PlayLikeDrops(Game, FoxWinScript()));
   while (Game.MoveCount() > 0) Game.UndoMove();

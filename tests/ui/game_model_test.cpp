@@ -19,7 +19,9 @@ class TSignalLog {
       for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
         Calls.push_back("append " + line.toStdString());
     });
-    QObject::connect(&model, &TGameModel::LastMoveRemoved, log("delete"));
+    QObject::connect(&model, &TGameModel::LastMovesRemoved, [this](int count) {
+      Calls.insert(Calls.end(), static_cast<std::size_t>(count), "delete");
+    });
     QObject::connect(&model, &TGameModel::MovesCleared, log("clear"));
     QObject::connect(&model, &TGameModel::PiecePlaced,
                      [this](int n) { Calls.push_back("placed " + std::to_string(n)); });
@@ -98,6 +100,53 @@ TEST(TGameModelTest, SignalsEveryChangeOfTheRulesInTheirOrder) {
   // Moves 11 and 12 win, and the redo replays move 12.
   EXPECT_EQ(log.Messages.size(), 3u);
   EXPECT_EQ(model.Game().RedoCount(), 0);
+}
+
+// A jump along the line, however long, reaches the views in one go; the
+// way forward over the two wins neither announces nor counts them again.
+TEST(TGameModelTest, GoToTellsAJumpOnceAndJudgesNothingAgain) {
+  TGameModel model;
+  model.Reset(0, 0);
+  for (const auto& m : FoxWinScript()) model.Play(m.From, m.To);
+  const TSnapshot played = Snap(model.Game());
+  const int foxWins = model.Game().FoxWins();
+  TSignalLog log(model);
+  int removals = 0;
+  int appends = 0;
+  QObject::connect(&model, &TGameModel::LastMovesRemoved, [&] { ++removals; });
+  QObject::connect(&model, &TGameModel::MovesAppended, [&] { ++appends; });
+  const std::vector<std::string> pieces = {"placed 0", "placed 1", "placed 2", "placed 3",
+                                           "placed 4"};
+
+  model.GoTo(3);
+  std::vector<std::string> expected(9, "delete");
+  expected.insert(expected.end(), pieces.begin(), pieces.end());
+  expected.insert(expected.end(), {"turn 1", "redo"});
+  EXPECT_EQ(log.Calls, expected);
+  EXPECT_EQ(removals, 1);
+  EXPECT_EQ(model.Game().MoveCount(), 3);
+  EXPECT_EQ(model.Game().RedoCount(), 9);
+
+  log.Calls.clear();
+  model.GoTo(12);
+  expected.clear();
+  for (std::size_t i = 3; i < FoxWinScript().size(); ++i)
+    expected.push_back("append " + MoveText(FoxWinScript()[i].From, FoxWinScript()[i].To));
+  expected.insert(expected.end(), pieces.begin(), pieces.end());
+  // The fox won on the last two moves, so the turn stays its own.
+  expected.insert(expected.end(), {"turn 2", "redo"});
+  EXPECT_EQ(log.Calls, expected);
+  EXPECT_EQ(appends, 1);
+  EXPECT_TRUE(log.Messages.empty());
+  EXPECT_EQ(model.Game().FoxWins(), foxWins);
+  EXPECT_EQ(Snap(model.Game()), played);
+  EXPECT_EQ(model.Game().RedoCount(), 0);
+
+  // Beyond either end of the line it stops at the end.
+  model.GoTo(-5);
+  EXPECT_EQ(model.Game().MoveCount(), 0);
+  model.GoTo(99);
+  EXPECT_EQ(Snap(model.Game()), played);
 }
 
 TEST(TGameModelTest, StartsWhenTheFirstGameIsSetUp) {

@@ -1,0 +1,177 @@
+#include "review_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "history_navigator.h"
+#include "look.h"
+#include "review_model.h"
+#include "review_plot.h"
+
+namespace tarnvale {
+
+TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigator, QWidget* parent)
+    : QWidget(parent, Qt::Window), Navigator(navigator) {
+  setObjectName(QStringLiteral("ReviewWindow"));
+  setWindowTitle(QStringLiteral("Game review"));
+  setAccessibleName(QStringLiteral("Game review"));
+  Rows = new TReviewModel(game, this);
+
+  SummaryLbl = new QLabel(QStringLiteral("Analysing..."), this);
+  SummaryLbl->setWordWrap(true);
+  SummaryLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  SummaryLbl->setAccessibleName(QStringLiteral("Review summary"));
+
+  Plot = new TReviewPlot(*Rows, this);
+  Plot->setFixedHeight(ReviewPlotHeight);
+  connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
+
+  Table = new QTableView(this);
+  Table->setAccessibleName(QStringLiteral("Reviewed moves"));
+  Table->setModel(Rows);
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setWordWrap(false);
+  Table->setAlternatingRowColors(true);
+  Table->setTabKeyNavigation(false);
+  Table->verticalHeader()->hide();
+  // Fixed rows: a long line is laid out without asking any row its size.
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  Table->horizontalHeader()->setHighlightSections(false);
+  Table->horizontalHeader()->setStretchLastSection(true);
+  SizeColumns();
+  Table->setFocus();  // the arrow keys step through the game from the start
+  connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TReviewWindow::RowChosen);
+
+  CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
+  CopyBtn->setAccessibleName(QStringLiteral("Copy the review"));
+  CopyBtn->setToolTip(QStringLiteral("Puts the review on the clipboard as text (Ctrl+C)"));
+  CopyBtn->setAutoDefault(false);
+  connect(CopyBtn, &QPushButton::clicked, this, &TReviewWindow::CopyClick);
+  auto* copy = new QAction(this);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, &TReviewWindow::CopyClick);
+  addAction(copy);
+  // Escape closes it, as it does the Help windows.
+  auto* closing = new QAction(this);
+  closing->setShortcut(Qt::Key_Escape);
+  closing->setShortcutContext(Qt::WindowShortcut);
+  connect(closing, &QAction::triggered, this, &QWidget::close);
+  addAction(closing);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(SummaryLbl, 1);
+  top->addWidget(CopyBtn, 0, Qt::AlignTop);
+  layout->addLayout(top);
+  layout->addWidget(Plot);
+  layout->addWidget(Table, 1);
+  setTabOrder(Plot, Table);
+  setTabOrder(Table, CopyBtn);
+
+  connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
+  resize(820, 560);
+}
+
+void TReviewWindow::SizeColumns() {
+  // Wide enough for the longest text each column can hold, in the bold of
+  // the board's row.
+  QFont bold = Table->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const auto width = [&](const char* text) {
+    return metrics.horizontalAdvance(QString::fromLatin1(text)) + 16;
+  };
+  QHeaderView* header = Table->horizontalHeader();
+  header->resizeSection(0, width("150000"));
+  header->resizeSection(1, width("Hounds"));
+  header->resizeSection(2, width("a8-b7"));
+  header->resizeSection(3, width("Not analysed"));
+  header->resizeSection(4, width("Hounds win in 44 moves"));
+  header->resizeSection(5, width("Hounds win in 44 moves"));
+}
+
+void TReviewWindow::Open() {
+  Rows->Start();
+  if (!Placed) {
+    Placed = true;
+    // Beside the board's window where the screen has room, else over its
+    // corner, so the board stays in sight.
+    const QWidget* board = parentWidget();
+    const QRect frame = board->frameGeometry();
+    const QRect screen = board->screen()->availableGeometry();
+    const QPoint right(frame.right() + 1, frame.top());
+    move(right.x() + width() <= screen.right() ? right : frame.topLeft() + QPoint(40, 40));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TReviewWindow::showEvent(QShowEvent* event) {
+  Rows->SetActive(true);
+  QWidget::showEvent(event);
+}
+
+void TReviewWindow::hideEvent(QHideEvent* event) {
+  Rows->SetActive(false);
+  QWidget::hideEvent(event);
+}
+
+void TReviewWindow::RowsChanged() {
+  const TGameReview* review = Rows->Review();
+  SummaryLbl->setText(
+      review ? QString::fromStdString(review->TalliesText() + ".\n" + review->FirstMistakeText())
+             : QStringLiteral("Analysing..."));
+  // The selection shows the board's position: the row of its last move.
+  Selecting = true;
+  const int row = Rows->Current() - 1;
+  QItemSelectionModel* selection = Table->selectionModel();
+  if (row < 0) {
+    selection->clearSelection();
+    selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+  } else {
+    const QModelIndex at = Rows->index(row, 0);
+    if (selection->currentIndex().row() != row || !selection->isRowSelected(row))
+      selection->setCurrentIndex(at,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Table->scrollTo(at);
+  }
+  Selecting = false;
+}
+
+void TReviewWindow::RowChosen(const QModelIndex& current) {
+  if (Selecting || Rows->Following() || !current.isValid()) return;
+  GoTo(current.row() + 1);
+}
+
+void TReviewWindow::GoTo(int position) {
+  if (position == Rows->Current()) return;
+  Navigator.GoTo(position);
+  // The rows show the new place at once, not only after the next event.
+  Rows->Follow();
+}
+
+QString TReviewWindow::PlainText() const {
+  const TGameReview* review = Rows->Review();
+  return review ? QString::fromStdString(review->PlainText()) : QString();
+}
+
+void TReviewWindow::CopyClick() {
+  if (const QString text = PlainText(); !text.isEmpty())
+    QGuiApplication::clipboard()->setText(text);
+}
+
+}  // namespace tarnvale

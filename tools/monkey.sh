@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Random input against the real window, offscreen, its invariants checked
+# after every event.
+#   tools/monkey.sh SECONDS [SEED]   each build that exists: build/, build-asan/
+#   tools/monkey.sh --replay FILE    the events of a finding, in build/
+# A finding prints its seed and event and writes the events to
+# monkey_events.txt in the build folder. MONKEY_SLOWDOWN stretches the
+# handling-time budgets (100 ms an event) on a busy or slow machine; the
+# sanitizer build stretches them five times more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+slowdown=${MONKEY_SLOWDOWN:-1}
+
+if [ "${1:-}" = --replay ]; then
+  MONKEY_SLOWDOWN=$slowdown build/tests/monkey --replay "$2" --log build/monkey_replay.txt
+  exit
+fi
+
+seconds=${1:-20}
+seed=${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+status=0
+for dir in build build-asan; do
+  [ -x "$dir/tests/monkey" ] || continue
+  factor=$slowdown
+  [ "$dir" = build-asan ] && factor=$(awk "BEGIN { print $slowdown * 5 }")
+  echo "monkey in $dir, seed $seed, $seconds s"
+  MONKEY_SLOWDOWN=$factor \
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$dir/tests/monkey" --seconds "$seconds" --seed "$seed" --log "$dir/monkey_events.txt" ||
+    status=1
+done
+exit $status
