@@ -64,6 +64,7 @@ void TAnnouncer::EndLoad() {
 
 void TAnnouncer::MovesAppended(const QString& lines) {
   if (Loading || !QAccessible::isActive()) return;
+  if (Model.Jumping()) return Jumped();
   MoveToTell = lines.trimmed().section('\n', -1);
 }
 
@@ -79,10 +80,11 @@ void TAnnouncer::MoveFinished() {
   if (TBlockedNotice::HoundsBlocked(Model.Game())) Note = QString::fromLatin1(TBlockedNotice::Text);
 }
 
-void TAnnouncer::MoveTakenBack() {
+void TAnnouncer::MoveTakenBack(int count) {
   // The list loses its line last, when the move is on the redo store.
   const auto& redos = Model.Game().RedoStore();
   if (Loading || redos.empty() || !QAccessible::isActive()) return;
+  if (Model.Jumping() || count > 1) return Jumped();
   const QString move = QString::fromStdString(MoveText(redos.back().FromSq, redos.back().ToSq));
   if (!Sentences.isEmpty() && Sentences.last().startsWith(TookBack)) {
     Sentences.last().chop(1);
@@ -90,6 +92,20 @@ void TAnnouncer::MoveTakenBack() {
     return;
   }
   Add(TookBack + move, true);
+}
+
+void TAnnouncer::Jumped() {
+  // The game stands where the way ends; the way itself is one step.
+  const TGame& game = Model.Game();
+  QString where = QStringLiteral("Board at the start");
+  if (game.MoveCount() > 0) {
+    const TMoveRec& last = game.History().back();
+    where = QStringLiteral("Board after move %1, %2")
+                .arg(game.MoveCount())
+                .arg(QString::fromStdString(MoveText(last.FromSq, last.ToSq)));
+  }
+  // A way both back and forward is heard of twice, and told once.
+  if (Sentences.isEmpty() || Sentences.last() != Sentence(where)) Add(where, true);
 }
 
 void TAnnouncer::NewGame() {

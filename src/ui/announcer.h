@@ -12,11 +12,10 @@ class TGameModel;
 class TStatusAlert;
 
 // Tells a screen reader what happens in the game, whoever makes it happen:
-// a move with the side to move next, a move taken back, a new game, a win,
-// hounds left without a move, and whatever else is said to it (the keys'
-// answers, the hint). What one pass of the event loop brings is told as one
-// line, so an undo of two moves is heard once. Nothing is done while no
-// reader runs.
+// a move with the side to move next, a move taken back, a jump along the
+// game's line, a new game, a win, hounds left without a move, and whatever
+// else is said to it (the keys' answers, the hint). What one pass of the event loop brings is told
+// as one line, so an undo of two moves is heard once. Nothing is done while no reader runs.
 class TAnnouncer : public QObject {
   Q_OBJECT
  public:
@@ -32,7 +31,8 @@ class TAnnouncer : public QObject {
  private:
   void MovesAppended(const QString& lines);
   void MoveFinished();
-  void MoveTakenBack();
+  void MoveTakenBack(int count);
+  void Jumped();
   void NewGame();
   void WinnerFound();
   void Add(const QString& sentence, bool position);

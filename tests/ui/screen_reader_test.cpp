@@ -343,6 +343,28 @@ TEST_F(TScreenReaderTest, TheHintAndTheAnalysisAreText) {
   EXPECT_EQ(face->text(QAccessible::Description), "Analysis");
 }
 
+// A jump along the game's line, from the review, is told as one step: the
+// position it ends on.
+TEST_F(TScreenReaderTest, AJumpIsToldAsWhereItEnds) {
+  Play({"a8-b7", "b1-a2", "b7-a6", "d1-c2"});
+  Heard();
+  struct TStep {
+    int To;
+    QString Line;
+  };
+  const TStep steps[] = {
+      {1, "Board after move 1, a8-b7. Hounds to move."},
+      {4, "Board after move 4, d1-c2. Fox to move."},
+      {0, "Board at the start. Fox to move."},
+      {3, "Board after move 3, b7-a6. Hounds to move."},
+      {2, "Board after move 2, b1-a2. Fox to move."},
+  };
+  for (const TStep& step : steps) {
+    W().Navigator->GoTo(step.To);
+    EXPECT_EQ(Heard(), QStringList{step.Line}) << step.To;
+  }
+}
+
 // The alert is in the tree and shown, though it takes no room.
 TEST_F(TScreenReaderTest, TheAlertIsShownButTakesNoRoom) {
   TStatusAlert* alert = W().Announcer->Alert();
