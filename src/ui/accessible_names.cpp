@@ -118,6 +118,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("tarnvale::TBoard"))
     return new TBoardAccessible(static_cast<TBoard*>(object));
+  // A window of its own, which a reader lists with the program's windows.
+  if (className == QLatin1String("tarnvale::TReviewWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   if (className == QLatin1String("tarnvale::TStatusAlert"))
     return new TStatusAlertAccessible(static_cast<TStatusAlert*>(object));
   return nullptr;

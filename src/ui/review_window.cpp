@@ -132,9 +132,16 @@ void TReviewWindow::hideEvent(QHideEvent* event) {
 
 void TReviewWindow::RowsChanged() {
   const TGameReview* review = Rows->Review();
-  SummaryLbl->setText(
+  const QString summary =
       review ? QString::fromStdString(review->TalliesText() + ".\n" + review->FirstMistakeText())
-             : QStringLiteral("Analysing..."));
+             : QStringLiteral("Analysing...");
+  SummaryLbl->setText(summary);
+  // A reader reads the summary by its name's side, and hears it where the
+  // focus lands, on the table; told again only when it says something new.
+  if (SummaryLbl->accessibleDescription() != summary) {
+    SummaryLbl->setAccessibleDescription(summary);
+    Table->setAccessibleDescription(summary);
+  }
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;

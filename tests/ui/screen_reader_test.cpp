@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -14,6 +15,8 @@
 #include "file_bytes.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
+#include "review_model.h"
+#include "review_window.h"
 #include "solver_store.h"
 #include "status_alert.h"
 #include "window_fixture.h"
@@ -363,6 +366,40 @@ TEST_F(TScreenReaderTest, AJumpIsToldAsWhereItEnds) {
     W().Navigator->GoTo(step.To);
     EXPECT_EQ(Heard(), QStringList{step.Line}) << step.To;
   }
+}
+
+// The review's window is a window to a reader; its summary is read with
+// the label and with the table, where the focus lands; a row chosen by the
+// keys is told as the board's new position.
+TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "b1-a2", "b7-a6"});
+  W().Analysis->ReviewGameAct->trigger();
+  TReviewWindow* review = W().Review;
+  ASSERT_TRUE(review);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return review->Rows->Ready(); }, 5000));
+  QTest::qWait(1);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(review);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Game review");
+  const QString summary = review->SummaryLbl->text();
+  EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
+  for (QWidget* part : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Description), summary);
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->rowCount(), 3);
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "b1-a2");
+
+  review->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == review; }, 5000));
+  Heard();
+  QTest::keyClick(review->Table, Qt::Key_Up);
+  EXPECT_EQ(Heard(), QStringList{"Board after move 2, b1-a2. Fox to move."});
+  QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Heard(), QStringList{"Board after move 1, a8-b7. Hounds to move."});
+  EXPECT_EQ(G().MoveCount(), 1);
 }
 
 // The alert is in the tree and shown, though it takes no room.
