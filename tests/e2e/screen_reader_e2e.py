@@ -5,7 +5,8 @@ it finds the pieces by the board's cell names and the keyboard cursor by
 the focus events, presses keys through the registry, and checks what the
 bus delivered: the cursor's cells, the status alert's announcements (each
 move with the side to move next, the refusals, a rewind by Ctrl+Enter and
-the redo, the win) and the cells renamed by each move.
+the redo, the win, a step in the game's review) and the cells renamed by
+each move.
 
     screen_reader_e2e.py PROGRAM LOG
 """
@@ -260,6 +261,34 @@ def rewind_and_redo(game):
     game.cursor = square_of(focused)
 
 
+def review_the_game(app, game):
+    """Play > Review game: its window, its summary, its table of the moves,
+    and Up there setting the board a move back, told as where it went."""
+    find(game.frame, named("menu item", "Review game")).queryAction().doAction(0)
+    review = wait_until("the review's window", lambda: find(app, named("frame", "Game review"), 1))
+    summary = find(review, named("label", "Review summary"))
+    if not summary or not summary.description.startswith("Fox: "):
+        raise Failure("the review's summary reads %r" % (summary and summary.description))
+    moves = find(review, named("table", "Reviewed moves"))
+    if moves.description != summary.description:
+        raise Failure("the review's table does not tell the summary: %r" % moves.description)
+    rows = moves.queryTable()
+    listed = [rows.getAccessibleAt(row, 2).name for row in range(rows.nRows)]
+    if listed != FOX_WINS:
+        raise Failure("the review lists %r" % listed)
+    wait_until("the review's table focused",
+               lambda: moves.getState().contains(pyatspi.STATE_FOCUSED))
+    events = Events()
+    press("Up")
+    events.expect("the board a move back", "object:property-change:accessible-name", "alert",
+                  said("Board after move 10, h1-g2. Fox to move."))
+    if game.what_is_on("d3") != "fox" or game.what_is_on("c2") != "empty":
+        raise Failure("after the review's step the board says d3 %s, c2 %s" % (
+            game.what_is_on("d3"), game.what_is_on("c2")))
+    press("Escape")
+    wait_until("the review closed", lambda: not review.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def play(process):
     app = wait_until("the program on the bus", lambda: application(process), 30)
     game = Game(app)
@@ -328,6 +357,8 @@ def play(process):
         raise Failure("the winner's box has no OK button")
     ok.queryAction().doAction(0)
     wait_until("the box to close", lambda: app.childCount == 1)
+
+    review_the_game(app, game)
 
     # Game > Quit, through the bus; the program ends cleanly.
     quit_item = find(game.frame, named("menu item", "Quit"))
