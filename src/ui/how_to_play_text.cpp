@@ -55,7 +55,9 @@ QString HowToPlayText() {
       "move; every move, whoever made it, is read with the side to move next, and "
       "so are a take-back, a new game, a win and the reason a key was refused. A "
       "load is read once, at its end. In the move list, Ctrl+Enter on a line "
-      "rewinds as a click does. Play > Hint reads the best move.",
+      "rewinds as a click does. Play > Hint reads the best move. In the game "
+      "review, the summary is read with the table of moves, and a row chosen "
+      "there is read as where the board now stands.",
       "",
       "THE MOVE LIST",
       "",

@@ -267,8 +267,10 @@ def review_the_game(app, game):
     find(game.frame, named("menu item", "Review game")).queryAction().doAction(0)
     review = wait_until("the review's window", lambda: find(app, named("frame", "Game review"), 1))
     summary = find(review, named("label", "Review summary"))
-    if not summary or not summary.description.startswith("Fox: "):
-        raise Failure("the review's summary reads %r" % (summary and summary.description))
+    if not summary:
+        raise Failure("the review has no summary")
+    # The game is judged once the solver's table is there.
+    wait_until("the review's summary", lambda: summary.description.startswith("Fox: "))
     moves = find(review, named("table", "Reviewed moves"))
     if moves.description != summary.description:
         raise Failure("the review's table does not tell the summary: %r" % moves.description)
