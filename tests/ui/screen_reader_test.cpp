@@ -384,8 +384,9 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   EXPECT_EQ(window->text(QAccessible::Name), "Game review");
   const QString summary = review->SummaryLbl->text();
   EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
-  for (QWidget* part : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Description), summary);
+  for (QWidget* control : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+              summary);
   QAccessibleTableInterface* table =
       QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
   ASSERT_TRUE(table);
