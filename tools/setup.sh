@@ -3,12 +3,13 @@
 # when they are all there already.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
+  libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
   clang-14 libclang-rt-14-dev
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick "$@")
+  xvfb xauth xdotool imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin "$@")
 
 missing=()
 for p in "${packages[@]}"; do

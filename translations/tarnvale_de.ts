@@ -15,6 +15,18 @@
         <source>Move list</source>
         <translation>Zugliste</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the fox opens</source>
+        <translation>der Fuchs eröffnet</translation>
+    </message>
+    <message>
+        <source>the hounds open</source>
+        <translation>die Hunde eröffnen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -74,6 +86,68 @@
         <source>&amp;Review game</source>
         <translation>Partie aus&amp;werten</translation>
     </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>No move to hint</source>
+        <translation>Kein Zug als Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TAnnouncer</name>
+    <message>
+        <source>Took back %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n move(s)</source>
+        <translation>
+            <numerusform>%n Zug geladen</numerusform>
+            <numerusform>%n Züge geladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1, der letzte %2</translation>
+    </message>
+    <message>
+        <source>New game: fox on %1, hounds on %2</source>
+        <translation>Neues Spiel: Fuchs auf %1, Hunde auf %2</translation>
+    </message>
+    <message>
+        <source>Fox wins.</source>
+        <translation>Der Fuchs gewinnt.</translation>
+    </message>
+    <message>
+        <source>Hounds win.</source>
+        <translation>Die Hunde gewinnen.</translation>
+    </message>
+    <message>
+        <source>Fox to move.</source>
+        <translation>Der Fuchs ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Hounds to move.</source>
+        <translation>Die Hunde sind am Zug.</translation>
+    </message>
+    <message>
+        <source>Board at the start</source>
+        <translation>Brett am Anfang</translation>
+    </message>
+    <message>
+        <source>Board after move %1, %2</source>
+        <translation>Brett nach Zug %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -87,6 +161,40 @@
     <message>
         <source>Board</source>
         <translation>Brett</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardView</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>helles Feld</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -451,10 +559,6 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <translation>DIE ZUGLISTE</translation>
     </message>
     <message>
-        <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Jeder Zug wird in die Liste rechts geschrieben, zum Beispiel b1-a2. Ein Klick auf eine Zeile spult das Spiel zurück, einen Zug pro halbe Sekunde, bis kurz vor diesen Zug; ein Klick auf eine andere Zeile ändert, wo es anhält, und Escape oder ein Zug hält es an, wo es gerade ist.</translation>
-    </message>
-    <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
         <translation>Zurück (die Taste U oder Strg+Z) nimmt den neuesten Zug zurück; Vor (die Taste R oder Strg+Umschalt+Z) macht ihn erneut. Brett speichern schreibt die Liste in eine Textdatei; Brett laden spielt eine solche auf einem neuen Spiel nach.</translation>
     </message>
@@ -526,6 +630,22 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Ctrl+Q  quit</source>
         <translation>Strg+Q  beenden</translation>
     </message>
+    <message>
+        <source>PLAYING WITH A SCREEN READER</source>
+        <translation>SPIELEN MIT EINEM BILDSCHIRMLESER</translation>
+    </message>
+    <message>
+        <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
+        <translation>Jeder Zug wird in die Liste rechts geschrieben, zum Beispiel b1-a2. Ein Klick auf eine Zeile oder Strg+Eingabe darauf spult das Spiel zurück, einen Zug pro halbe Sekunde, bis kurz vor diesen Zug; ein Klick auf eine andere Zeile ändert, wo es anhält, und Escape oder ein Zug hält es an, wo es gerade ist.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter  in the move list: rewind to before that line</source>
+        <translation>Strg+Eingabe  in der Zugliste: bis vor diese Zeile zurückspulen</translation>
+    </message>
+    <message>
+        <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
+        <translation>Das Brett ist eine Tabelle aus 64 Feldern, jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, auf die keine Figur kann, werden als helle Felder vorgelesen. Mit Tastaturspiel folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug, wer auch immer ihn machte, wird mit der Seite vorgelesen, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, an ihrem Ende. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. Spielen &gt; Tipp liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile wird als die Stellung vorgelesen, in der das Brett nun steht.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -559,6 +679,18 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>%1 picked up; %2</source>
         <translation>%1 aufgenommen; %2</translation>
+    </message>
+    <message>
+        <source>no legal move</source>
+        <translation>kein erlaubter Zug</translation>
+    </message>
+    <message>
+        <source>can move to %1</source>
+        <translation>kann ziehen nach %1</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Zurückgelegt</translation>
     </message>
 </context>
 <context>
@@ -630,6 +762,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>Ü&amp;ber Tarnvale</translation>
+    </message>
+    <message>
+        <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
+        <translation>Mit den Tasten spielen: Auf dem Brett bewegen die Pfeiltasten den Cursor, die Leertaste nimmt eine Figur auf und setzt sie ab, Escape legt sie zurück</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,18 @@
         <source>Move list</source>
         <translation>Lista de jugadas</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>the fox opens</source>
+        <translation>abre el zorro</translation>
+    </message>
+    <message>
+        <source>the hounds open</source>
+        <translation>abren los perros</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -74,6 +86,68 @@
         <source>&amp;Review game</source>
         <translation>&amp;Revisar la partida</translation>
     </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>No move to hint</source>
+        <translation>No hay jugada que sugerir</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TAnnouncer</name>
+    <message>
+        <source>Took back %1</source>
+        <translation>Deshecha %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n move(s)</source>
+        <translation>
+            <numerusform>Cargada %n jugada</numerusform>
+            <numerusform>Cargadas %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1, la última %2</translation>
+    </message>
+    <message>
+        <source>New game: fox on %1, hounds on %2</source>
+        <translation>Partida nueva: zorro en %1, perros en %2</translation>
+    </message>
+    <message>
+        <source>Fox wins.</source>
+        <translation>Gana el zorro.</translation>
+    </message>
+    <message>
+        <source>Hounds win.</source>
+        <translation>Ganan los perros.</translation>
+    </message>
+    <message>
+        <source>Fox to move.</source>
+        <translation>Mueve el zorro.</translation>
+    </message>
+    <message>
+        <source>Hounds to move.</source>
+        <translation>Mueven los perros.</translation>
+    </message>
+    <message>
+        <source>Board at the start</source>
+        <translation>Tablero al inicio</translation>
+    </message>
+    <message>
+        <source>Board after move %1, %2</source>
+        <translation>Tablero tras la jugada %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -87,6 +161,40 @@
     <message>
         <source>Board</source>
         <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardView</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>casilla clara</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -451,10 +559,6 @@ todas las casillas a las que podría ir.</translation>
         <translation>LA LISTA DE JUGADAS</translation>
     </message>
     <message>
-        <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Cada jugada se escribe en la lista de la derecha, por ejemplo b1-a2. Pulsa una línea para rebobinar la partida, una jugada cada medio segundo, hasta justo antes de esa jugada; pulsa otra línea para cambiar dónde se detiene, y pulsa Escape o haz una jugada para pararla donde esté.</translation>
-    </message>
-    <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
         <translation>Deshacer (la tecla U o Ctrl+Z) retira la última jugada; Rehacer (la tecla R o Ctrl+Mayús+Z) la vuelve a hacer. Guardar tablero escribe la lista en un archivo de texto; Cargar tablero reproduce uno en una partida nueva.</translation>
     </message>
@@ -526,6 +630,22 @@ todas las casillas a las que podría ir.</translation>
         <source>Ctrl+Q  quit</source>
         <translation>Ctrl+Q  salir</translation>
     </message>
+    <message>
+        <source>PLAYING WITH A SCREEN READER</source>
+        <translation>JUGAR CON UN LECTOR DE PANTALLA</translation>
+    </message>
+    <message>
+        <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
+        <translation>Cada jugada se escribe en la lista de la derecha, por ejemplo b1-a2. Pulsa una línea, o Ctrl+Intro sobre ella, para rebobinar la partida, una jugada cada medio segundo, hasta justo antes de esa jugada; pulsa otra línea para cambiar dónde se detiene, y pulsa Escape o haz una jugada para pararla donde esté.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter  in the move list: rewind to before that line</source>
+        <translation>Ctrl+Intro  en la lista de jugadas: rebobinar hasta antes de esa línea</translation>
+    </message>
+    <message>
+        <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
+        <translation>El tablero es una tabla de 64 casillas, cada una leída con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con Jugar con el teclado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee con el bando al que le toca después, y también una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una vez, al terminar. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. Jugar &gt; Pista lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -559,6 +679,18 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>%1 picked up; %2</source>
         <translation>%1 levantado; %2</translation>
+    </message>
+    <message>
+        <source>no legal move</source>
+        <translation>ninguna jugada legal</translation>
+    </message>
+    <message>
+        <source>can move to %1</source>
+        <translation>puede ir a %1</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Devuelta</translation>
     </message>
 </context>
 <context>
@@ -630,6 +762,10 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>&amp;Acerca de Tarnvale</translation>
+    </message>
+    <message>
+        <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
+        <translation>Jugar con las teclas: en el tablero las flechas mueven el cursor, Espacio levanta una pieza y la deja, Escape la devuelve</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,18 @@
         <source>Move list</source>
         <translation>Liste des coups</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>the fox opens</source>
+        <translation>le renard commence</translation>
+    </message>
+    <message>
+        <source>the hounds open</source>
+        <translation>les chiens commencent</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -74,6 +86,68 @@
         <source>&amp;Review game</source>
         <translation>Analyser la &amp;partie</translation>
     </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice : %1</translation>
+    </message>
+    <message>
+        <source>No move to hint</source>
+        <translation>Aucun coup à indiquer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TAnnouncer</name>
+    <message>
+        <source>Took back %1</source>
+        <translation>Repris : %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n move(s)</source>
+        <translation>
+            <numerusform>%n coup chargé</numerusform>
+            <numerusform>%n coups chargés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1, le dernier %2</translation>
+    </message>
+    <message>
+        <source>New game: fox on %1, hounds on %2</source>
+        <translation>Nouvelle partie : renard en %1, chiens en %2</translation>
+    </message>
+    <message>
+        <source>Fox wins.</source>
+        <translation>Le renard gagne.</translation>
+    </message>
+    <message>
+        <source>Hounds win.</source>
+        <translation>Les chiens gagnent.</translation>
+    </message>
+    <message>
+        <source>Fox to move.</source>
+        <translation>Au renard de jouer.</translation>
+    </message>
+    <message>
+        <source>Hounds to move.</source>
+        <translation>Aux chiens de jouer.</translation>
+    </message>
+    <message>
+        <source>Board at the start</source>
+        <translation>Plateau au départ</translation>
+    </message>
+    <message>
+        <source>Board after move %1, %2</source>
+        <translation>Plateau après le coup %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -87,6 +161,40 @@
     <message>
         <source>Board</source>
         <translation>Plateau</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardView</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>case claire</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -450,10 +558,6 @@ toutes les cases où il pourrait aller.</translation>
         <translation>LA LISTE DES COUPS</translation>
     </message>
     <message>
-        <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Chaque coup est écrit dans la liste à droite, par exemple b1-a2. Cliquez sur une ligne pour rembobiner la partie, un coup toutes les demi-secondes, jusqu’à juste avant ce coup ; cliquez sur une autre ligne pour changer où elle s’arrête, et appuyez sur Échap ou jouez un coup pour l’arrêter là où elle en est.</translation>
-    </message>
-    <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
         <translation>Annuler (la touche U ou Ctrl+Z) reprend le dernier coup ; Rétablir (la touche R ou Ctrl+Maj+Z) le rejoue. Enregistrer écrit la liste dans un fichier texte ; Charger en rejoue une sur une nouvelle partie.</translation>
     </message>
@@ -525,6 +629,22 @@ toutes les cases où il pourrait aller.</translation>
         <source>Ctrl+Q  quit</source>
         <translation>Ctrl+Q  quitter</translation>
     </message>
+    <message>
+        <source>PLAYING WITH A SCREEN READER</source>
+        <translation>JOUER AVEC UN LECTEUR D’ÉCRAN</translation>
+    </message>
+    <message>
+        <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
+        <translation>Chaque coup est écrit dans la liste à droite, par exemple b1-a2. Cliquez sur une ligne, ou appuyez sur Ctrl+Entrée sur elle, pour rembobiner la partie, un coup toutes les demi-secondes, jusqu’à juste avant ce coup ; cliquez sur une autre ligne pour changer où elle s’arrête, et appuyez sur Échap ou jouez un coup pour l’arrêter là où elle en est.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter  in the move list: rewind to before that line</source>
+        <translation>Ctrl+Entrée  dans la liste des coups : rembobiner jusqu’avant cette ligne</translation>
+    </message>
+    <message>
+        <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
+        <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qui s’y trouve, par exemple « e8, renard », « c2, chien » ou « d5, vide » ; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec Jouer au clavier, le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller ; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison du refus d’une touche. Un chargement est lu une fois, à sa fin. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. Jouer &gt; Indice lit le meilleur coup. Dans l’analyse de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie là est lue comme la position où se trouve maintenant le plateau.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -558,6 +678,18 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>%1 picked up; %2</source>
         <translation>%1 pris ; %2</translation>
+    </message>
+    <message>
+        <source>no legal move</source>
+        <translation>aucun coup permis</translation>
+    </message>
+    <message>
+        <source>can move to %1</source>
+        <translation>peut aller en %1</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Reposé</translation>
     </message>
 </context>
 <context>
@@ -629,6 +761,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>À &amp;propos de Tarnvale</translation>
+    </message>
+    <message>
+        <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
+        <translation>Jouer au clavier : sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
     </message>
 </context>
 <context>

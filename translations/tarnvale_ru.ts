@@ -15,6 +15,18 @@
         <source>Move list</source>
         <translation>Список ходов</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>the fox opens</source>
+        <translation>начинает лиса</translation>
+    </message>
+    <message>
+        <source>the hounds open</source>
+        <translation>начинают гончие</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -74,6 +86,69 @@
         <source>&amp;Review game</source>
         <translation>&amp;Разбор партии</translation>
     </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Подсказка: %1</translation>
+    </message>
+    <message>
+        <source>No move to hint</source>
+        <translation>Нет хода для подсказки</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TAnnouncer</name>
+    <message>
+        <source>Took back %1</source>
+        <translation>Взят назад ход %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n move(s)</source>
+        <translation>
+            <numerusform>Загружен %n ход</numerusform>
+            <numerusform>Загружено %n хода</numerusform>
+            <numerusform>Загружено %n ходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1, последний %2</translation>
+    </message>
+    <message>
+        <source>New game: fox on %1, hounds on %2</source>
+        <translation>Новая партия: лиса на %1, гончие на %2</translation>
+    </message>
+    <message>
+        <source>Fox wins.</source>
+        <translation>Лиса выигрывает.</translation>
+    </message>
+    <message>
+        <source>Hounds win.</source>
+        <translation>Гончие выигрывают.</translation>
+    </message>
+    <message>
+        <source>Fox to move.</source>
+        <translation>Ход лисы.</translation>
+    </message>
+    <message>
+        <source>Hounds to move.</source>
+        <translation>Ход гончих.</translation>
+    </message>
+    <message>
+        <source>Board at the start</source>
+        <translation>Доска в начале</translation>
+    </message>
+    <message>
+        <source>Board after move %1, %2</source>
+        <translation>Доска после хода %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -87,6 +162,40 @@
     <message>
         <source>Board</source>
         <translation>Доска</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ряд %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardView</name>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>светлое поле</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>лиса</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>гончая</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -452,10 +561,6 @@ square it could move to.</source>
         <translation>СПИСОК ХОДОВ</translation>
     </message>
     <message>
-        <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Каждый ход записывается в список справа, например b1-a2. Щёлкните по строке, чтобы перемотать партию назад, по ходу каждые полсекунды, до момента перед этим ходом; щёлкните по другой строке, чтобы изменить, где перемотка остановится, а Escape или ход остановит её там, где она есть.</translation>
-    </message>
-    <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
         <translation>Назад (клавиша U или Ctrl+Z) берёт назад последний ход; Вперёд (клавиша R или Ctrl+Shift+Z) делает его снова. Сохранить записывает список в текстовый файл; Загрузить воспроизводит такой файл в новой партии.</translation>
     </message>
@@ -527,6 +632,22 @@ square it could move to.</source>
         <source>Ctrl+Q  quit</source>
         <translation>Ctrl+Q  выход</translation>
     </message>
+    <message>
+        <source>PLAYING WITH A SCREEN READER</source>
+        <translation>ИГРА С ПРОГРАММОЙ ЧТЕНИЯ ЭКРАНА</translation>
+    </message>
+    <message>
+        <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
+        <translation>Каждый ход записывается в список справа, например b1-a2. Щёлкните по строке или нажмите на ней Ctrl+Enter, чтобы перемотать партию назад, по ходу каждые полсекунды, до момента перед этим ходом; щёлкните по другой строке, чтобы изменить, где перемотка остановится, а Escape или ход остановит её там, где она есть.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter  in the move list: rewind to before that line</source>
+        <translation>Ctrl+Enter  в списке ходов: перемотать до этой строки</translation>
+    </message>
+    <message>
+        <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
+        <translation>Доска — это таблица из 64 полей, каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. При включённой игре с клавиатуры программа чтения следует за курсором поле за полем. Пробел на фигуре говорит, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, как и взятие хода назад, новая партия, победа и причина, по которой клавиша отклонена. Загрузка читается один раз, в конце. В списке ходов Ctrl+Enter на строке перематывает так же, как щелчок. Игра &gt; Подсказка читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка читается как позиция, в которой теперь стоит доска.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -560,6 +681,18 @@ square it could move to.</source>
     <message>
         <source>%1 picked up; %2</source>
         <translation>%1 поднята; %2</translation>
+    </message>
+    <message>
+        <source>no legal move</source>
+        <translation>нет допустимого хода</translation>
+    </message>
+    <message>
+        <source>can move to %1</source>
+        <translation>может пойти на %1</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Возвращена на место</translation>
     </message>
 </context>
 <context>
@@ -631,6 +764,10 @@ square it could move to.</source>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>&amp;О программе Tarnvale</translation>
+    </message>
+    <message>
+        <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
+        <translation>Игра с клавиатуры: на доске стрелки двигают курсор, Пробел поднимает фигуру и ставит её, Escape возвращает её на место</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,18 @@
         <source>Move list</source>
         <translation>着法列表</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>the fox opens</source>
+        <translation>狐狸先走</translation>
+    </message>
+    <message>
+        <source>the hounds open</source>
+        <translation>猎犬先走</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -74,6 +86,67 @@
         <source>&amp;Review game</source>
         <translation>复盘(&amp;R)</translation>
     </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>No move to hint</source>
+        <translation>没有可提示的着法</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TAnnouncer</name>
+    <message>
+        <source>Took back %1</source>
+        <translation>已悔棋 %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n move(s)</source>
+        <translation>
+            <numerusform>已载入 %n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1，最后一步 %2</translation>
+    </message>
+    <message>
+        <source>New game: fox on %1, hounds on %2</source>
+        <translation>新游戏：狐狸在 %1，猎犬在 %2</translation>
+    </message>
+    <message>
+        <source>Fox wins.</source>
+        <translation>狐狸获胜。</translation>
+    </message>
+    <message>
+        <source>Hounds win.</source>
+        <translation>猎犬获胜。</translation>
+    </message>
+    <message>
+        <source>Fox to move.</source>
+        <translation>轮到狐狸。</translation>
+    </message>
+    <message>
+        <source>Hounds to move.</source>
+        <translation>轮到猎犬。</translation>
+    </message>
+    <message>
+        <source>Board at the start</source>
+        <translation>棋盘在开局</translation>
+    </message>
+    <message>
+        <source>Board after move %1, %2</source>
+        <translation>棋盘在第 %1 步 %2 之后</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -87,6 +160,40 @@
     <message>
         <source>Board</source>
         <translation>棋盘</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TBoardView</name>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>浅色格</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -440,10 +547,6 @@ square it could move to.</source>
         <translation>着法列表</translation>
     </message>
     <message>
-        <source>Every move is written into the list on the right, for example b1-a2. Click a line to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>每一步棋都写入右侧的列表，例如 b1-a2。点击一行可倒回棋局，每半秒退一步，直到该着之前；点击另一行可改变停止的位置，按 Escape 或走一步棋可让它就地停止。</translation>
-    </message>
-    <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
         <translation>悔棋（U 键或 Ctrl+Z）撤回最新一步；重做（R 键或 Ctrl+Shift+Z）再走一次。“保存当前棋局”把列表写入文本文件；“载入已存棋局”把这样的文件在新游戏中重放。</translation>
     </message>
@@ -515,6 +618,22 @@ square it could move to.</source>
         <source>Ctrl+Q  quit</source>
         <translation>Ctrl+Q  退出</translation>
     </message>
+    <message>
+        <source>PLAYING WITH A SCREEN READER</source>
+        <translation>使用屏幕阅读器下棋</translation>
+    </message>
+    <message>
+        <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
+        <translation>每一步棋都写入右侧的列表，例如 b1-a2。点击一行或在该行上按 Ctrl+Enter，可倒回棋局，每半秒退一步，直到该着之前；点击另一行可改变停止的位置，按 Escape 或走一步棋可让它就地停止。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter  in the move list: rewind to before that line</source>
+        <translation>Ctrl+Enter  在着法列表中：倒回到该行之前</translation>
+    </message>
+    <message>
+        <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
+        <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开键盘下棋后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在结束时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“对弈 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -548,6 +667,18 @@ square it could move to.</source>
     <message>
         <source>%1 picked up; %2</source>
         <translation>%1 已拿起；%2</translation>
+    </message>
+    <message>
+        <source>no legal move</source>
+        <translation>没有合法着法</translation>
+    </message>
+    <message>
+        <source>can move to %1</source>
+        <translation>可以走到 %1</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>已放回</translation>
     </message>
 </context>
 <context>
@@ -619,6 +750,10 @@ square it could move to.</source>
     <message>
         <source>&amp;About Tarnvale</source>
         <translation>关于 Tarnvale(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
+        <translation>用键盘下棋：在棋盘上方向键移动光标，空格键拿起和放下棋子，Escape 把它放回原处</translation>
     </message>
 </context>
 <context>

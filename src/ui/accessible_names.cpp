@@ -1,17 +1,23 @@
 #include "accessible_names.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "board.h"
+#include "board_accessible.h"
 #include "footer.h"
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "status_alert.h"
 #include "translations.h"
 #include "window_controls.h"
 
@@ -29,11 +35,96 @@ class TFooterAccessible : public QAccessibleWidget {
   }
 };
 
+// The alert line is named by what it says now.
+class TStatusAlertAccessible : public QAccessibleWidget {
+ public:
+  explicit TStatusAlertAccessible(TStatusAlert* alert)
+      : QAccessibleWidget(alert, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A menu item that explains itself: Qt's own tells no description, so an
+// item with a status tip gets this one, which tells it as the description.
+class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TDescribedMenuItem(QAction* action, QMenu* menu) : Action(action), Menu(menu) {}
+
+  bool isValid() const override { return Action && Menu; }
+  QObject* object() const override { return Action; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Menu);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return QString(Action->text()).remove('&');
+      case QAccessible::Description:
+        return Action->statusTip();
+      case QAccessible::Accelerator:
+        return Action->shortcut().toString();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect item = Menu->actionGeometry(Action);
+    return item.translated(Menu->mapToGlobal(QPoint()));
+  }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !Menu->isVisible() || !Action->isVisible();
+    state.focused = Menu->activeAction() == Action;
+    state.disabled = !Action->isEnabled();
+    state.checkable = Action->isCheckable();
+    state.checked = Action->isChecked();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && Action->isEnabled()) Action->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QAction> Action;
+  QPointer<QMenu> Menu;
+};
+
+QAccessibleInterface* DescribedMenuItem(QAction* action) {
+  if (action->statusTip().isEmpty()) return nullptr;
+  for (QObject* owner : action->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(owner)) return new TDescribedMenuItem(action, menu);
+  return nullptr;
+}
+
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("QAction"))
+    return DescribedMenuItem(static_cast<QAction*>(object));
   if (className == QLatin1String("tarnvale::TFooter"))
     return new TFooterAccessible(static_cast<TFooter*>(object));
   if (className == QLatin1String("tarnvale::TPiece"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (className == QLatin1String("tarnvale::TBoard"))
+    return new TBoardAccessible(static_cast<TBoard*>(object));
+  // A window of its own, which a reader lists with the program's windows.
+  if (className == QLatin1String("tarnvale::TReviewWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (className == QLatin1String("tarnvale::TStatusAlert"))
+    return new TStatusAlertAccessible(static_cast<TStatusAlert*>(object));
   return nullptr;
 }
 
@@ -55,6 +146,15 @@ void NameControls(const TWindowControls& form) {
     button->setAccessibleName(button->text());
   form.ShowLabels->setAccessibleName(form.ShowLabels->text());
   for (TRadioGroup* group : {form.Foxgrp, form.FirstTurn}) group->setAccessibleName(group->title());
+  // The captions are the handbook's; the descriptions say what they mean.
+  for (int i = 0; i < form.Foxgrp->Count(); ++i)
+    form.Foxgrp->Item(i)->setAccessibleDescription(
+        QCoreApplication::translate("tarnvale::TAccessibleNames", "column %1")
+            .arg(QLatin1Char(ColLetters[form.Foxgrp->ItemText(i).toInt()])));
+  form.FirstTurn->Item(0)->setAccessibleDescription(
+      QCoreApplication::translate("tarnvale::TAccessibleNames", "the fox opens"));
+  form.FirstTurn->Item(1)->setAccessibleDescription(
+      QCoreApplication::translate("tarnvale::TAccessibleNames", "the hounds open"));
 }
 
 QString PieceName(const TPiece& piece) {

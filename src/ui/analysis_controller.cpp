@@ -35,6 +35,7 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
     : QObject(labelParent), Model(model), View(view), Players(players) {
   AnalysisLbl = new QLabel(labelParent);
   AnalysisLbl->setGeometry(AnalysisLblRect);
+  AnalysisLbl->setAccessibleDescription(tr("Analysis"));
   AnalysisLbl->hide();
   CreateMenu(menu);
   View.AddOverlay(this);
@@ -151,6 +152,10 @@ void TAnalysisController::Refresh() {
     if (!best.empty()) {
       HintMove = {best.front().From, best.front().To};
       RepaintBoard();
+      emit Told(
+          tr("Hint: %1").arg(QString::fromStdString(MoveText(best.front().From, best.front().To))));
+    } else {
+      emit Told(tr("No move to hint"));
     }
   }
   Players.Consider();

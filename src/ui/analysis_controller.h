@@ -55,6 +55,10 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   QAction* ComputerMovesNowAct = nullptr;
   QLabel* AnalysisLbl = nullptr;
 
+ signals:
+  // What a screen reader should hear: the hint's move.
+  void Told(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

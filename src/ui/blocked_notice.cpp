@@ -15,10 +15,17 @@ TBlockedNotice::TBlockedNotice(const TGameModel& model, QWidget* window)
   connect(&Model, &TGameModel::MoveFinished, this, &TBlockedNotice::MoveMade);
 }
 
+QString TBlockedNotice::Notice() {
+  return tr(Text);
+}
+
+bool TBlockedNotice::HoundsBlocked(const TGame& game) {
+  return game.Turn() == HoundSide && game.Winner().empty() && !game.SideToMoveCanMove();
+}
+
 void TBlockedNotice::MoveMade() {
-  const TGame& game = Model.Game();
-  if (game.Turn() != HoundSide || !game.Winner().empty() || game.SideToMoveCanMove()) return;
-  Desktop().ShowMessage(Window, tr(Text), TMessageKind::Information);
+  if (!HoundsBlocked(Model.Game())) return;
+  Desktop().ShowMessage(Window, Notice(), TMessageKind::Information);
 }
 
 }  // namespace tarnvale

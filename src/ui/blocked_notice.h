@@ -6,6 +6,7 @@ class QWidget;
 
 namespace tarnvale {
 
+class TGame;
 class TGameModel;
 
 // Tells the player, once, when a move leaves the hounds to move with no
@@ -17,6 +18,10 @@ class TBlockedNotice : public QObject {
   TBlockedNotice(const TGameModel& model, QWidget* window);
 
   static const char* const Text;
+  // Text in the player's language.
+  static QString Notice();
+  // The hounds are to move and cannot, and nobody has won.
+  static bool HoundsBlocked(const TGame& game);
 
  private:
   void MoveMade();

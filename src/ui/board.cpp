@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QPainter>
 
 #include "look.h"
@@ -66,6 +67,39 @@ QWidget* TBoard::Client() const {
 void TBoard::Invalidate() {
   update();
   ClientArea->update();
+}
+
+void TBoard::SetCursor(TSquare square) {
+  if (square == CursorSquare) return;
+  CursorSquare = square;
+  TellCursorFocus();
+}
+
+void TBoard::CellsChanged() {
+  // Nobody listens unless a reader runs; then the table compares the names.
+  if (!QAccessible::isActive()) return;
+  QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+  event.setFirstRow(0);
+  event.setFirstColumn(0);
+  event.setLastRow(NbrRows - 1);
+  event.setLastColumn(NbrCols - 1);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TBoard::TellCursorFocus() {
+  if (!QAccessible::isActive() || !hasFocus() || !OnBoard(CursorSquare)) return;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = face ? face->tableInterface() : nullptr;
+  if (!table) return;
+  QAccessibleEvent event(table->cellAt(CursorSquare.Y, CursorSquare.X), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TBoard::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The board's own focus is told after this event; the cell's must follow it.
+  if (QAccessible::isActive() && OnBoard(CursorSquare))
+    QMetaObject::invokeMethod(this, &TBoard::TellCursorFocus, Qt::QueuedConnection);
 }
 
 void TBoard::mousePressEvent(QMouseEvent*) {

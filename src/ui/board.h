@@ -31,11 +31,24 @@ class TBoard : public QWidget {
   TSquare MouseToCell(QPoint clientPoint) const;
   void Invalidate();
 
+  // The square the keyboard is on, which assistive technology reads as the
+  // focused cell; (-1, -1) for none.
+  void SetCursor(TSquare square);
+  TSquare Cursor() const { return CursorSquare; }
+  // What stands on the squares may have changed: assistive technology
+  // hears of the cells whose names did.
+  void CellsChanged();
+  // Tells assistive technology that the cursor's cell has the focus.
+  void TellCursorFocus();
+
   std::function<void(QPainter&, int, int, const QRect&)> OnDrawCell;
   std::function<void(TPiece*, int, int, bool&)> OnDragOver;
   std::function<void(TPiece*, int, int)> OnDragDrop;
+  // What a screen reader calls a square: "e8, fox".
+  std::function<QString(int, int)> OnCellName;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +58,7 @@ class TBoard : public QWidget {
   TClient* ClientArea;
   int ColW = 0;
   int RowH = 0;
+  TSquare CursorSquare{-1, -1};
 };
 
 }  // namespace tarnvale

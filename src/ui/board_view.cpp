@@ -55,6 +55,7 @@ void TBoardView::Place(int n) {
   EndGlide();
   piece->move(PlaceOf(n, Model.Game().Piece(n).Square));
   piece->setAccessibleName(PieceName(*piece));
+  BoardCtl->CellsChanged();
 }
 
 void TBoardView::Glide(TSquare from, TSquare to) {
@@ -108,6 +109,16 @@ void TBoardView::SetLabelsShown(bool shown) {
 
 void TBoardView::Invalidate() {
   if (BoardCtl) BoardCtl->Invalidate();
+}
+
+QString TBoardView::CellName(TSquare square) const {
+  QString what = (square.X + square.Y) % 2 ? tr("empty") : tr("light square");
+  // From the pieces' squares, not the cells: an undo places the piece
+  // before it clears the cell it leaves.
+  for (int n = 0; n < NbrPieces; ++n)
+    if (Model.Game().Piece(n).Square == square)
+      what = Model.Game().Piece(n).Side == FoxSide ? tr("fox") : tr("hound");
+  return tr("%1, %2").arg(QString::fromStdString(SquareName(square)), what);
 }
 
 void TBoardView::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

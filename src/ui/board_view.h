@@ -49,6 +49,9 @@ class TBoardView : public QObject {
   void AddOverlay(TBoardOverlay* overlay) { Overlays.push_back(overlay); }
   void SetLabelsShown(bool shown);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  // What a screen reader calls a square: "e8, fox", "d5, empty", "a1, light
+  // square".
+  QString CellName(TSquare square) const;
   void Invalidate();
   bool Gliding() const;
   // Ends a glide at once, the piece on its square.

@@ -10,6 +10,7 @@
 
 #include "accessible_names.h"
 #include "analysis_controller.h"
+#include "announcer.h"
 #include "app_icon.h"
 #include "app_settings.h"
 #include "blocked_notice.h"
@@ -158,6 +159,8 @@ void TForm1::CreateObjects() {
   Navigator = new THistoryNavigator(Model, *Players, this);
   Files = new TFileService(Model, this, [this] { ResetBtnClick(); });
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
+  // Before the boxes: a move is told before its box takes the event loop.
+  Announcer = new TAnnouncer(Model, Content);
   new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);
@@ -184,6 +187,8 @@ void TForm1::CreateObjects() {
   connect(MainMenu->MarkLastMoveAct, &QAction::toggled, lastMove, &TLastMoveMark::SetShown);
   connect(MainMenu->KeyboardPlayAct, &QAction::toggled, KeyboardPlay, &TKeyboardPlay::SetEnabled);
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
+  connect(KeyboardPlay, &TKeyboardPlay::Told, Announcer, &TAnnouncer::Say);
+  connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
 }
 
@@ -254,6 +259,7 @@ void TForm1::CreateBoard() {
     BoardDragOver(s, x, y, accept);
   };
   Board->OnDragDrop = [this](TPiece* s, int x, int y) { BoardDragDrop(s, x, y); };
+  Board->OnCellName = [this](int c, int r) { return BoardView->CellName({c, r}); };
   setTabOrder(FirstTurn, Board);
 }
 
@@ -325,7 +331,9 @@ void TForm1::SaveBtnClick() {
 }
 
 void TForm1::LoadbtnClick() {
+  Announcer->BeginLoad();
   Files->Load();
+  Announcer->EndLoad();
 }
 
 void TForm1::ReviewGameClick() {

@@ -8,6 +8,7 @@
 namespace tarnvale {
 
 class TAnalysisController;
+class TAnnouncer;
 class TBoardView;
 class TFileService;
 class THistoryNavigator;
@@ -42,6 +43,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   THistoryNavigator* Navigator = nullptr;
   TFileService* Files = nullptr;
   TStatusLabels* Status = nullptr;
+  TAnnouncer* Announcer = nullptr;
   TMainMenu* MainMenu = nullptr;
   TKeyboardPlay* KeyboardPlay = nullptr;
   TAnalysisController* Analysis = nullptr;

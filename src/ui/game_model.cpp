@@ -129,7 +129,9 @@ void TGameModel::GoTo(int moveCount) {
   Relay->Begin(ahead > 0 ? static_cast<std::size_t>(ahead) : 0);
   while (State.MoveCount() > moveCount) State.UndoMove();
   while (State.MoveCount() < moveCount && State.RedoCount() > 0) State.RedoMoveUnjudged();
+  ++Jumps;
   Relay->End();
+  --Jumps;
 }
 
 void TGameModel::ShowWinCounts() {

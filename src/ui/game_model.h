@@ -37,6 +37,8 @@ class TGameModel : public QObject {
   // the way was announced and counted when it was made. The views hear of
   // the whole way in one go. No move is finished on the way.
   void GoTo(int moveCount);
+  // While the views hear of a GoTo's way, which they may tell as one step.
+  bool Jumping() const { return Jumps > 0; }
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
   // Asked before each line (from 0, of lines) whether to go on.
@@ -80,6 +82,7 @@ class TGameModel : public QObject {
   std::unique_ptr<TRelay> Relay;
   bool Live = false;
   int ReplayDepth = 0;
+  int Jumps = 0;
   bool StopWanted = false;
 };
 

@@ -63,14 +63,29 @@ QString HowToPlayText() {
           "the cursor's square; Escape puts it back. A refused key flashes the cursor "
           "red."),
       "",
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "PLAYING WITH A SCREEN READER"),
+      "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "The board is a table of 64 squares, each read with what stands on it, for "
+          "example \"e8, fox\", \"c2, hound\" or \"d5, empty\"; light squares, where no "
+          "piece can go, are read as light squares. With Keyboard play on, the reader "
+          "follows the cursor square by square. Space on a piece says where it can "
+          "move; every move, whoever made it, is read with the side to move next, and "
+          "so are a take-back, a new game, a win and the reason a key was refused. A "
+          "load is read once, at its end. In the move list, Ctrl+Enter on a line "
+          "rewinds as a click does. Play > Hint reads the best move. In the game "
+          "review, the summary is read with the table of moves, and a row chosen "
+          "there is read as where the board now stands."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "THE MOVE LIST"),
       "",
       QT_TRANSLATE_NOOP(
           "tarnvale::THowToPlayText",
           "Every move is written into the list on the right, for example b1-a2. Click a "
-          "line to rewind the game, one move every half second, to just before that "
-          "move; click another line to change where it stops, and press Escape or make "
-          "a move to stop it where it is."),
+          "line, or press Ctrl+Enter on it, to rewind the game, one move every half "
+          "second, to just before that move; click another line to change where it "
+          "stops, and press Escape or make a move to stop it where it is."),
       "",
       QT_TRANSLATE_NOOP(
           "tarnvale::THowToPlayText",
@@ -118,6 +133,8 @@ QString HowToPlayText() {
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+Z, R  redo"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+H  hint"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+R  review the game"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Ctrl+Enter  in the move list: rewind to before that line"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
                         "Escape  cancel a drag, put a lifted piece back, stop a rewind"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Q  quit"),

@@ -112,8 +112,7 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       Space();
       return true;
     case Qt::Key_Escape:
-      LetGo();
-      ShowMarks();
+      if (!PutBack()) ShowMarks();
       return true;
     default:
       return false;
@@ -134,6 +133,7 @@ void TKeyboardPlay::Space() {
       return Refuse(tr("No fox or hound of the side to move here"));
     HeldPiece = View.Piece(n);
     ShowMarks();
+    emit Told(tr("%1 picked up; %2").arg(HeldPiece->accessibleName(), Targets(n)));
     return;
   }
   if (!HeldPiece->IsDraggable()) {  // the computer took this side meanwhile
@@ -157,12 +157,23 @@ void TKeyboardPlay::Refuse(const QString& why) {
   CursorMark->SetColour(RefusedColor);
   FlashEnd.start();
   BoardCtl->setAccessibleDescription(why);
+  emit Told(why);
+}
+
+QString TKeyboardPlay::Targets(int pieceNbr) const {
+  QStringList squares;
+  for (int r = 0; r < NbrRows; ++r)
+    for (int c = 0; c < NbrCols; ++c)
+      if (Players.Accepts(pieceNbr, {c, r})) squares << QString::fromStdString(SquareName({c, r}));
+  if (squares.isEmpty()) return tr("no legal move");
+  return tr("can move to %1").arg(squares.join(QStringLiteral(", ")));
 }
 
 bool TKeyboardPlay::PutBack() {
   if (!HeldPiece) return false;
   LetGo();
   ShowMarks();
+  emit Told(tr("Put back"));
   return true;
 }
 
@@ -181,6 +192,7 @@ void TKeyboardPlay::ShowMarks() {
     CursorMark->Frame(cell(CursorSquare));
   else
     CursorMark->hide();
+  BoardCtl->SetCursor(On ? CursorSquare : TSquare{-1, -1});
   // What a screen reader says of the board follows the cursor.
   QString where;
   if (On) {

@@ -35,6 +35,12 @@ class TKeyboardPlay : public QObject {
   // Puts a lifted piece back; false when none was lifted.
   bool PutBack();
 
+ signals:
+  // What a screen reader should hear of a key: a piece picked up and where
+  // it can go, a piece put back, why a Space was refused. A move made is
+  // told by the game.
+  void Told(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,6 +53,7 @@ class TKeyboardPlay : public QObject {
   void LetGo();
   void ShowMarks();
   void Refuse(const QString& why);
+  QString Targets(int pieceNbr) const;
 
   const TGameModel& Model;
   TBoardView& View;

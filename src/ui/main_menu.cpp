@@ -36,6 +36,11 @@ TMainMenu::TMainMenu(QMainWindow& window)
   KeyboardPlayAct->setCheckable(true);
   KeyboardPlayAct->setToolTip(
       tr("On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go"));
+  // What a screen reader says of the item.
+  KeyboardPlayAct->setStatusTip(
+      tr("Play with the keys: on the board the arrow keys move the cursor, Space "
+         "picks up a piece and puts it down, Escape puts it back"));
+  KeyboardPlayAct->setWhatsThis(KeyboardPlayAct->statusTip());
   ViewMenu->setToolTipsVisible(true);
 
   HelpMenu = MenuBar->addMenu(tr("&Help"));

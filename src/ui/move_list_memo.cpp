@@ -1,5 +1,6 @@
 #include "move_list_memo.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -60,6 +61,16 @@ int TMoveListMemo::CaretLine() const {
   const QTextCursor cursor = textCursor();
   if (!cursor.hasSelection()) return cursor.blockNumber();
   return document()->findBlock(cursor.selectionEnd()).blockNumber();
+}
+
+void TMoveListMemo::keyPressEvent(QKeyEvent* event) {
+  // The keyboard's click: a plain Enter still types a line break.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    emit Clicked();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMoveListMemo::mouseReleaseEvent(QMouseEvent* event) {

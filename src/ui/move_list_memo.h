@@ -26,9 +26,11 @@ class TMoveListMemo : public QPlainTextEdit {
   int CaretLine() const;
 
  signals:
+  // A click on a line, or Ctrl+Enter on the caret's line.
   void Clicked();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

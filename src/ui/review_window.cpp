@@ -146,9 +146,16 @@ void TReviewWindow::hideEvent(QHideEvent* event) {
 
 void TReviewWindow::RowsChanged() {
   const TGameReview* review = Rows->Review();
-  SummaryLbl->setText(review ? ReviewTallies(*review) + QStringLiteral(".\n") +
-                                   ReviewFirstMistake(*review)
-                             : tr("Analysing..."));
+  const QString summary =
+      review ? ReviewTallies(*review) + QStringLiteral(".\n") + ReviewFirstMistake(*review)
+             : tr("Analysing...");
+  SummaryLbl->setText(summary);
+  // A reader reads the summary by its name's side, and hears it where the
+  // focus lands, on the table; told again only when it says something new.
+  if (SummaryLbl->accessibleDescription() != summary) {
+    SummaryLbl->setAccessibleDescription(summary);
+    Table->setAccessibleDescription(summary);
+  }
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;

@@ -2,9 +2,11 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "footer.h"
+#include "keyboard_play.h"
 #include "main_menu.h"
 #include "window_fixture.h"
 
@@ -57,6 +59,46 @@ TEST_F(TAccessibilityTest, EveryControlHasAName) {
       EXPECT_FALSE(Said(w).isEmpty()) << w->metaObject()->className();
     }
   }
+}
+
+// The captions stay the handbook's; the descriptions say what they mean.
+TEST_F(TAccessibilityTest, ItemsAndKeyboardPlayExplainThemselves) {
+  struct TCase {
+    TRadioGroup* Group;
+    int Index;
+    const char* Caption;
+    const char* Description;
+  };
+  const TCase cases[] = {
+      {W().Foxgrp, 0, "0", "column a"},           {W().Foxgrp, 1, "2", "column c"},
+      {W().Foxgrp, 2, "4", "column e"},           {W().Foxgrp, 3, "6", "column g"},
+      {W().FirstTurn, 0, "Fox", "the fox opens"}, {W().FirstTurn, 1, "Hounds", "the hounds open"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.Group->Item(c.Index)->text(), c.Caption);
+    EXPECT_EQ(Said(c.Group->Item(c.Index)), c.Caption);
+    EXPECT_EQ(Said(c.Group->Item(c.Index), QAccessible::Description), c.Description);
+  }
+
+  // The menu item as the View menu lists it to a reader.
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(W().MainMenu->ViewMenu);
+  QAccessibleInterface* item = nullptr;
+  for (int i = 0; i < menu->childCount(); ++i)
+    if (menu->child(i)->object() == W().MainMenu->KeyboardPlayAct) item = menu->child(i);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(menu->indexOfChild(item), 2);
+  EXPECT_EQ(item->parent(), menu);
+  EXPECT_EQ(item->role(), QAccessible::MenuItem);
+  EXPECT_EQ(item->text(QAccessible::Name), "Keyboard play");
+  const QString keys = item->text(QAccessible::Description);
+  for (const char* word : {"arrow keys", "Space", "Escape"})
+    EXPECT_TRUE(keys.contains(word)) << word;
+  EXPECT_TRUE(item->state().checkable);
+  EXPECT_FALSE(item->state().checked);
+  ASSERT_TRUE(item->actionInterface());
+  item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(W().KeyboardPlay->Enabled());
+  EXPECT_TRUE(item->state().checked);
 }
 
 TEST_F(TAccessibilityTest, PiecesSayWhereTheyStandAfterEveryChange) {

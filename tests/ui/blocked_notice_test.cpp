@@ -11,17 +11,6 @@
 namespace tarnvale {
 namespace {
 
-// The fox's last move leaves the hounds on the bottom rows with no move,
-// while it stays below the hindmost of them: nobody has won. Perfect play
-// for the fox makes that last move too.
-const std::vector<std::string> HoundsStuckGame = {
-    "a8-b7", "f1-e2", "b7-c8", "b1-c2", "c8-b7", "e2-f3", "b7-a8", "d1-e2", "a8-b7",
-    "c2-b3", "b7-c6", "h1-g2", "c6-b7", "g2-h3", "b7-c6", "f3-g4", "c6-d7", "e2-f3",
-    "d7-e8", "f3-e4", "e8-f7", "g4-f5", "f7-e8", "b3-a4", "e8-f7", "a4-b5", "f7-e8",
-    "b5-a6", "e8-f7", "a6-b7", "f7-g6", "e4-d5", "g6-h5", "b7-a8", "h5-g6", "d5-e6",
-    "g6-h5", "e6-d7", "h5-g6", "d7-c8", "g6-h7", "f5-g6", "h7-g8", "h3-g4", "g8-h7",
-    "g4-h5", "h7-g8", "g6-f7", "g8-h7", "f7-g8", "h7-g6"};
-
 class TBlockedNoticeTest : public TWindowTest {
  protected:
   int Notices() const { return static_cast<int>(Fake.MessageTexts().count(TBlockedNotice::Text)); }

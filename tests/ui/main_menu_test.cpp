@@ -270,7 +270,8 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
   const QString text = HowToPlayText();
   for (const char* needed :
        {"First Move", "Keyboard play", "Escape", "Show analysis", "Hint", "Computer plays",
-        "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind"})
+        "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind",
+        "SCREEN READER", "Ctrl+Enter"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }

@@ -56,6 +56,14 @@ class TRewindTest : public TWindowTest, public testing::WithParamInterface<TRewi
     QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
   }
 
+  // The keyboard's way: the caret on the line, then Ctrl+Enter.
+  void CtrlEnterOn(int line) {
+    TMoveListMemo* list = W().movelist;
+    list->setFocus();
+    list->setTextCursor(QTextCursor(list->document()->findBlockByNumber(line)));
+    QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+  }
+
   void ClickBelowTheLastLine() {
     TMoveListMemo* list = W().movelist;
     const QTextCursor below(list->document()->lastBlock());
@@ -118,8 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
         // it changes nothing.
         TRewindCase{"ClickFartherBack", [](TRewindTest& t) { t.StartRewindTo(10); }, 10},
         TRewindCase{"ClickNearer", [](TRewindTest& t) { t.StartRewindTo(25); }, 25},
-        TRewindCase{"ClickBelowTheLastLine", [](TRewindTest& t) { t.ClickBelowTheLastLine(); }, 5}),
+        TRewindCase{"ClickBelowTheLastLine", [](TRewindTest& t) { t.ClickBelowTheLastLine(); }, 5},
+        TRewindCase{"CtrlEnterFartherBack", [](TRewindTest& t) { t.CtrlEnterOn(10); }, 10}),
     [](const testing::TestParamInfo<TRewindCase>& info) { return info.param.Name; });
+
+// Ctrl+Enter on a line rewinds to before its move, as a click does, and
+// types nothing; a plain Enter still types a line break into the list.
+TEST_F(TWindowTest, CtrlEnterOnALineRewindsAsAClickDoes) {
+  Play(FoxWinGame);
+  TMoveListMemo* list = W().movelist;
+  list->setFocus();
+  list->moveCursor(QTextCursor::Start);
+  for (int i = 0; i < 8; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  WaitForRewind();
+  QStringList kept;
+  for (std::size_t i = 0; i < 8; ++i) kept << QString::fromStdString(FoxWinGame[i]);
+  EXPECT_EQ(G().MoveCount(), 8);
+  EXPECT_EQ(MoveListLines(), kept);
+  EXPECT_TRUE(ControlsMatchGame());
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(G().MoveCount(), 8);
+  EXPECT_FALSE(W().Navigator->Rewinding());
+  EXPECT_EQ(list->LineCount(), 9);
+}
 
 // The window answers between the steps: a repaint happens while a slow
 // rewind waits, and one rewind runs however often the list is clicked.

@@ -227,6 +227,17 @@ inline const std::vector<std::string> FoxWinGame = {"a8-b7", "b1-a2", "b7-a6", "
                                                     "a6-b5", "c2-b3", "b5-c4", "f1-e2",
                                                     "c4-d3", "h1-g2", "d3-c2"};
 
+// The fox's last move leaves the hounds on the bottom rows with no move,
+// while it stays below the hindmost of them: nobody has won. Perfect play
+// for the fox makes that last move too.
+inline const std::vector<std::string> HoundsStuckGame = {
+    "a8-b7", "f1-e2", "b7-c8", "b1-c2", "c8-b7", "e2-f3", "b7-a8", "d1-e2", "a8-b7",
+    "c2-b3", "b7-c6", "h1-g2", "c6-b7", "g2-h3", "b7-c6", "f3-g4", "c6-d7", "e2-f3",
+    "d7-e8", "f3-e4", "e8-f7", "g4-f5", "f7-e8", "b3-a4", "e8-f7", "a4-b5", "f7-e8",
+    "b5-a6", "e8-f7", "a6-b7", "f7-g6", "e4-d5", "g6-h5", "b7-a8", "h5-g6", "d5-e6",
+    "g6-h5", "e6-d7", "h5-g6", "d7-c8", "g6-h7", "f5-g6", "h7-g8", "h3-g4", "g8-h7",
+    "g4-h5", "h7-g8", "g6-f7", "g8-h7", "f7-g8", "h7-g6"};
+
 // Thirty moves without a winner: more lines than the move list shows at once.
 inline const std::vector<std::string> LongGame = {
     "a8-b7", "h1-g2", "b7-a8", "g2-h3", "a8-b7", "h3-g4", "b7-a8", "g4-h5", "a8-b7", "h5-g6",

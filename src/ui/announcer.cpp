@@ -1,0 +1,152 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <utility>
+
+#include "blocked_notice.h"
+#include "game_model.h"
+#include "status_alert.h"
+#include "translations.h"
+
+namespace tarnvale {
+
+namespace {
+
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("tarnvale::TAnnouncer", text, nullptr, n);
+}
+
+QString TookBack(const QString& move) {
+  return Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "Took back %1")).arg(move);
+}
+
+// The stop is the language's own; a text that ends in one keeps it.
+QString Sentence(const QString& text) {
+  const QString stop = Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "."));
+  return text.endsWith('.') || text.endsWith(stop) ? text : text + stop;
+}
+
+}  // namespace
+
+TAnnouncer::TAnnouncer(const TGameModel& model, QWidget* alertParent)
+    : QObject(alertParent), Model(model), AlertCtl(new TStatusAlert(alertParent)) {
+  Pass.setSingleShot(true);
+  Pass.setInterval(0);
+  connect(&Pass, &QTimer::timeout, this, &TAnnouncer::Flush);
+  connect(&Model, &TGameModel::MovesAppended, this, &TAnnouncer::MovesAppended);
+  connect(&Model, &TGameModel::WinnerFound, this, &TAnnouncer::WinnerFound);
+  connect(&Model, &TGameModel::MoveFinished, this, &TAnnouncer::MoveFinished);
+  connect(&Model, &TGameModel::LastMovesRemoved, this, &TAnnouncer::MoveTakenBack);
+  connect(&Model, &TGameModel::GameReset, this, &TAnnouncer::NewGame);
+}
+
+void TAnnouncer::Say(const QString& text) {
+  Add(text, false);
+}
+
+void TAnnouncer::BeginLoad() {
+  Loading = true;
+  LoadReset = false;
+}
+
+void TAnnouncer::EndLoad() {
+  Loading = false;
+  // A cancelled dialog or a refused file left the game as it was.
+  if (!LoadReset || !QAccessible::isActive()) return;
+  const TGame& game = Model.Game();
+  const int moves = game.MoveCount();
+  QString loaded = EnglishPlural(tr("Loaded %n move(s)", nullptr, moves), moves);
+  if (moves > 0) {
+    const TMoveRec& last = game.History().back();
+    loaded =
+        tr("%1, the last %2").arg(loaded, QString::fromStdString(MoveText(last.FromSq, last.ToSq)));
+  }
+  Add(loaded, true);
+  if (moves > 0 && TBlockedNotice::HoundsBlocked(game)) Note = TBlockedNotice::Notice();
+}
+
+void TAnnouncer::MovesAppended(const QString& lines) {
+  if (Loading || !QAccessible::isActive()) return;
+  if (Model.Jumping()) return Jumped();
+  MoveToTell = lines.trimmed().section('\n', -1);
+}
+
+void TAnnouncer::WinnerFound() {
+  // Told before the winner's box takes over the event loop.
+  if (Loading || MoveToTell.isEmpty()) return;
+  Add(std::exchange(MoveToTell, QString()), true);
+}
+
+void TAnnouncer::MoveFinished() {
+  if (Loading || MoveToTell.isEmpty()) return;
+  Add(std::exchange(MoveToTell, QString()), true);
+  if (TBlockedNotice::HoundsBlocked(Model.Game())) Note = TBlockedNotice::Notice();
+}
+
+void TAnnouncer::MoveTakenBack(int count) {
+  // The list loses its line last, when the move is on the redo store.
+  const auto& redos = Model.Game().RedoStore();
+  if (Loading || redos.empty() || !QAccessible::isActive()) return;
+  if (Model.Jumping() || count > 1) return Jumped();
+  const QString move = QString::fromStdString(MoveText(redos.back().FromSq, redos.back().ToSq));
+  // Take-backs in a row are told as one sentence.
+  const QString prefix = TookBack(QString()).trimmed();
+  if (!Sentences.isEmpty() && !prefix.isEmpty() && Sentences.last().startsWith(prefix)) {
+    Sentences.last().chop(1);
+    Sentences.last() += QStringLiteral(", ") + move + '.';
+    return;
+  }
+  Add(TookBack(move), true);
+}
+
+void TAnnouncer::Jumped() {
+  // The game stands where the way ends; the way itself is one step.
+  const TGame& game = Model.Game();
+  QString where = tr("Board at the start");
+  if (game.MoveCount() > 0) {
+    const TMoveRec& last = game.History().back();
+    where = tr("Board after move %1, %2")
+                .arg(QString::number(game.MoveCount()),
+                     QString::fromStdString(MoveText(last.FromSq, last.ToSq)));
+  }
+  // A way both back and forward is heard of twice, and told once.
+  if (Sentences.isEmpty() || Sentences.last() != Sentence(where)) Add(where, true);
+}
+
+void TAnnouncer::NewGame() {
+  if (Loading) {
+    LoadReset = true;
+    return;
+  }
+  const TGame& game = Model.Game();
+  QStringList hounds;
+  for (int n = 1; n < NbrPieces; ++n)
+    hounds << QString::fromStdString(SquareName(game.Piece(n).Square));
+  Add(tr("New game: fox on %1, hounds on %2")
+          .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), hounds.join(", ")),
+      true);
+}
+
+void TAnnouncer::Add(const QString& sentence, bool position) {
+  if (!QAccessible::isActive()) return;
+  Sentences << Sentence(sentence);
+  PositionWanted = PositionWanted || position;
+  Pass.start();
+}
+
+void TAnnouncer::Flush() {
+  QStringList line = std::exchange(Sentences, {});
+  if (std::exchange(PositionWanted, false)) line << Position();
+  if (!Note.isEmpty()) line << std::exchange(Note, QString());
+  if (!line.isEmpty()) AlertCtl->Say(line.join(' '));
+}
+
+QString TAnnouncer::Position() const {
+  const std::string winner = Model.Game().Winner();
+  if (winner == "Fox") return tr("Fox wins.");
+  if (!winner.empty()) return tr("Hounds win.");
+  return Model.Game().Turn() == FoxSide ? tr("Fox to move.") : tr("Hounds to move.");
+}
+
+}  // namespace tarnvale

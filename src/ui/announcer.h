@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+namespace tarnvale {
+
+class TGameModel;
+class TStatusAlert;
+
+// Tells a screen reader what happens in the game, whoever makes it happen:
+// a move with the side to move next, a move taken back, a jump along the
+// game's line, a new game, a win, hounds left without a move, and whatever
+// else is said to it (the keys' answers, the hint). What one pass of the event loop brings is told
+// as one line, so an undo of two moves is heard once. Nothing is done while no reader runs.
+class TAnnouncer : public QObject {
+  Q_OBJECT
+ public:
+  // The alert line goes on alertParent, where it takes no room.
+  TAnnouncer(const TGameModel& model, QWidget* alertParent);
+
+  void Say(const QString& text);
+  // A load is told once, at its end: the moves it made, the side to move.
+  void BeginLoad();
+  void EndLoad();
+  TStatusAlert* Alert() const { return AlertCtl; }
+
+ private:
+  void MovesAppended(const QString& lines);
+  void MoveFinished();
+  void MoveTakenBack(int count);
+  void Jumped();
+  void NewGame();
+  void WinnerFound();
+  void Add(const QString& sentence, bool position);
+  void Flush();
+  QString Position() const;
+
+  const TGameModel& Model;
+  TStatusAlert* AlertCtl;
+  QTimer Pass;  // ends the pass of the event loop
+  QStringList Sentences;
+  bool PositionWanted = false;
+  QString Note;  // told after the position
+  QString MoveToTell;
+  bool Loading = false;
+  bool LoadReset = false;
+};
+
+}  // namespace tarnvale

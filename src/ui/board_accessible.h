@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <array>
+
+#include "types.h"
+
+namespace tarnvale {
+
+class TBoard;
+
+// The board as assistive technology sees it: a table of 8 x 8 cells, each
+// named by its square and what stands there, the keyboard cursor's cell
+// focused. The cells come into being when a reader first asks for one;
+// after them, the board's own child (the pieces' area) stays reachable.
+class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit TBoardAccessible(TBoard* board);
+  ~TBoardAccessible() override;
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  int columnCount() const override { return NbrCols; }
+  QString columnDescription(int column) const override;
+  int selectedColumnCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  int rowCount() const override { return NbrRows; }
+  QString rowDescription(int row) const override;
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  // Tells a reader of every cell whose name is no longer the one it was told.
+  void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+ private:
+  class TCell;
+
+  TBoard* Board() const;
+  TCell* Cell(TSquare square) const;
+
+  mutable std::array<TCell*, NbrCols * NbrRows> Cells{};
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,419 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+#include "analysis_controller.h"
+#include "announcer.h"
+#include "computer_player.h"
+#include "file_bytes.h"
+#include "keyboard_play.h"
+#include "main_menu.h"
+#include "review_model.h"
+#include "review_window.h"
+#include "solver_store.h"
+#include "status_alert.h"
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+// An accessibility event as a reader gets it: what it was about, by role
+// and by the name it had then.
+struct TToldEvent {
+  QAccessible::Event Type;
+  QAccessible::Role Role;
+  QString Name;
+};
+
+std::vector<TToldEvent>* Recorded = nullptr;
+
+void Record(QAccessibleEvent* event) {
+  if (!Recorded) return;
+  if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus) return;
+  if (QAccessibleInterface* face = event->accessibleInterface())
+    Recorded->push_back({event->type(), face->role(), face->text(QAccessible::Name)});
+}
+
+// The window with a reader listening: the offscreen platform's
+// accessibility is switched on, as a bridge does when a reader starts, and
+// every event Qt sends is recorded, as the Linux bridge would get it.
+class TScreenReaderTest : public TWindowTest {
+ protected:
+  void SetUp() override {
+    TComputerPlayer::Pause = std::chrono::milliseconds(0);
+    OpenAtStart = false;
+    TWindowTest::SetUp();
+    Previous = QAccessible::installUpdateHandler(Record);
+    Recorded = &Events;
+    Platform()->setActive(true);
+    ASSERT_TRUE(QAccessible::isActive());
+    Open();
+  }
+  void TearDown() override {
+    TWindowTest::TearDown();
+    Platform()->setActive(false);
+    QAccessible::installUpdateHandler(Previous);
+    Recorded = nullptr;
+    TComputerPlayer::Pause = TComputerPlayer::PauseDefault;
+  }
+
+  static QPlatformAccessibility* Platform() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+  QAccessibleTableInterface* Table() const {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(W().Board);
+    return board ? board->tableInterface() : nullptr;
+  }
+  QAccessibleInterface* Cell(const std::string& square) const {
+    const TSquare sq = Sq(square);
+    return Table()->cellAt(sq.Y, sq.X);
+  }
+  QString CellName(const std::string& square) const {
+    return Cell(square)->text(QAccessible::Name);
+  }
+
+  // The lines the alert told since the last call, once the pass of the
+  // event loop that brought them is over.
+  QStringList Heard() {
+    QTest::qWait(1);
+    QStringList lines;
+    for (std::size_t i = Seen; i < Events.size(); ++i)
+      if (Events[i].Type == QAccessible::NameChanged && Events[i].Role == QAccessible::AlertMessage)
+        lines << Events[i].Name;
+    Seen = Events.size();
+    return lines;
+  }
+  // The events about cells since the last call to Heard or Cells.
+  QStringList CellEvents(QAccessible::Event type) {
+    QStringList names;
+    for (std::size_t i = Seen; i < Events.size(); ++i)
+      if (Events[i].Type == type && Events[i].Role == QAccessible::Cell) names << Events[i].Name;
+    Seen = Events.size();
+    return names;
+  }
+  void Press(Qt::Key key) { QTest::keyClick(W().Board, key); }
+  void Load(const QByteArray& bytes) {
+    WriteAll(Dir.filePath("game.txt"), bytes);
+    Fake.Answers << Dir.filePath("game.txt");
+    W().LoadbtnClick();
+  }
+  static QByteArray File(const std::vector<std::string>& moves) {
+    QByteArray bytes;
+    for (const std::string& move : moves) bytes += QByteArray::fromStdString(move) + "\r\n";
+    return bytes;
+  }
+
+  std::vector<TToldEvent> Events;
+  std::size_t Seen = 0;
+  QAccessible::UpdateHandler Previous = nullptr;
+  QTemporaryDir Dir;
+};
+
+TEST_F(TScreenReaderTest, TheBoardIsATableOfNamedSquares) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(W().Board);
+  ASSERT_EQ(board->role(), QAccessible::Table);
+  ASSERT_TRUE(Table());
+  EXPECT_EQ(Table()->rowCount(), 8);
+  EXPECT_EQ(Table()->columnCount(), 8);
+  EXPECT_EQ(Table()->rowDescription(0), "row 1");
+  EXPECT_EQ(Table()->columnDescription(7), "column h");
+  const std::map<std::string, QString> names = {
+      {"a8", "a8, fox"},         {"b1", "b1, hound"}, {"h1", "h1, hound"},
+      {"d5", "d5, empty"},       {"b7", "b7, empty"}, {"a1", "a1, light square"},
+      {"h8", "h8, light square"}};
+  for (const auto& [square, name] : names) {
+    SCOPED_TRACE(square);
+    QAccessibleInterface* cell = Cell(square);
+    EXPECT_EQ(cell->text(QAccessible::Name), name);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    const TSquare sq = Sq(square);
+    ASSERT_TRUE(cell->tableCellInterface());
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), sq.Y);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), sq.X);
+    const QRect where = W().Board->CellRect(sq.X, sq.Y);
+    EXPECT_EQ(cell->rect(), QRect(W().Board->Client()->mapToGlobal(where.topLeft()), where.size()));
+    EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    EXPECT_EQ(cell->parent(), board);
+  }
+  // The cells first, then the pieces' area, each found where it is listed.
+  ASSERT_GT(board->childCount(), 64);
+  for (int i = 0; i < board->childCount(); ++i) EXPECT_EQ(board->indexOfChild(board->child(i)), i);
+  EXPECT_EQ(board->child(64)->object(), W().Board->Client());
+}
+
+TEST_F(TScreenReaderTest, CellsAreRenamedAsTheGameChanges) {
+  for (int r = 0; r < NbrRows; ++r)
+    for (int c = 0; c < NbrCols; ++c) Table()->cellAt(r, c)->text(QAccessible::Name);
+  struct TStep {
+    const char* What;
+    std::function<void()> Act;
+    std::set<QString> Renamed;
+  };
+  const TStep steps[] = {
+      {"a drop", [&] { Play({"a8-b7"}); }, {"a8, empty", "b7, fox"}},
+      {"an undo", [&] { W().UndoBtnClick(); }, {"a8, fox", "b7, empty"}},
+      {"a redo", [&] { W().RedoBtnClick(); }, {"a8, empty", "b7, fox"}},
+      {"a hound", [&] { Play({"d1-c2"}); }, {"d1, empty", "c2, hound"}},
+      {"a new game on column e",
+       [&] { ChooseItem(W().Foxgrp, 2); },
+       {"b7, empty", "e8, fox", "c2, empty", "d1, hound"}},
+      {"a load",
+       [&] {
+         Load(File({"e8-d7", "b1-c2"}));
+       },
+       {"e8, empty", "d7, fox", "b1, empty", "c2, hound"}},
+  };
+  CellEvents(QAccessible::NameChanged);
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Act();
+    const QStringList renamed = CellEvents(QAccessible::NameChanged);
+    EXPECT_EQ(std::set<QString>(renamed.begin(), renamed.end()), step.Renamed);
+    EXPECT_EQ(renamed.size(), static_cast<qsizetype>(step.Renamed.size())) << "told twice";
+    for (const QString& name : step.Renamed) EXPECT_EQ(CellName(name.left(2).toStdString()), name);
+  }
+}
+
+TEST_F(TScreenReaderTest, TheKeyboardCursorsCellHasTheFocus) {
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList{"a8, fox"});
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(CellEvents(QAccessible::Focus), (QStringList{"a7, light square", "b7, empty"}));
+  EXPECT_TRUE(Cell("b7")->state().focused);
+  EXPECT_FALSE(Cell("a8")->state().focused);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Board)->focusChild(), Cell("b7"));
+  // Back on the board from elsewhere, the reader lands on the cursor's cell
+  // after the board itself.
+  W().movelist->setFocus();
+  W().Board->setFocus();
+  QTest::qWait(1);
+  ASSERT_GE(Events.size(), 2u);
+  EXPECT_EQ(Events[Events.size() - 2].Role, QAccessible::Table);
+  EXPECT_EQ(Events.back().Role, QAccessible::Cell);
+  EXPECT_EQ(Events.back().Name, "b7, empty");
+  Seen = Events.size();
+  W().MainMenu->KeyboardPlayAct->trigger();
+  EXPECT_FALSE(Cell("b7")->state().focused);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList());
+}
+
+// One line for each change, whoever made it, with the side to move next.
+TEST_F(TScreenReaderTest, EveryChangeIsToldOnce) {
+  EXPECT_EQ(Heard(), QStringList{"New game: fox on a8, hounds on b1, d1, f1, h1. Fox to move."});
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(20);
+  struct TStep {
+    const char* What;
+    std::function<void()> Act;
+    QStringList Lines;
+  };
+  const TStep steps[] = {
+      {"a drop", [&] { Play({"a8-b7"}); }, {"a8-b7. Hounds to move."}},
+      {"the undo button", [&] { W().UndoBtnClick(); }, {"Took back a8-b7. Fox to move."}},
+      {"the R key",
+       [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R); },
+       {"a8-b7. Hounds to move."}},
+      {"a rewind",
+       [&] {
+         Play({"b1-a2"});
+         Heard();
+         ClickMoveListLine(0);
+       },
+       {"Took back b1-a2. Hounds to move.", "Took back a8-b7. Fox to move."}},
+      {"the hounds to open",
+       [&] { ChooseItem(W().FirstTurn, 1); },
+       {"New game: fox on a8, hounds on b1, d1, f1, h1. Hounds to move."}},
+      {"nothing to undo", [&] { W().UndoBtnClick(); }, {}},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Act();
+    EXPECT_EQ(Heard(), step.Lines);
+  }
+}
+
+// The computer's reply is told as any move; the undo that takes it back
+// with the move it answered is told in one line.
+TEST_F(TScreenReaderTest, TheComputersMoveAndItsUndoAreTold) {
+  W().Analysis->ComputerHoundsAct->trigger();
+  Heard();
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 5000));
+  const QString reply = MoveListLines().last();
+  EXPECT_EQ(Heard(), (QStringList{"a8-b7. Hounds to move.", reply + ". Fox to move."}));
+  W().UndoBtnClick();
+  EXPECT_EQ(Heard(), QStringList{"Took back " + reply + ", a8-b7. Fox to move."});
+}
+
+// The last move is told before its box takes the event loop, as a modal
+// box does; the box itself is the desktop's to read.
+TEST_F(TScreenReaderTest, AWinOrStuckHoundsAreToldWhileTheBoxIsUp) {
+  struct TCase {
+    const std::vector<std::string>* Game;
+    QString Line;
+  };
+  const TCase cases[] = {
+      {&HoundsWinGame, "a6-b7. Hounds win."},
+      {&FoxWinGame, "d3-c2. Fox wins."},
+      {&HoundsStuckGame,
+       "h7-g6. Hounds to move. The hounds cannot move. Take a move back or start a new game."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line.toStdString());
+    W().ResetBtnClick();
+    Play(std::vector<std::string>(c.Game->begin(), c.Game->end() - 1));
+    Heard();
+    QStringList whileUp;
+    Fake.OnMessage = [&](const QString&) { whileUp = Heard(); };
+    Play({c.Game->back()});
+    Fake.OnMessage = nullptr;
+    EXPECT_EQ(whileUp, QStringList{c.Line});
+    EXPECT_EQ(Heard(), QStringList());
+  }
+}
+
+// A load is told once, at its end, whatever its boxes said meanwhile.
+TEST_F(TScreenReaderTest, ALoadIsToldOnceAtItsEnd) {
+  struct TCase {
+    const char* What;
+    QByteArray Bytes;
+    QStringList Lines;
+  };
+  const TCase cases[] = {
+      {"two moves", "a8-b7\r\nb1-a2\r\n", {"Loaded 2 moves, the last b1-a2. Fox to move."}},
+      {"a won game", File(HoundsWinGame), {"Loaded 12 moves, the last a6-b7. Hounds win."}},
+      {"stuck hounds",
+       File(HoundsStuckGame),
+       {"Loaded 51 moves, the last h7-g6. Hounds to move. The hounds cannot move. Take a move "
+        "back or start a new game."}},
+      {"an empty file", "", {"Loaded 0 moves. Fox to move."}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Heard();
+    Load(c.Bytes);
+    EXPECT_EQ(Heard(), c.Lines);
+  }
+  // A cancelled dialog leaves the game, and the reader, as they were.
+  W().LoadbtnClick();
+  EXPECT_EQ(Heard(), QStringList());
+}
+
+// Keys pressed in one pass of the event loop are heard in one line.
+TEST_F(TScreenReaderTest, TheKeysSayWhatTheyDid) {
+  W().MainMenu->KeyboardPlayAct->trigger();
+  Heard();
+  struct TStep {
+    std::vector<Qt::Key> Keys;
+    QStringList Lines;
+  };
+  const TStep steps[] = {
+      {{Qt::Key_Right, Qt::Key_Space}, {"No fox or hound of the side to move here."}},
+      {{Qt::Key_Left, Qt::Key_Space}, {"Fox on a8 picked up; can move to b7."}},
+      {{Qt::Key_Up, Qt::Key_Space}, {"Not a legal move."}},
+      {{Qt::Key_Escape}, {"Put back."}},
+      {{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space},
+       {"Fox on a8 picked up; can move to b7. a8-b7. Hounds to move."}},
+      {{Qt::Key_Space}, {"No fox or hound of the side to move here."}},
+      {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space},
+       {"Hound on b1 picked up; can move to a2, c2."}},
+  };
+  for (const TStep& step : steps) {
+    for (Qt::Key key : step.Keys) Press(key);
+    EXPECT_EQ(Heard(), step.Lines);
+  }
+}
+
+TEST_F(TScreenReaderTest, TheHintAndTheAnalysisAreText) {
+  TSolverStore::Instance().Wait();
+  Heard();
+  W().Analysis->HintAct->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W().Analysis->Hint().has_value(); }, 5000));
+  EXPECT_EQ(Heard(), QStringList{"Hint: a8-b7."});
+  W().Analysis->ShowAnalysisAct->trigger();
+  QLabel* line = W().Analysis->AnalysisLbl;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("Best play"); }, 5000));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+  EXPECT_EQ(face->text(QAccessible::Name), line->text());
+  EXPECT_EQ(face->text(QAccessible::Description), "Analysis");
+}
+
+// A jump along the game's line, from the review, is told as one step: the
+// position it ends on.
+TEST_F(TScreenReaderTest, AJumpIsToldAsWhereItEnds) {
+  Play({"a8-b7", "b1-a2", "b7-a6", "d1-c2"});
+  Heard();
+  struct TStep {
+    int To;
+    QString Line;
+  };
+  const TStep steps[] = {
+      {1, "Board after move 1, a8-b7. Hounds to move."},
+      {4, "Board after move 4, d1-c2. Fox to move."},
+      {0, "Board at the start. Fox to move."},
+      {3, "Board after move 3, b7-a6. Hounds to move."},
+      {2, "Board after move 2, b1-a2. Fox to move."},
+  };
+  for (const TStep& step : steps) {
+    W().Navigator->GoTo(step.To);
+    EXPECT_EQ(Heard(), QStringList{step.Line}) << step.To;
+  }
+}
+
+// The review's window is a window to a reader; its summary is read with
+// the label and with the table, where the focus lands; a row chosen by the
+// keys is told as the board's new position.
+TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "b1-a2", "b7-a6"});
+  W().Analysis->ReviewGameAct->trigger();
+  TReviewWindow* review = W().Review;
+  ASSERT_TRUE(review);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return review->Rows->Ready(); }, 5000));
+  QTest::qWait(1);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(review);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Game review");
+  const QString summary = review->SummaryLbl->text();
+  EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
+  for (QWidget* control : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+              summary);
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->rowCount(), 3);
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "b1-a2");
+
+  review->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == review; }, 5000));
+  Heard();
+  QTest::keyClick(review->Table, Qt::Key_Up);
+  EXPECT_EQ(Heard(), QStringList{"Board after move 2, b1-a2. Fox to move."});
+  QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Heard(), QStringList{"Board after move 1, a8-b7. Hounds to move."});
+  EXPECT_EQ(G().MoveCount(), 1);
+}
+
+// The alert is in the tree and shown, though it takes no room.
+TEST_F(TScreenReaderTest, TheAlertIsShownButTakesNoRoom) {
+  TStatusAlert* alert = W().Announcer->Alert();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(alert);
+  EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+  EXPECT_FALSE(face->state().invisible);
+  EXPECT_GE(face->parent()->indexOfChild(face), 0);
+  EXPECT_TRUE(alert->isVisible());
+  EXPECT_TRUE(alert->geometry().isEmpty());
+  EXPECT_EQ(face->text(QAccessible::Name), Heard().last());
+}
+
+}  // namespace
+}  // namespace tarnvale
