@@ -22,6 +22,7 @@
 #include "desktop.h"
 #include "form1.h"
 #include "history_navigator.h"
+#include "long_game.h"
 #include "look.h"
 #include "move_list_file.h"
 
@@ -34,15 +35,6 @@ constexpr double TimeTarget = 1.5;
 constexpr double MemoryTarget = 1.3;
 constexpr double StepTargetMs = 1.0;
 
-// A cycle of four legal moves of the fox, as many lines as fit in 1 MiB.
-std::string LongMoveList() {
-  const char* cycle[] = {"a8-b7", "b7-c6", "c6-b7", "b7-a8"};
-  std::string text;
-  for (int i = 0; text.size() + 7 <= MaxMoveListBytes; ++i)
-    text += std::string(cycle[i % 4]) + "\r\n";
-  return text;
-}
-
 long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -50,33 +42,6 @@ long StatusKiB(const char* field) {
     if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
   return 0;
 }
-
-// Answers the open dialog with one file; records nothing else.
-class TBenchDesktop : public TDesktop {
- public:
-  explicit TBenchDesktop(QString path) : Path(std::move(path)) { SetDesktop(this); }
-  ~TBenchDesktop() override { SetDesktop(nullptr); }
-  TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind,
-                             TMessageButtons) override {
-    std::fprintf(stderr, "load_bench: unexpected box: %s\n", qPrintable(text));
-    return TMessageAnswer::SkipTheRest;
-  }
-  bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
-    dialog.FileName = Path;
-    return true;
-  }
-  void OpenUrl(const QUrl&) override {}
-  std::unique_ptr<TProgress> StartProgress(QWidget*, const QString&, int) override {
-    struct TNone : TProgress {
-      bool Update(int) override { return true; }
-      void Restart() override {}
-    };
-    return std::make_unique<TNone>();
-  }
-
- private:
-  QString Path;
-};
 
 struct TFigures {
   double Ms = 0;         // the whole operation

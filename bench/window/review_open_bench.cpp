@@ -25,6 +25,7 @@
 #include "desktop.h"
 #include "form1.h"
 #include "history_navigator.h"
+#include "long_game.h"
 #include "move_list_file.h"
 #include "review_model.h"
 #include "review_plot.h"
@@ -39,42 +40,6 @@ constexpr int Runs = 5;
 constexpr double OpenTargetMs = 500;
 constexpr double FrameMs = 16;
 constexpr int ScrollSteps = 300;
-
-// As load_bench makes it: the fox's four-move cycle, as many lines as fit.
-std::string LongMoveList() {
-  const char* cycle[] = {"a8-b7", "b7-c6", "c6-b7", "b7-a8"};
-  std::string text;
-  for (int i = 0; text.size() + 7 <= MaxMoveListBytes; ++i)
-    text += std::string(cycle[i % 4]) + "\r\n";
-  return text;
-}
-
-// Answers the open dialog with one file; no box is expected.
-class TBenchDesktop : public TDesktop {
- public:
-  explicit TBenchDesktop(QString path) : Path(std::move(path)) { SetDesktop(this); }
-  ~TBenchDesktop() override { SetDesktop(nullptr); }
-  TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind,
-                             TMessageButtons) override {
-    std::fprintf(stderr, "review_open_bench: unexpected box: %s\n", qPrintable(text));
-    return TMessageAnswer::SkipTheRest;
-  }
-  bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
-    dialog.FileName = Path;
-    return true;
-  }
-  void OpenUrl(const QUrl&) override {}
-  std::unique_ptr<TProgress> StartProgress(QWidget*, const QString&, int) override {
-    struct TNone : TProgress {
-      bool Update(int) override { return true; }
-      void Restart() override {}
-    };
-    return std::make_unique<TNone>();
-  }
-
- private:
-  QString Path;
-};
 
 struct TFigures {
   int Moves = 0;
