@@ -3,8 +3,6 @@
 // history such a load leaves. Each measurement runs in a child process of
 // its own, so one cannot reuse memory another has freed. Offscreen unless
 // QT_QPA_PLATFORM says otherwise.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -107,39 +105,6 @@ TFigures Load(const QString& path) {
   return f;
 }
 
-// Runs one measurement in a child process and reads its figures back.
-TFigures InChild(int argc, char** argv, bool floor, const QString& path) {
-  int out[2];
-  if (pipe(out) != 0) std::abort();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    QApplication app(argc, argv);
-    const TFigures f = floor ? Floor(path) : Load(path);
-    if (write(out[1], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) _exit(3);
-    _exit(0);
-  }
-  close(out[1]);
-  TFigures f;
-  const bool read_all = read(out[0], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!read_all || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "load_bench: a measurement failed\n");
-    std::exit(2);
-  }
-  return f;
-}
-
-template <class Get>
-double Median(std::vector<TFigures> runs, Get get) {
-  std::vector<double> values;
-  for (const TFigures& f : runs) values.push_back(get(f));
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -154,8 +119,8 @@ int main(int argc, char* argv[]) {
   std::vector<TFigures> floors, loads;
   for (int i = 0; i < Runs; ++i) {
     // Alternating, so a busy moment of the machine falls on both.
-    floors.push_back(InChild(argc, argv, true, path));
-    loads.push_back(InChild(argc, argv, false, path));
+    floors.push_back(InChild<TFigures>(argc, argv, "load_bench", [&] { return Floor(path); }));
+    loads.push_back(InChild<TFigures>(argc, argv, "load_bench", [&] { return Load(path); }));
   }
   const auto ms = [](const TFigures& f) { return f.Ms; };
   const auto growth = [](const TFigures& f) { return f.GrowthMiB; };

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop.h"
 #include "move_list_file.h"
@@ -47,5 +54,42 @@ class TBenchDesktop : public TDesktop {
  private:
   QString Path;
 };
+
+// Runs one measurement in a child process of its own, so that none reuses
+// memory another has freed, and reads its figures back; a failed one ends
+// the bench.
+template <class TFigures, class TMeasure>
+TFigures InChild(int argc, char** argv, const char* bench, TMeasure measure) {
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    QApplication app(argc, argv);
+    const TFigures f = measure();
+    if (write(out[1], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) _exit(3);
+    _exit(0);
+  }
+  close(out[1]);
+  TFigures f;
+  const bool readAll = read(out[0], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!readAll || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s: a measurement failed\n", bench);
+    std::exit(2);
+  }
+  return f;
+}
+
+// The median of one figure over the runs.
+template <class TFigures, class Get>
+double Median(const std::vector<TFigures>& runs, Get get) {
+  std::vector<double> values;
+  for (const TFigures& f : runs) values.push_back(get(f));
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 }  // namespace tarnvale

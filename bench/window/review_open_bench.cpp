@@ -5,8 +5,6 @@
 // solver's table built before the review is asked for (warm) or on the way
 // (cold, as the first review of a run). Offscreen unless QT_QPA_PLATFORM
 // says otherwise.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -124,38 +122,6 @@ TFigures Measure(const QString& path, bool warm) {
   return f;
 }
 
-TFigures InChild(int argc, char** argv, const QString& path, bool warm) {
-  int out[2];
-  if (pipe(out) != 0) std::abort();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    QApplication app(argc, argv);
-    const TFigures f = Measure(path, warm);
-    if (write(out[1], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) _exit(3);
-    _exit(0);
-  }
-  close(out[1]);
-  TFigures f;
-  const bool readAll = read(out[0], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!readAll || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "review_open_bench: a measurement failed\n");
-    std::exit(2);
-  }
-  return f;
-}
-
-template <class Get>
-double Median(const std::vector<TFigures>& runs, Get get) {
-  std::vector<double> values;
-  for (const TFigures& f : runs) values.push_back(get(f));
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -168,8 +134,10 @@ int main(int argc, char* argv[]) {
   }
   std::vector<TFigures> warm, cold;
   for (int i = 0; i < Runs; ++i) {
-    warm.push_back(InChild(argc, argv, path, true));
-    cold.push_back(InChild(argc, argv, path, false));
+    warm.push_back(
+        InChild<TFigures>(argc, argv, "review_open_bench", [&] { return Measure(path, true); }));
+    cold.push_back(
+        InChild<TFigures>(argc, argv, "review_open_bench", [&] { return Measure(path, false); }));
   }
   const auto open = [](const TFigures& f) { return f.OpenMs; };
   const auto worst = [](const std::vector<TFigures>& runs, double TFigures::*field) {

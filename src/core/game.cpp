@@ -91,9 +91,9 @@ std::string TGame::Winner() const {
 bool TGame::SideToMoveCanMove() const {
   for (int n = 0; n < NbrPieces; ++n) {
     const TPieceState& p = Pieces[n];
-    if (p.Side != TurnSide || Cell(p.Square) != n) continue;
+    if (p.Side != TurnSide) continue;
     for (const TSquare to : Steps(p.Side, p.MoveMode, p.Square))
-      if (Cell(to) == EmptyCell) return true;
+      if (CanMovePiece(p.Square, to)) return true;
   }
   return false;
 }

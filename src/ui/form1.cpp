@@ -281,13 +281,10 @@ void TForm1::FirstTurnClick() {
 void TForm1::FormKeyPress(QChar& key) {
   const QChar upper = key.unicode() < 128 ? key.toUpper() : key;
   if (upper != QChar('U') && upper != QChar('R')) return;
-  const int before = Model.Game().MoveCount();
-  if (upper == QChar('U'))
-    UndoBtnClick();
-  else
-    RedoBtnClick();
+  // The keys do what the buttons do.
+  const bool acted = upper == QChar('U') ? Navigator->Undo() : Navigator->Redo();
   // A letter that went into the move list would be saved with the moves.
-  if (Model.Game().MoveCount() != before && movelist->hasFocus()) key = QChar();
+  if (acted && movelist->hasFocus()) key = QChar();
 }
 
 bool TForm1::FormEscape() {

@@ -67,7 +67,7 @@ struct TFinding {
 
 class TMonkey {
  public:
-  TMonkey(std::uint64_t seed, double slowdown) : Seed(seed), Slowdown(slowdown) {
+  explicit TMonkey(double slowdown) : Slowdown(slowdown) {
     THistoryNavigator::RewindPause = std::chrono::milliseconds(20);
     TComputerPlayer::Pause = std::chrono::milliseconds(10);
     TBoardView::GlideTime = std::chrono::milliseconds(30);
@@ -482,7 +482,6 @@ class TMonkey {
     if (Failure.empty()) Failure = what;
   }
 
-  std::uint64_t Seed;
   double Slowdown;
   std::mt19937_64 Rng;
   int Number = 0;
@@ -499,14 +498,13 @@ class TMonkey {
   std::unique_ptr<TForm1> Form;
 };
 
+// Each event's own seed, so that any list of events replays alone.
 std::uint64_t EventSeed(std::uint64_t seed, int i) {
   std::seed_seq mix{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                     static_cast<std::uint32_t>(i)};
-  std::uint64_t out[1];
   std::uint32_t words[2];
   mix.generate(words, words + 2);
-  out[0] = (static_cast<std::uint64_t>(words[0]) << 32) | words[1];
-  return out[0];
+  return (static_cast<std::uint64_t>(words[0]) << 32) | words[1];
 }
 
 }  // namespace
@@ -543,7 +541,7 @@ int main(int argc, char* argv[]) {
     int n;
     while (in >> n >> s) events.push_back(s);
   }
-  TMonkey monkey(seed, slowdown);
+  TMonkey monkey(slowdown);
   std::vector<std::uint64_t> done;
   QElapsedTimer clock;
   clock.start();
