@@ -1,7 +1,7 @@
 # Renders the application icon from tarnvale.svg into PNGs at build time for
 # the icon theme, and turns the window's sizes into ready pixels compiled
-# into tarnvale_ui, so the program decodes no image for it at start.
-# Included from the directory that defines tarnvale_ui.
+# into tarnvale_platform, so the program decodes no image for it at start.
+# Included from the directory that defines tarnvale_platform.
 set(TARNVALE_ICON_SIZES 16 24 32 48 64 128 256)
 set(TARNVALE_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(TARNVALE_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
@@ -47,4 +47,4 @@ add_custom_command(OUTPUT ${icon_pixels_cpp}
           $<TARGET_FILE:icon_pixels> ${icon_pixels_cpp} ${window_icon_args}
   DEPENDS icon_pixels ${window_icon_pngs}
   COMMENT "Turning the window icon into pixels" VERBATIM)
-target_sources(tarnvale_ui PRIVATE ${icon_pixels_cpp})
+target_sources(tarnvale_platform PRIVATE ${icon_pixels_cpp})

@@ -12,7 +12,7 @@ status=0
 for ts in "$@"; do
   copy=$work/$(basename "$ts")
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none "$sources/src/ui" "$sources/src/app" -ts "$copy"
+  "$lupdate" -silent -locations none "$sources/src" -ts "$copy"
   if grep -qE 'type="(unfinished|vanished|obsolete)"' "$copy"; then
     echo "$(basename "$ts"): entries unfinished, or gone from the sources:"
     awk '/<source>/ { source = $0 } /type="(unfinished|vanished|obsolete)"/ { print source; print }' \

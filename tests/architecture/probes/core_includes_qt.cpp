@@ -1,0 +1,2 @@
+// The core reaching for Qt: must not compile.
+#include <QObject>

@@ -1,0 +1,2 @@
+// The model reaching for widgets: must not compile.
+#include <QWidget>
