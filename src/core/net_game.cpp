@@ -28,6 +28,14 @@ TNetGame NetGameOf(const TGame& game, int foxColumn, int change) {
   return net;
 }
 
+int NetFoxColumn(const TGame& game) {
+  for (const TMoveRec& m : game.History())
+    if (m.PieceNbr == 0) return m.FromSq.X;
+  for (auto it = game.RedoStore().rbegin(); it != game.RedoStore().rend(); ++it)
+    if (it->PieceNbr == 0) return it->FromSq.X;
+  return game.Piece(0).Square.X;
+}
+
 std::vector<TNetMessage> NetLineMessages(const std::vector<TMoveLine>& line) {
   std::vector<TNetMessage> messages;
   for (std::size_t i = 0; i < line.size(); i += NetMovesPerLine) {

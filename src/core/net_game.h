@@ -22,6 +22,8 @@ struct TNetGame {
 };
 
 TNetGame NetGameOf(const TGame& game, int foxColumn, int change);
+// The fox's column at the game's reset: where it stood before its first move.
+int NetFoxColumn(const TGame& game);
 // The game message and its lines.
 std::vector<TNetMessage> NetGameMessages(const TNetGame& game);
 // The lines of a line of moves, numbered from 1.

@@ -20,13 +20,6 @@ QByteArray MoveListBytes(const std::vector<TMoveLine>& moves) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// The fox's column at the reset: where it stood before its first move.
-int FoxColumnOf(const TGame& game) {
-  for (const TMoveRec& m : game.History())
-    if (m.PieceNbr == 0) return m.FromSq.X;
-  return game.Piece(0).Square.X;
-}
-
 }  // namespace
 
 TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent)
@@ -137,7 +130,7 @@ void TNetSession::Breach(TNetReason reason) {
 }
 
 void TNetSession::SendGame() {
-  OwnSent = NetGameOf(Model.Game(), FoxColumnOf(Model.Game()), Changes);
+  OwnSent = NetGameOf(Model.Game(), NetFoxColumn(Model.Game()), Changes);
   for (const TNetMessage& m : NetGameMessages(*OwnSent)) Link->Send(m);
 }
 
