@@ -90,14 +90,18 @@ void TNetworkPlay::HostClick() {
   if (Net) return;
   THostDialog dialog(&Window);
   if (dialog.exec() != QDialog::Accepted) return;
-  auto session = std::make_unique<TNetSession>(Model);
-  if (!session->Host(dialog.PlaysFox() ? FoxSide : HoundSide,
-                     static_cast<quint16>(dialog.Port()))) {
-    Desktop().ShowMessage(
-        &Window,
-        tr("Cannot host a game on port %1: %2").arg(dialog.Port()).arg(session->ErrorText()),
-        TMessageKind::Error);
-    return;
+  if (!HostGame(dialog.PlaysFox() ? FoxSide : HoundSide, static_cast<quint16>(dialog.Port())))
+    Desktop().ShowMessage(&Window,
+                          tr("Cannot host a game on port %1: %2").arg(dialog.Port()).arg(Error),
+                          TMessageKind::Error);
+}
+
+bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings) {
+  if (Net) return false;
+  auto session = std::make_unique<TNetSession>(Model, timings);
+  if (!session->Host(side, port)) {
+    Error = session->ErrorText();
+    return false;
   }
   TNetSession* net = session.get();
   Start(std::move(session));
@@ -110,17 +114,24 @@ void TNetworkPlay::HostClick() {
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
   Waiting->show();
+  return true;
 }
 
 void TNetworkPlay::JoinClick() {
   if (Net) return;
   TJoinDialog dialog(&Window);
   if (dialog.exec() != QDialog::Accepted) return;
-  auto session = std::make_unique<TNetSession>(Model);
+  JoinGame(dialog.Address(), static_cast<quint16>(dialog.Port()), dialog.Code());
+}
+
+void TNetworkPlay::JoinGame(const QString& address, quint16 port, const QString& code,
+                            const TNetTimings& timings) {
+  if (Net) return;
+  auto session = std::make_unique<TNetSession>(Model, timings);
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Joining a network game"));
-  Waiting->SetText(tr("Connecting to %1, port %2...").arg(dialog.Address()).arg(dialog.Port()));
+  Waiting->SetText(tr("Connecting to %1, port %2...").arg(address).arg(port));
   connect(Waiting, &QDialog::rejected, net, &TNetSession::Quit);
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   connect(net, &TNetSession::CodeRefused, Waiting, [this](int left) {
@@ -129,7 +140,7 @@ void TNetworkPlay::JoinClick() {
   });
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
   Waiting->show();
-  net->Join(dialog.Address(), static_cast<quint16>(dialog.Port()), dialog.Code());
+  net->Join(address, port, code);
 }
 
 void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {

@@ -37,6 +37,12 @@ class TNetworkPlay : public QObject {
   // A new game with these options, proposed; false outside a network game.
   bool ProposeNewGame(int foxColumn, int firstTurnIndex);
   TNetSession* Session() const { return Net.get(); }
+  TProposalBar* ProposalBar() const { return Bar; }
+  QLabel* StateLabel() const { return StateLbl; }
+  // What the dialogs start, once their choices are made; tests call them.
+  bool HostGame(char side, quint16 port, const TNetTimings& timings = {});
+  void JoinGame(const QString& address, quint16 port, const QString& code,
+                const TNetTimings& timings = {});
 
   QAction* HostAct = nullptr;
   QAction* JoinAct = nullptr;
@@ -68,6 +74,7 @@ class TNetworkPlay : public QObject {
   std::function<std::pair<int, int>()> Options;
   std::unique_ptr<TNetSession> Net;
   QPointer<TWaitDialog> Waiting;
+  QString Error;
   QLabel* StateLbl = nullptr;
   TProposalBar* Bar = nullptr;
 };
