@@ -148,6 +148,10 @@
         <source>Board after move %1, %2</source>
         <translation>Brett nach Zug %1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -906,6 +910,12 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Legt die Auswertung als Text in die Zwischenablage (Strg+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,10 @@
         <source>Board after move %1, %2</source>
         <translation>Tablero tras la jugada %1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -906,6 +910,12 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Copia la revisión al portapapeles como texto (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>

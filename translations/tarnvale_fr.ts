@@ -148,6 +148,10 @@
         <source>Board after move %1, %2</source>
         <translation>Plateau après le coup %1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -905,6 +909,12 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Met l’analyse dans le presse-papiers sous forme de texte (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>

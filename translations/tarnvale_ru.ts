@@ -149,6 +149,10 @@
         <source>Board after move %1, %2</source>
         <translation>Доска после хода %1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -909,6 +913,12 @@ square it could move to.</source>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Помещает разбор в буфер обмена как текст (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>

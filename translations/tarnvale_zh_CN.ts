@@ -147,6 +147,10 @@
         <source>Board after move %1, %2</source>
         <translation>棋盘在第 %1 步 %2 之后</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -893,6 +897,12 @@ square it could move to.</source>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>把复盘以文本形式放到剪贴板（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1。
+%2</translation>
     </message>
 </context>
 <context>
