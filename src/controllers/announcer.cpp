@@ -30,12 +30,16 @@ QString Sentence(const QString& text) {
   return text.endsWith('.') || text.endsWith(Stop()) ? text : text + Stop();
 }
 
+// The items one after another, each pair as the pattern joins two.
+QString Joined(const QStringList& items, const QString& pattern) {
+  QString joined = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i) joined = pattern.arg(joined, items[i]);
+  return joined;
+}
+
 // A list in the language's own commas.
 QString ListOf(const QStringList& items) {
-  QString list = items.value(0);
-  for (qsizetype i = 1; i < items.size(); ++i)
-    list = Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1, %2")).arg(list, items[i]);
-  return list;
+  return Joined(items, Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1, %2")));
 }
 
 }  // namespace
@@ -151,7 +155,9 @@ void TAnnouncer::Flush() {
   QStringList line = std::exchange(Sentences, {});
   if (std::exchange(PositionWanted, false)) line << Position();
   if (!Note.isEmpty()) line << std::exchange(Note, QString());
-  if (!line.isEmpty()) AlertCtl->Say(line.join(' '));
+  // Chinese runs its sentences on without a space.
+  if (!line.isEmpty())
+    AlertCtl->Say(Joined(line, Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1 %2"))));
 }
 
 QString TAnnouncer::Position() const {
