@@ -805,8 +805,8 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1 – bester Zug: %2, langsamer: %3, Fehler: %n</numerusform>
-            <numerusform>%1 – bester Zug: %2, langsamer: %3, Fehler: %n</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
         </translation>
     </message>
     <message>
