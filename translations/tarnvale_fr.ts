@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
-        <translation>Coups listés ci-dessous. Cliquez sur un coup pour revenir juste avant</translation>
+        <translation>Les coups sont listés plus bas. Cliquez sur un coup pour revenir juste avant</translation>
     </message>
 </context>
 <context>
