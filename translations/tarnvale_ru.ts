@@ -162,7 +162,7 @@
     <name>tarnvale::TBlockedNotice</name>
     <message>
         <source>The hounds cannot move. Take a move back or start a new game.</source>
-        <translation>Гончие не могут ходить. Возьмите ход назад или начните новую партию.</translation>
+        <translation>Гончие не могут ходить. Отмените ход или начните новую партию.</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation>О выигранной позиции сообщается, и она засчитывается в счёте внизу слева. Ничего не блокируется: можно играть дальше или брать ходы назад. Если у гончих не осталось хода, а никто не выиграл, игра сообщит об этом: возьмите ход назад или начните новую партию.</translation>
+        <translation>О выигранной позиции сообщается, и она засчитывается в счёте внизу слева. Ничего не блокируется: можно играть дальше или отменять ходы. Если у гончих не осталось хода, а никто не выиграл, игра сообщит об этом: отмените ход или начните новую партию.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
