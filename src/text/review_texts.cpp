@@ -20,6 +20,11 @@ QString Tally(const QString& side, const TSideTally& t) {
       .arg(side, QString::number(t.Best), QString::number(t.Slower));
 }
 
+// Two sentences in a row, each closed by the language's own stop.
+QString TwoSentences(const QString& first, const QString& second) {
+  return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "%1. %2")).arg(first, second);
+}
+
 QString Played(const TGameReview& review, std::size_t i) {
   return ReviewCell(review, i, TReviewColumn::Move);
 }
@@ -73,11 +78,6 @@ QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn colum
       // Numbers and move texts are the same in every language.
       return QString::fromStdString(review.Text(i, column));
   }
-}
-
-// Two sentences in a row, each closed by the language's own stop.
-QString TwoSentences(const QString& first, const QString& second) {
-  return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "%1. %2")).arg(first, second);
 }
 
 QString ReviewTallies(const TGameReview& review) {

@@ -13,7 +13,6 @@ QString ReviewSideName(char side);
 QString VerdictName(TVerdict verdict);
 QString ReviewColumnTitle(int column);
 QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn column);
-QString TwoSentences(const QString& first, const QString& second);
 QString ReviewTallies(const TGameReview& review);
 QString ReviewFirstMistake(const TGameReview& review);
 QString ReviewPosition(const TGameReview& review, std::size_t position);
