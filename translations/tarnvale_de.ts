@@ -831,7 +831,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>&amp;Join a network game...</source>
-        <translation>Netzwerkspiel &amp;beitreten...</translation>
+        <translation>Netzwerkspiel bei&amp;treten...</translation>
     </message>
     <message>
         <source>L&amp;eave the network game</source>

@@ -523,11 +523,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>You play:</source>
-        <translation>Vous jouez :</translation>
+        <translation>Vous jouez&#x202f;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#x202f;:</translation>
     </message>
     <message>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
@@ -704,15 +704,15 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Host&apos;s address:</source>
-        <translation>Adresse de l&apos;hôte :</translation>
+        <translation>Adresse de l&apos;hôte&#x202f;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#x202f;:</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation>Code :</translation>
+        <translation>Code&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -833,11 +833,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>L&amp;eave the network game</source>
-        <translation>&amp;Quitter la partie en réseau</translation>
+        <translation>Q&amp;uitter la partie en réseau</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>
-        <translation>Impossible d&apos;héberger une partie sur le port %1 : %2</translation>
+        <translation>Impossible d&apos;héberger une partie sur le port %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Hosting a network game</source>
@@ -851,9 +851,9 @@ Port: %2
 Code: %3</source>
         <translation>En attente de l&apos;autre joueur.
 
-Adresses : %1
-Port : %2
-Code : %3</translation>
+Adresses&#x202f;: %1
+Port&#x202f;: %2
+Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Joining a network game</source>
@@ -865,11 +865,11 @@ Code : %3</translation>
     </message>
     <message>
         <source>The code was not right. Tries left: %1</source>
-        <translation>Le code est incorrect. Essais restants : %1</translation>
+        <translation>Le code est incorrect. Essais restants&#x202f;: %1</translation>
     </message>
     <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Trop de codes erronés ont été essayés : personne ne peut rejoindre la partie pendant une minute.</translation>
+        <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
     </message>
     <message>
         <source>The other player declined your proposal.</source>
@@ -885,11 +885,11 @@ Code : %3</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
-        <translation>Partie en réseau : vous jouez le renard.</translation>
+        <translation>Partie en réseau&#x202f;: vous jouez le renard.</translation>
     </message>
     <message>
         <source>Network game: you play the hounds.</source>
-        <translation>Partie en réseau : vous jouez les chiens.</translation>
+        <translation>Partie en réseau&#x202f;: vous jouez les chiens.</translation>
     </message>
     <message>
         <source>The network game has ended.</source>
@@ -897,11 +897,11 @@ Code : %3</translation>
     </message>
     <message>
         <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
-        <translation>L&apos;autre programme a mis fin à la connexion : il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
+        <translation>L&apos;autre programme a mis fin à la connexion&#x202f;: il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>La connexion a été coupée : l&apos;autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
+        <translation>La connexion a été coupée&#x202f;: l&apos;autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
@@ -913,11 +913,11 @@ Code : %3</translation>
     </message>
     <message>
         <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>Cette partie n&apos;accepte personne pendant un moment : trop de codes erronés ont été essayés.</translation>
+        <translation>Cette partie n&apos;accepte personne pendant un moment&#x202f;: trop de codes erronés ont été essayés.</translation>
     </message>
     <message>
         <source>The code was not right three times; the connection was closed.</source>
-        <translation>Le code a été faux trois fois ; la connexion a été fermée.</translation>
+        <translation>Le code a été faux trois fois&#x202f;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>The other program plays another version of the network game.</source>

@@ -828,7 +828,7 @@ square it could move to.</source>
     <name>tarnvale::TNetworkPlay</name>
     <message>
         <source>&amp;Host a network game...</source>
-        <translation>&amp;Создать сетевую игру...</translation>
+        <translation>Создать се&amp;тевую игру...</translation>
     </message>
     <message>
         <source>&amp;Join a network game...</source>
@@ -836,7 +836,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>L&amp;eave the network game</source>
-        <translation>&amp;Выйти из сетевой игры</translation>
+        <translation>По&amp;кинуть сетевую игру</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>

@@ -850,7 +850,7 @@ Code: %3</source>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>正在连接 %1，端口 %2...</translation>
+        <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
         <source>The code was not right. Tries left: %1</source>
@@ -866,7 +866,7 @@ Code: %3</source>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
-        <translation>正在等待对方加入...</translation>
+        <translation>正在等待对方加入……</translation>
     </message>
     <message>
         <source>Waiting for the other player…</source>
@@ -930,7 +930,7 @@ Code: %3</source>
     </message>
     <message>
         <source>Waiting for the answer...</source>
-        <translation>正在等待答复...</translation>
+        <translation>正在等待答复……</translation>
     </message>
     <message>
         <source>The other player proposes to take moves back, to %1 moves played.</source>
