@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays scripted network games between two headless peers (bench/network/
+# Plays scripted network games between two headless peers (tests/network/
 # net_peer) in network namespaces of this script's own (tvnet-*), with faults
 # on the line between them, and reports what each side saw and whether both
 # ended with the same game. Needs root; traffic stays inside the namespaces.
@@ -11,7 +11,7 @@ build=$(realpath "${1:?build dir}")
 shift
 scenarios=("$@")
 [ ${#scenarios[@]} -gt 0 ] || scenarios=(clean loss partition kill-guest kill-host delay)
-peer=$build/bench/network/net_peer
+peer=$build/tests/net_peer
 out=$build/net-faults
 mkdir -p "$out"
 for tool in nft vde_switch wirefilter; do

@@ -1,11 +1,13 @@
-// A headless player of the network game for fault runs and the benchmark:
+// A headless player of the network game for the two-process test and the
+// fault runs:
 // it hosts or joins, plays its side of a scripted game at a set pace, and
 // prints what happens with the system's monotonic clock, which both peers
 // on one machine share.
 //   net_peer host PORT fox|hounds
 //   net_peer join ADDRESS PORT CODE
 // NET_PEER_PACE_MS (default 300) is the pause before each of its moves;
-// NET_PEER_OUT names a file the final move list is written to.
+// NET_PEER_OUT names a file the final move list is written to;
+// NET_PEER_DROP_AFTER=N cuts a guest's line once the game has N moves.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -52,6 +54,7 @@ class TPeer : public QObject {
     });
     connect(&Session, &TNetSession::PeerMoved, this, [this] {
       Say("GOT", Model.Game().MoveCount());
+      DropIfDue();
       Next();
     });
     connect(&Session, &TNetSession::Ended, this, [](TNetReason reason, bool byPeer) {
@@ -77,7 +80,15 @@ class TPeer : public QObject {
     const auto m = DecodeMoveLine(Script[n]);
     Say("SENT", n + 1);
     Model.Play(m->From, m->To);
+    DropIfDue();
     Next();
+  }
+  void DropIfDue() {
+    static const int after = qEnvironmentVariableIntValue("NET_PEER_DROP_AFTER");
+    if (Dropped || after == 0 || Model.Game().MoveCount() != after || Session.IsHost()) return;
+    Dropped = true;
+    Say("DROPPED", after);
+    Session.DropLink();
   }
   void Finish() {
     if (Done) return;
@@ -99,6 +110,7 @@ class TPeer : public QObject {
   QTimer Timer;
   int Pace = 300;
   bool Done = false;
+  bool Dropped = false;
 };
 
 }  // namespace
