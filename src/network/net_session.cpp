@@ -62,6 +62,13 @@ bool TNetSession::MayMove() const {
          Model.Game().Turn() == Mine;
 }
 
+void TNetSession::TellAway(bool away) {
+  // A silent link and then its end are one absence to the player.
+  if (away == ShownAway) return;
+  ShownAway = away;
+  emit PeerAwayChanged(away);
+}
+
 void TNetSession::Quit() {
   if (Now == TState::Ended || Now == TState::Idle) return;
   EndGame(TNetReason::Quit, false);
@@ -77,7 +84,7 @@ void TNetSession::AdoptLink(TNetLink* link) {
   connect(link, &TNetLink::Ended, this,
           [this, link](TNetReason reason, bool byPeer) { LinkEnded(link, reason, byPeer); });
   connect(link, &TNetLink::AwayChanged, this, [this, link](bool away) {
-    if (link == Link && Welcomed) emit PeerAwayChanged(away);
+    if (link == Link && Welcomed) TellAway(away);
   });
 }
 
@@ -97,7 +104,7 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
       RetryingFor.start();
       RetryTimer.start();
     }
-    if (wasWelcomed || Hosting) emit PeerAwayChanged(true);
+    if (wasWelcomed || Hosting) TellAway(true);
     return;
   }
   if (lost && !Hosting && Now == TState::Reconnecting) return;  // the next try follows
@@ -223,7 +230,7 @@ void TNetSession::GameArrived(const TNetGame& game) {
     return Breach(TNetReason::GamesDiffer);
   }
   SetState(TState::Playing);
-  emit PeerAwayChanged(false);
+  TellAway(false);
   emit PeerJoined();
 }
 

@@ -103,6 +103,7 @@ class TNetSession : public QObject {
   };
 
   void SetState(TState state);
+  void TellAway(bool away);
   bool Away() const;
   void Accepted();
   void AdoptLink(TNetLink* link);
@@ -154,6 +155,7 @@ class TNetSession : public QObject {
   int Changes = 0;
   int Played = 0;  // the model's moves as this session last knew them
   bool Applying = false;
+  bool ShownAway = false;
 
   int NextId = 1;
   int OwnId = 0;
