@@ -172,22 +172,83 @@ TEST_F(THostilePeer, AnotherVersionIsToldSo) {
   EXPECT_TRUE(peer.WaitHeard("bye version\n"));
 }
 
-// A hostile host, against a guest.
-TEST(HostileHost, AGameThatCannotBeReplayedEndsTheJoinAndLeavesTheGame) {
-  QTcpServer server;
-  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-  TSide guest;
-  guest.Model.Play({0, 7}, {1, 6});
-  const TNetGame before = guest.Net();
-  guest.Session->Join("127.0.0.1", server.serverPort(), "123456");
-  ASSERT_TRUE(WaitFor([&] { return server.hasPendingConnections(); }));
-  QTcpSocket* host = server.nextPendingConnection();
-  host->write(
-      "tarnvale 1\nwelcome 0123456789abcdef0123456789abcdef hounds\n"
-      "game 0 0 fox 1 1\nline 1 c3-d4\n");
-  ASSERT_TRUE(WaitFor([&] { return guest.EndReason.has_value(); }));
-  EXPECT_EQ(*guest.EndReason, TNetReason::Illegal);
-  EXPECT_TRUE(guest.Net().SameGame(before));
+// A hostile host, against a guest: a raw server that lets the guest in
+// (the guest plays the hounds) and then breaks the rules.
+class THostileHost : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Server.listen(QHostAddress::LocalHost, 0)); }
+  // The guest joined to the raw host; returns the host's end.
+  QTcpSocket* Joined(const std::string& game = "game 0 0 fox 0 0\n") {
+    Guest.Session->Join("127.0.0.1", Server.serverPort(), "123456");
+    EXPECT_TRUE(WaitFor([&] { return Server.hasPendingConnections(); }));
+    QTcpSocket* host = Server.nextPendingConnection();
+    Heard.clear();
+    QObject::connect(host, &QTcpSocket::readyRead, [this, host] { Heard += host->readAll(); });
+    host->write(QByteArray::fromStdString(
+        "tarnvale 1\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + game));
+    return host;
+  }
+  bool WaitHeard(const QByteArray& text) {
+    return WaitFor([&] { return Heard.contains(text); });
+  }
+
+  QTcpServer Server;
+  TSide Guest;
+  QByteArray Heard;
+};
+
+TEST_F(THostileHost, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    TNetReason Reason;
+  };
+  const TCase cases[] = {
+      {"an over-long line", std::string(100000, 'x'), TNetReason::TooLong},
+      {"bytes that are not UTF-8", "beat\xC0\x80\n", TNetReason::NotUtf8},
+      {"an unknown message", "resign\n", TNetReason::Unknown},
+      {"a hound moved by the fox's side", "move 1 b1-a2\n", TNetReason::NotYourSide},
+      {"the fox twice", "move 1 a8-b7\nmove 2 b7-c6\n", TNetReason::NotYourTurn},
+      {"an illegal move", "move 1 a8-a6\n", TNetReason::Illegal},
+      {"a number out of order", "move 2 a8-b7\n", TNetReason::OutOfOrder},
+      {"a second welcome", "welcome 0123456789abcdef0123456789abcdef fox\n",
+       TNetReason::Unexpected},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Guest.Session = std::make_unique<TNetSession>(Guest.Model, TestTimings());
+    Guest.EndReason.reset();
+    QObject::connect(Guest.Session.get(), &TNetSession::Ended,
+                     [this](TNetReason reason, bool) { Guest.EndReason = reason; });
+    QTcpSocket* host = Joined();
+    ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Playing; }));
+    const int moves = c.Reason == TNetReason::NotYourTurn ? 1 : 0;
+    host->write(QByteArray::fromStdString(c.Bytes));
+    ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+    EXPECT_EQ(*Guest.EndReason, c.Reason);
+    EXPECT_TRUE(WaitHeard("bye " + QByteArray(NetReasonWord(c.Reason).data()) + "\n"));
+    EXPECT_EQ(Guest.Model.Game().MoveCount(), moves) << "only the moves before the breach";
+    delete host;
+  }
+}
+
+TEST_F(THostileHost, AGameThatCannotBeReplayedEndsTheJoinAndLeavesTheGame) {
+  Guest.Model.Play({0, 7}, {1, 6});
+  const TNetGame before = Guest.Net();
+  std::unique_ptr<QTcpSocket> host(Joined("game 0 0 fox 1 1\nline 1 c3-d4\n"));
+  ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+  EXPECT_EQ(*Guest.EndReason, TNetReason::Illegal);
+  EXPECT_TRUE(Guest.Net().SameGame(before));
+}
+
+TEST_F(THostileHost, AFloodOfHeartbeatsIsCutOff) {
+  std::unique_ptr<QTcpSocket> host(Joined());
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Playing; }));
+  QByteArray flood;
+  for (int i = 0; i < NetMaxMessagesPerSecond + 50; ++i) flood += "beat\n";
+  host->write(flood);
+  ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+  EXPECT_EQ(*Guest.EndReason, TNetReason::Flood);
 }
 
 }  // namespace
