@@ -1,5 +1,6 @@
 #include "net_link.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <algorithm>
 
@@ -47,8 +48,9 @@ TNetLink::~TNetLink() {
     return;
   }
   // A bye still on its way: the socket outlives the link until it is sent,
-  // or for a little while at most if the peer takes nothing.
-  Sock->setParent(nullptr);
+  // or for a little while at most if the peer takes nothing, and the
+  // application ends it at the latest when it quits.
+  Sock->setParent(QCoreApplication::instance());
   QTcpSocket* socket = Sock;
   connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
   QTimer::singleShot(2000, socket, [socket] {
