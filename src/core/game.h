@@ -30,6 +30,9 @@ class TGame {
   bool CanMovePiece(TSquare source, TSquare target) const;
 
   void MakeMove(int n, int c, int r);
+  // A move of a game judged where it was made, as a game taken whole from
+  // elsewhere is: a win it reaches is neither announced nor counted here.
+  void MakeMoveUnjudged(int n, int c, int r) { Step(n, c, r, false); }
   int LowestHoundRow() const;
   bool CheckForWinner(std::string& winner);
   // The side the position is won for ("Fox", "Hounds"), or empty; as

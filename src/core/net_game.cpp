@@ -61,10 +61,21 @@ std::optional<TGame> BuildNetGame(const TNetGame& net) {
   for (const TMoveLine& m : net.Line) {
     const int n = game.Cell(m.From);
     if (n == EmptyCell || game.Cell(m.To) != EmptyCell) return {};
-    game.MakeMove(n, m.To.X, m.To.Y);
+    game.MakeMoveUnjudged(n, m.To.X, m.To.Y);
   }
   while (game.MoveCount() > net.Played) game.UndoMove();
   return game;
+}
+
+int NetNewMoves(const TNetGame& mine, const TNetGame& theirs) {
+  if (mine.FoxColumn != theirs.FoxColumn || mine.FirstMover != theirs.FirstMover) return 0;
+  // A move made alone leaves nothing to redo; a line with redos was agreed.
+  if (static_cast<int>(theirs.Line.size()) != theirs.Played) return 0;
+  const auto common = std::mismatch(mine.Line.begin(), mine.Line.end(), theirs.Line.begin(),
+                                    theirs.Line.end(), SameMove);
+  const int known = static_cast<int>(common.second - theirs.Line.begin());
+  if (known < mine.Played) return 0;
+  return theirs.Played - known;
 }
 
 std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender) {

@@ -33,6 +33,12 @@ std::vector<TNetMessage> NetLineMessages(const std::vector<TMoveLine>& line);
 // no piece on its source square or one on its target.
 std::optional<TGame> BuildNetGame(const TNetGame& game);
 
+// How many moves at the end of the game received on a return are new to
+// this window's game: made while the line was down, never seen here, so a
+// win among them is still to be told and counted. Every other move was
+// judged where it was first made.
+int NetNewMoves(const TNetGame& mine, const TNetGame& theirs);
+
 // What is wrong with a move received from the side that sent it, if anything.
 std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender);
 

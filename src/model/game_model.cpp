@@ -134,6 +134,22 @@ void TGameModel::GoTo(int moveCount) {
   --Jumps;
 }
 
+void TGameModel::SetGame(int foxColumn, int firstTurnIndex, const std::vector<TMoveLine>& line,
+                         int played) {
+  Reset(foxColumn, firstTurnIndex);
+  Relay->Begin(line.size());
+  State.ReserveMoves(line.size());
+  for (const TMoveLine& m : line) {
+    const int n = State.Cell(m.From);
+    if (n == EmptyCell || State.Cell(m.To) != EmptyCell) break;
+    State.MakeMoveUnjudged(n, m.To.X, m.To.Y);
+  }
+  while (State.MoveCount() > std::max(played, 0)) State.UndoMove();
+  ++Jumps;
+  Relay->End();
+  --Jumps;
+}
+
 void TGameModel::ShowWinCounts() {
   emit WinCountsChanged();
   QCoreApplication::processEvents();

@@ -37,6 +37,11 @@ class TGameModel : public QObject {
   // the way was announced and counted when it was made. The views hear of
   // the whole way in one go. No move is finished on the way.
   void GoTo(int moveCount);
+  // Sets up a game taken whole from elsewhere, its line played and then
+  // taken back to its played moves, every win on it already told and
+  // counted where it was made. The views hear of it in one go, as a jump.
+  // Stops at a move that finds no piece on its source or one on its target.
+  void SetGame(int foxColumn, int firstTurnIndex, const std::vector<TMoveLine>& line, int played);
   // While the views hear of a GoTo's way, which they may tell as one step.
   bool Jumping() const { return Jumps > 0; }
   void ClearRedos() { State.ClearRedos(); }

@@ -221,11 +221,11 @@ void TNetSession::GameArrived(const TNetGame& game) {
     emit IncomingProposalGone();
   }
   if (joining) {
-    if (!ApplyGame(game)) return;
+    if (!ApplyGame(game, false)) return;
   } else if (game.Change > OwnSent->Change || (game.Change == OwnSent->Change && !Hosting)) {
     if (game.Change == OwnSent->Change && !game.SameGame(*OwnSent))
       return Breach(TNetReason::GamesDiffer);
-    if (game.Change > OwnSent->Change && !ApplyGame(game)) return;
+    if (game.Change > OwnSent->Change && !ApplyGame(game, true)) return;
   } else if (game.Change == OwnSent->Change && !game.SameGame(*OwnSent)) {
     return Breach(TNetReason::GamesDiffer);
   }
@@ -234,11 +234,18 @@ void TNetSession::GameArrived(const TNetGame& game) {
   emit PeerJoined();
 }
 
-bool TNetSession::ApplyGame(const TNetGame& game) {
+bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
+  const int fresh =
+      returning ? NetNewMoves(NetGameOf(Model.Game(), NetFoxColumn(Model.Game()), Changes), game)
+                : 0;
+  // New moves leave nothing to redo: they end the line.
+  const auto known = game.Line.end() - fresh;
   Applying = true;
-  Model.Reset(game.FoxColumn, FirstTurnIndex(game.FirstMover));
-  if (!game.Line.empty()) Model.ReplayFile(MoveListBytes(game.Line));
-  Model.GoTo(game.Played);
+  // What this window has seen, or never saw being played, was told and
+  // counted where it was made: it is set, not played again.
+  Model.SetGame(game.FoxColumn, FirstTurnIndex(game.FirstMover), {game.Line.begin(), known},
+                game.Played - fresh);
+  for (auto m = known; m != game.Line.end(); ++m) Model.Play(m->From, m->To);
   Applying = false;
   Changes = game.Change;
   Played = Model.Game().MoveCount();

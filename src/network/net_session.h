@@ -115,7 +115,8 @@ class TNetSession : public QObject {
   void EndGame(TNetReason reason, bool byPeer);
   void SendGame();
   void GameArrived(const TNetGame& game);
-  bool ApplyGame(const TNetGame& game);
+  // returning: the guest came back, and moves made meanwhile are new here.
+  bool ApplyGame(const TNetGame& game, bool returning);
   void PeerMove(const TNetMove& move);
   void PeerProposal(const TNetPropose& propose);
   void PeerAnswer(const TNetAnswer& answer);

@@ -118,6 +118,36 @@ TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
   EXPECT_FALSE(base.SameGame(other));
 }
 
+TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
+  const auto line = [](std::size_t moves) {
+    std::vector<TMoveLine> l;
+    for (std::size_t i = 0; i < moves; ++i)
+      l.push_back({FoxWinScript()[i].From, FoxWinScript()[i].To});
+    return l;
+  };
+  const auto game = [&](std::size_t moves, int played, int fox = 0) {
+    return TNetGame{0, fox, FoxSide, played, line(moves)};
+  };
+  struct TCase {
+    const char* Name;
+    TNetGame Mine;
+    TNetGame Theirs;
+    int New;
+  };
+  TNetGame other = game(10, 10);
+  other.Line[9] = {FoxWinScript()[9].From, {6, 3}};
+  const TCase cases[] = {
+      {"the same game", game(10, 10), game(10, 10), 0},
+      {"two moves made meanwhile", game(10, 10), game(12, 12), 2},
+      {"a move this window took back, made again", game(12, 11), game(12, 12), 0},
+      {"another move where this window took one back", game(10, 9), other, 1},
+      {"a line with moves to redo was agreed on", game(12, 12), game(12, 9), 0},
+      {"behind this window's played moves", game(10, 10), game(8, 8), 0},
+      {"other options", game(10, 10), game(12, 12, 2), 0},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(NetNewMoves(c.Mine, c.Theirs), c.New) << c.Name;
+}
+
 TEST(CheckNetMove, TakesOnlyTheSendersLegalMoveInItsTurnAndPlace) {
   TGame game;  // fox on a8, the fox to move
   struct TCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,6 +148,30 @@ TEST(TGameModelTest, GoToTellsAJumpOnceAndJudgesNothingAgain) {
   EXPECT_EQ(model.Game().MoveCount(), 0);
   model.GoTo(99);
   EXPECT_EQ(Snap(model.Game()), played);
+}
+
+TEST(TGameModelTest, SetGameSetsAWonLineAsAJumpWithoutTellingOrCountingItsWins) {
+  TGame played;
+  played.Reset(0, 0);
+  PlayLikeDrops(played, FoxWinScript());  // two wins: the last two moves
+  std::vector<TMoveLine> line;
+  for (const auto& m : FoxWinScript()) line.push_back({m.From, m.To});
+
+  TGameModel model;
+  model.Reset(0, 0);
+  TSignalLog log(model);
+  model.SetGame(0, 0, line, 12);
+  EXPECT_TRUE(log.Messages.empty());
+  EXPECT_EQ(std::count(log.Calls.begin(), log.Calls.end(), "wins"), 0);
+  EXPECT_EQ(model.Game().FoxWins(), 0);
+  EXPECT_EQ(Snap(model.Game()), Snap(played)) << "the won position keeps the winner's turn";
+
+  // Taken back to its played moves, the rest waits to be redone.
+  model.SetGame(0, 0, line, 5);
+  EXPECT_EQ(model.Game().MoveCount(), 5);
+  EXPECT_EQ(model.Game().RedoCount(), 7);
+  EXPECT_EQ(model.Game().FoxWins(), 0);
+  EXPECT_TRUE(log.Messages.empty());
 }
 
 TEST(TGameModelTest, StartsWhenTheFirstGameIsSetUp) {

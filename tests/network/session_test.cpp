@@ -202,5 +202,60 @@ TEST_F(TNetPair, AHostGoneWithoutAWordIsShownAwayAndTheGuestKeepsTrying) {
   EXPECT_EQ(Guest.Model.Game().MoveCount(), 1) << "the game stays";
 }
 
+// A game taken whole is set, not replayed: its wins were told and counted
+// where they were made, and each window keeps its own tallies.
+TEST(NetTransfer, AJoinedGameWithWinsTellsAndCountsNoneOfThem) {
+  TSide host;
+  TSide guest;
+  for (const auto& m : FoxWinScript()) host.Model.Play(m.From, m.To);
+  ASSERT_EQ(host.Model.Game().FoxWins(), 2);
+  for (const char* text : {"a8-b7", "b1-a2", "b7-a8", "a2-b3", "a8-b7", "b3-a4", "b7-a8", "a4-b5",
+                           "a8-b7", "b5-a6", "b7-a8", "a6-b7"}) {
+    const auto m = DecodeMoveLine(text);
+    guest.Model.Play(m->From, m->To);
+  }
+  ASSERT_EQ(guest.Model.Game().HoundWins(), 1);
+  int told = 0;
+  QObject::connect(&guest.Model, &TGameModel::WinnerFound, [&] { ++told; });
+
+  ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+  guest.Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
+  ASSERT_TRUE(WaitFor([&] { return guest.Session->State() == TState::Playing; }));
+  EXPECT_TRUE(guest.Net().SameGame(host.Net()));
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(guest.Model.Game().FoxWins(), 0);
+  EXPECT_EQ(guest.Model.Game().HoundWins(), 1) << "the guest's own tally stays";
+  EXPECT_EQ(host.Model.Game().FoxWins(), 2);
+}
+
+TEST_F(TNetPair, AWinMadeWhileTheLineWasDownIsToldOnceOnReturn) {
+  const auto& script = FoxWinScript();
+  for (std::size_t i = 0; i + 2 < script.size(); ++i) {
+    TSide& from = i % 2 == 0 ? Host : Guest;
+    TSide& to = i % 2 == 0 ? Guest : Host;
+    Move(from, to, MoveText(script[i].From, script[i].To).c_str());
+  }
+  int told = 0;
+  QObject::connect(&Guest.Model, &TGameModel::WinnerFound, [&] { ++told; });
+  Guest.Session->DropLink();
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+  // The fox wins, and winning keeps its turn: it wins again.
+  const std::string win = MoveText(script[10].From, script[10].To);
+  const std::string again = MoveText(script[11].From, script[11].To);
+  ASSERT_TRUE(Host.Play(win.c_str()));
+  ASSERT_TRUE(Host.Play(again.c_str()));
+  ASSERT_TRUE(WaitFor([&] { return Both(TState::Playing) && Same(); }));
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(Guest.Model.Game().FoxWins(), 2);
+
+  // A second return finds nothing new.
+  Guest.Session->DropLink();
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+  ASSERT_TRUE(WaitFor([&] { return Both(TState::Playing) && !Guest.Session->PeerAway(); }));
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(Guest.Model.Game().FoxWins(), 2);
+  EXPECT_TRUE(Same());
+}
+
 }  // namespace
 }  // namespace tarnvale
