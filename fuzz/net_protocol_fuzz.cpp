@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the network game's line reader and parser, as a
 // peer would send them, and plays what they carry on a game the way a
 // receiving window checks it: moves only when they pass, games only when
-// they replay.
+// they replay. The same bytes, whole, are a datagram for the beacon's parser.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "net_beacon.h"
 #include "net_game.h"
 #include "support/invariants.h"
 
@@ -86,6 +87,11 @@ class TReceiver {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarnvale;
   if (size == 0) return 0;
+  const std::string_view datagram(reinterpret_cast<const char*>(data), size);
+  if (const auto beacon = ParseNetBeacon(datagram)) {
+    Require(datagram.size() <= NetMaxBeaconBytes, "a beacon over its bound was read");
+    Require(FormatNetBeacon(*beacon) == datagram, "a beacon does not write back as read");
+  }
   // The first byte picks how the bytes arrive: in pieces of 1 to 256.
   const std::size_t piece = data[0] + 1u;
   std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -716,6 +716,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Code:</source>
         <translation>Code:</translation>
     </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Spiele in diesem Netzwerk:</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -960,6 +964,14 @@ Code: %3</translation>
     <message>
         <source>The other player proposes to load a saved game of %1 moves.</source>
         <translation>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, Port %3): Der Gastgeber spielt den Fuchs</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, Port %3): Der Gastgeber spielt die Hunde</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ todas las casillas a las que podría ir.</translation>
         <source>Code:</source>
         <translation>Código:</translation>
     </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Partidas en esta red:</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -958,6 +962,14 @@ Código: %3</translation>
     <message>
         <source>The other player proposes to load a saved game of %1 moves.</source>
         <translation>El otro jugador propone cargar una partida guardada de %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, puerto %3): el anfitrión juega con el zorro</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, puerto %3): el anfitrión juega con los perros</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>Code:</source>
         <translation>Code&#x202f;:</translation>
     </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Parties sur ce réseau&#x202f;:</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -933,7 +937,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>You proposed to go to %1 moves played.</source>
-        <translation>Vous avez proposé d'aller à la position après %1 coups.</translation>
+        <translation>Vous avez proposé d&apos;aller à la position après %1 coups.</translation>
     </message>
     <message>
         <source>You proposed to load a saved game of %1 moves.</source>
@@ -958,6 +962,14 @@ Code&#x202f;: %3</translation>
     <message>
         <source>The other player proposes to load a saved game of %1 moves.</source>
         <translation>L&apos;autre joueur propose de charger une partie enregistrée de %1 coups.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue le renard</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue les chiens</translation>
     </message>
 </context>
 <context>

@@ -717,6 +717,10 @@ square it could move to.</source>
         <source>Code:</source>
         <translation>Код:</translation>
     </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Игры в этой сети:</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -961,6 +965,14 @@ Code: %3</source>
     <message>
         <source>The other player proposes to load a saved game of %1 moves.</source>
         <translation>Второй игрок предлагает загрузить сохранённую партию из %1 ходов.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, порт %3): хозяин играет за лису</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, порт %3): хозяин играет за собак</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,10 @@ square it could move to.</source>
         <source>Code:</source>
         <translation>验证码：</translation>
     </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>本网络中的对局：</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -947,6 +951,14 @@ Code: %3</source>
     <message>
         <source>The other player proposes to load a saved game of %1 moves.</source>
         <translation>对方提议载入一局已保存的 %1 步棋局。</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1（%2，端口 %3）：主机方执狐狸</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1（%2，端口 %3）：主机方执猎犬</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QNetworkInterface>
 #include <QStatusBar>
+#include <QSysInfo>
 
 #include "desktop.h"
 #include "file_service.h"
@@ -46,7 +47,20 @@ bool IsBreach(TNetReason reason) {
   }
 }
 
+QString GameSeenText(const QHostAddress& address, const TNetBeacon& beacon) {
+  const QString name = QString::fromStdString(beacon.Name);
+  const QString where = address.toString();
+  return beacon.Side == FoxSide ? TNetworkPlay::tr("%1 (%2, port %3): the host plays the fox")
+                                      .arg(name, where)
+                                      .arg(beacon.Port)
+                                : TNetworkPlay::tr("%1 (%2, port %3): the host plays the hounds")
+                                      .arg(name, where)
+                                      .arg(beacon.Port);
+}
+
 }  // namespace
+
+TBeaconChannel TNetworkPlay::BeaconChannel;
 
 TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, THistoryNavigator& navigator,
                            TFileService& files, TMainMenu& menu, QMainWindow& window,
@@ -114,12 +128,22 @@ bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings)
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
   Waiting->show();
+  // Told to the local network only while the game waits for its guest.
+  std::string name = NetBeaconName(QSysInfo::machineHostName().toStdString());
+  if (name.empty()) name = "Tarnvale";
+  auto* beacon = new TBeaconSender({net->Port(), side, name}, BeaconChannel, 1000, net);
+  connect(net, &TNetSession::PeerJoined, beacon, &QObject::deleteLater);
   return true;
 }
 
 void TNetworkPlay::JoinClick() {
   if (Net) return;
   TJoinDialog dialog(&Window);
+  TBeaconListener beacons(BeaconChannel);
+  connect(&beacons, &TBeaconListener::Heard, &dialog,
+          [&dialog](const QHostAddress& address, const TNetBeacon& beacon) {
+            dialog.AddGame(GameSeenText(address, beacon), address.toString(), beacon.Port);
+          });
   if (dialog.exec() != QDialog::Accepted) return;
   JoinGame(dialog.Address(), static_cast<quint16>(dialog.Port()), dialog.Code());
 }

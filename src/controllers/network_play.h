@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "net_beacons.h"
 #include "net_session.h"
 
 class QAction;
@@ -43,6 +44,10 @@ class TNetworkPlay : public QObject {
   bool HostGame(char side, quint16 port, const TNetTimings& timings = {});
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
+
+  // Where a host's beacon goes and the join dialog listens; the tests keep
+  // it on the loopback interface.
+  static TBeaconChannel BeaconChannel;
 
   QAction* HostAct = nullptr;
   QAction* JoinAct = nullptr;

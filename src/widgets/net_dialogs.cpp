@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -54,6 +55,11 @@ int THostDialog::Port() const {
 TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Join a network game"));
   auto* form = new QFormLayout(this);
+  GameList = new QListWidget(this);
+  // A few lines: the list is a shortcut, the fields below are the way in.
+  GameList->setMaximumHeight(GameList->fontMetrics().height() * 6);
+  form->addRow(new QLabel(tr("Games on this network:"), this));
+  form->addRow(GameList);
   AddressBox = new QLineEdit(this);
   AddressBox->setMaxLength(255);
   PortBox = PortSpin(this);
@@ -72,6 +78,27 @@ TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
   connect(AddressBox, &QLineEdit::textChanged, this, check);
   connect(CodeBox, &QLineEdit::textChanged, this, check);
   check();
+  connect(GameList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (!item) return;
+    AddressBox->setText(item->data(Qt::UserRole).toString());
+    PortBox->setValue(item->data(Qt::UserRole + 1).toInt());
+  });
+  // A double click picks the game and goes on to its code.
+  connect(GameList, &QListWidget::itemActivated, CodeBox, [this] { CodeBox->setFocus(); });
+}
+
+void TJoinDialog::AddGame(const QString& text, const QString& address, int port) {
+  for (int i = 0; i < GameList->count(); ++i) {
+    QListWidgetItem* item = GameList->item(i);
+    if (item->data(Qt::UserRole).toString() == address &&
+        item->data(Qt::UserRole + 1).toInt() == port) {
+      item->setText(text);
+      return;
+    }
+  }
+  auto* item = new QListWidgetItem(text, GameList);
+  item->setData(Qt::UserRole, address);
+  item->setData(Qt::UserRole + 1, port);
 }
 
 QString TJoinDialog::Address() const {

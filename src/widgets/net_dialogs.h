@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QSpinBox;
 
 namespace tarnvale {
@@ -26,7 +27,8 @@ class THostDialog : public QDialog {
   QSpinBox* PortBox;
 };
 
-// Game > Join a network game: the host's address, port and code.
+// Game > Join a network game: the host's address, port and code, typed or
+// picked from the games seen on the local network.
 class TJoinDialog : public QDialog {
   Q_OBJECT
  public:
@@ -34,8 +36,12 @@ class TJoinDialog : public QDialog {
   QString Address() const;
   int Port() const;
   QString Code() const;
+  // A game seen on the network: listed once, its text kept up to date.
+  void AddGame(const QString& text, const QString& address, int port);
+  QListWidget* Games() const { return GameList; }
 
  private:
+  QListWidget* GameList;
   QLineEdit* AddressBox;
   QSpinBox* PortBox;
   QLineEdit* CodeBox;

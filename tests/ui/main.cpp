@@ -2,10 +2,15 @@
 
 #include <QApplication>
 
+#include "network_play.h"
+
 int main(int argc, char* argv[]) {
   // The window tests never need a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // A hosting window's beacon never leaves this computer.
+  tarnvale::TNetworkPlay::BeaconChannel.Interface = tarnvale::LoopbackInterface();
+  tarnvale::TNetworkPlay::BeaconChannel.Port = 47698;
   return RUN_ALL_TESTS();
 }

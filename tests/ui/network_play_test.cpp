@@ -1,6 +1,12 @@
 // Two windows in one process play a network game on the loopback address:
 // what each player sees and may do.
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "net_dialogs.h"
 
 #include "network_play.h"
 #include "proposal_bar.h"
@@ -116,6 +122,42 @@ TEST_F(TNetworkPlayTest, APlayerWhoLeavesIsToldToTheOther) {
   // The window plays on at one mouse.
   EXPECT_TRUE(Guest->Players->MayPickUp(1));
   EXPECT_TRUE(Guest->Players->MayPickUp(0));
+}
+
+// The join dialog lists a game that is hosted, from its beacon on the
+// loopback interface, and a pick fills in where to join it.
+TEST_F(TWindowTest, TheJoinDialogListsAHostedGameAndAPickFillsItsAddress) {
+  ASSERT_TRUE(W().Network->HostGame(HoundSide, 0, QuickTimings()));
+  const quint16 port = W().Network->Session()->Port();
+  TForm1 guest;
+  guest.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&guest));
+  QString address;
+  int pickedPort = 0;
+  QString listed;
+  bool codeEmpty = false;
+  QTimer::singleShot(0, &guest, [&] {
+    auto* dialog = qobject_cast<TJoinDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QListWidget* games = dialog->Games();
+    if (!QTest::qWaitFor([&] { return games->count() > 0; }, 5000)) {
+      dialog->reject();
+      FAIL() << "no game listed";
+    }
+    listed = games->item(0)->text();
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {},
+                      games->visualItemRect(games->item(0)).center());
+    address = dialog->Address();
+    pickedPort = dialog->Port();
+    codeEmpty = dialog->Code().isEmpty();
+    dialog->reject();
+  });
+  guest.Network->JoinAct->trigger();
+  EXPECT_EQ(address, "127.0.0.1");
+  EXPECT_EQ(pickedPort, port);
+  EXPECT_TRUE(codeEmpty) << "a beacon carries no code";
+  EXPECT_TRUE(listed.endsWith(QString(": the host plays the hounds"))) << listed.toStdString();
+  EXPECT_FALSE(guest.Network->Session()) << "a cancelled dialog joins nothing";
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "net_beacon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnvale {
+namespace {
+
+TEST(NetBeacon, ABeaconReadsBackAsSent) {
+  const TNetBeacon cases[] = {
+      {47624, FoxSide, "study"},
+      {1, HoundSide, "Ana's laptop"},
+      {65535, FoxSide, "Schülerrechner 7 — 电脑"},
+      {2000, HoundSide, std::string(NetMaxBeaconNameBytes, 'x')},
+  };
+  for (const TNetBeacon& beacon : cases) {
+    const std::string sent = FormatNetBeacon(beacon);
+    EXPECT_LE(sent.size(), NetMaxBeaconBytes) << sent;
+    EXPECT_EQ(ParseNetBeacon(sent), beacon) << sent;
+  }
+}
+
+TEST(NetBeacon, RefusesAnythingButAWholeBeaconOfItsVersion) {
+  const std::string longName(NetMaxBeaconNameBytes + 1, 'x');
+  const std::string cases[] = {
+      "",
+      "tarnvale-beacon",
+      "tarnvale-beacon 1 47624 fox",
+      "tarnvale-beacon 1 47624 fox ",
+      "tarnvale-beacon 2 47624 fox study",
+      "tarnvale-beacon 01 47624 fox study",
+      "tarnvale-beacon 1 0 fox study",
+      "tarnvale-beacon 1 047624 fox study",
+      "tarnvale-beacon 1 65536 fox study",
+      "tarnvale-beacon 1 99999999999 fox study",
+      "tarnvale-beacon 1 -1 fox study",
+      "tarnvale-beacon 1 47624 Fox study",
+      "tarnvale-beacon 1 47624 both study",
+      "tarnvale-beacon  1 47624 fox study",
+      "tarnvale-beacon 1 47624 fox " + longName,
+      "tarnvale-beacon 1 47624 fox stu\ndy",
+      "tarnvale-beacon 1 47624 fox stu\x7f"
+      "dy",
+      "tarnvale-beacon 1 47624 fox \xff\xfe",
+      "tarnvale-beacon 1 47624 fox \xc3",
+      "tarnvale 1",
+      "join 123456",
+      std::string("tarnvale-beacon 1 47624 fox st\0dy", 34),
+  };
+  for (const std::string& datagram : cases) EXPECT_FALSE(ParseNetBeacon(datagram)) << datagram;
+}
+
+TEST(NetBeacon, AComputersNameIsCutToItsBoundOnACharactersEdge) {
+  EXPECT_EQ(NetBeaconName("study"), "study");
+  EXPECT_EQ(NetBeaconName("st\tu\ndy\x7f"), "study");
+  EXPECT_EQ(NetBeaconName(""), "");
+  // 63 bytes and then a character of two: it does not fit, and goes whole.
+  const std::string name = std::string(63, 'a') + "\xc3\xbc" + "b";
+  EXPECT_EQ(NetBeaconName(name), std::string(63, 'a'));
+  EXPECT_EQ(NetBeaconName("\xff\xfe"), "");
+}
+
+}  // namespace
+}  // namespace tarnvale
