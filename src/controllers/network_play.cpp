@@ -8,6 +8,7 @@
 #include <QNetworkInterface>
 #include <QStatusBar>
 #include <QSysInfo>
+#include <QTimer>
 
 #include "desktop.h"
 #include "file_service.h"
@@ -279,7 +280,11 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
     text = tr("The other program plays another version of the network game.");
   else
     text = tr("The other player could not be reached.");
-  Desktop().ShowMessage(&Window, text, TMessageKind::Information);
+  // The box waits for the session to finish ending: its connection closes
+  // now, not once the player has read why.
+  QTimer::singleShot(0, this, [this, text] {
+    Desktop().ShowMessage(&Window, text, TMessageKind::Information);
+  });
 }
 
 bool TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {

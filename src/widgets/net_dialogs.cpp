@@ -78,6 +78,8 @@ TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
   connect(AddressBox, &QLineEdit::textChanged, this, check);
   connect(CodeBox, &QLineEdit::textChanged, this, check);
   check();
+  // The list fills by itself; the address is what a player types first.
+  AddressBox->setFocus();
   connect(GameList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (!item) return;
     AddressBox->setText(item->data(Qt::UserRole).toString());

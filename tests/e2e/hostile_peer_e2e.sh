@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real program against a hostile peer (hostile_peer.py), in a network
+# namespace of this test's own that holds only the loopback address, and in
+# an X server of its own, so nothing it sends leaves this computer.
+#   hostile_peer_e2e.sh PROGRAM
+set -euo pipefail
+program=$(realpath "${1:?program}")
+here=$(dirname "$(realpath "$0")")
+
+if [ "${2:-}" != --inner ]; then
+  for tool in xvfb-run xdotool unshare ip python3; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing; tools/setup.sh installs it"; exit 1; }
+  done
+  if [ "$(id -u)" -eq 0 ] && unshare --net true 2>/dev/null; then
+    exec unshare --net bash "$0" "$program" --inner
+  elif unshare --net --map-root-user true 2>/dev/null; then
+    exec unshare --net --map-root-user bash "$0" "$program" --inner
+  fi
+  echo "SKIP: no network namespace can be made here (no CAP_SYS_ADMIN, no user namespaces)"
+  exit 77
+fi
+
+ip link set lo up
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+  "$1" > "$2/program.log" 2>&1 &
+  pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  python3 "$3/hostile_peer.py" $pid
+' _ "$program" "$work" "$here"
