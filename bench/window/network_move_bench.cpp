@@ -228,6 +228,8 @@ void Report(const char* what, const std::vector<double>& times, int delayMs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // A peer's move is placed at once; a glide is the computer's alone.
   TBoardView::GlideTime = std::chrono::milliseconds(0);
