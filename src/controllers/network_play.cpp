@@ -282,9 +282,8 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
     text = tr("The other player could not be reached.");
   // The box waits for the session to finish ending: its connection closes
   // now, not once the player has read why.
-  QTimer::singleShot(0, this, [this, text] {
-    Desktop().ShowMessage(&Window, text, TMessageKind::Information);
-  });
+  QTimer::singleShot(
+      0, this, [this, text] { Desktop().ShowMessage(&Window, text, TMessageKind::Information); });
 }
 
 bool TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {
