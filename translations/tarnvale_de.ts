@@ -751,6 +751,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Put back</source>
         <translation>Zurückgelegt</translation>
     </message>
+    <message>
+        <source>The other player moves that piece</source>
+        <translation>Diese Figur zieht der andere Spieler</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>

@@ -749,6 +749,10 @@ todas las casillas a las que podría ir.</translation>
         <source>Put back</source>
         <translation>Pieza devuelta</translation>
     </message>
+    <message>
+        <source>The other player moves that piece</source>
+        <translation>Esa pieza la mueve el otro jugador</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>

@@ -749,6 +749,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>Put back</source>
         <translation>Pièce reposée</translation>
     </message>
+    <message>
+        <source>The other player moves that piece</source>
+        <translation>C’est l’autre joueur qui déplace cette pièce</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>

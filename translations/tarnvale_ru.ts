@@ -752,6 +752,10 @@ square it could move to.</source>
         <source>Put back</source>
         <translation>Возвращена на место</translation>
     </message>
+    <message>
+        <source>The other player moves that piece</source>
+        <translation>Этой фигурой ходит другой игрок</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>

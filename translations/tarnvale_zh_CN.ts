@@ -738,6 +738,10 @@ square it could move to.</source>
         <source>Put back</source>
         <translation>已放回</translation>
     </message>
+    <message>
+        <source>The other player moves that piece</source>
+        <translation>这枚棋子由对方走</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>

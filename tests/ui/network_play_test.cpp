@@ -4,8 +4,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "file_bytes.h"
+#include "keyboard_play.h"
+#include "main_menu.h"
 #include "net_dialogs.h"
 
 #include "network_play.h"
@@ -122,6 +126,41 @@ TEST_F(TNetworkPlayTest, APlayerWhoLeavesIsToldToTheOther) {
   // The window plays on at one mouse.
   EXPECT_TRUE(Guest->Players->MayPickUp(1));
   EXPECT_TRUE(Guest->Players->MayPickUp(0));
+}
+
+TEST_F(TNetworkPlayTest, EachWindowsOwnSaveButtonWritesTheSameBytes) {
+  Play({"a8-b7"});
+  ASSERT_TRUE(GuestHas(1));
+  Guest->Players->Person().Move(Sq("b1"), Sq("a2"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 10000));
+  Play({"b7-c6"});
+  ASSERT_TRUE(GuestHas(3));
+  QTemporaryDir dir;
+  Fake.Answers << dir.filePath("host.txt") << dir.filePath("guest.txt");
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  QTest::mouseClick(Guest->SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(ReadAll(dir.filePath("host.txt")), "a8-b7\r\nb1-a2\r\nb7-c6\r\n");
+  EXPECT_EQ(ReadAll(dir.filePath("guest.txt")), ReadAll(dir.filePath("host.txt")));
+}
+
+// In keyboard play the other player's piece is refused with its reason,
+// in its turn too, where at one mouse it would be picked up.
+TEST_F(TNetworkPlayTest, KeyboardPlayRefusesTheOtherPlayersPieceAndSaysWhy) {
+  Play({"a8-b7"});
+  ASSERT_TRUE(GuestHas(1));
+  W().MainMenu->KeyboardPlayAct->trigger();
+  ASSERT_TRUE(W().KeyboardPlay->Enabled());
+  W().Board->setFocus();
+  const auto press = [&](Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(W().Board, key);
+  };
+  press(Qt::Key_Up, 6);  // from the fox on b7 to the hound on b1, the hounds to move
+  ASSERT_EQ(W().KeyboardPlay->Cursor(), Sq("b1"));
+  press(Qt::Key_Space, 1);
+  EXPECT_EQ(W().KeyboardPlay->Held(), nullptr);
+  EXPECT_EQ(W().Board->accessibleDescription(), "The other player moves that piece");
+  EXPECT_EQ(G().MoveCount(), 1);
+  EXPECT_EQ(Guest->Game().MoveCount(), 1);
 }
 
 // The join dialog lists a game that is hosted, from its beacon on the

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <map>
@@ -15,6 +16,7 @@
 #include "file_bytes.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
+#include "network_play.h"
 #include "punctuation.h"
 #include "review_model.h"
 #include "review_window.h"
@@ -32,6 +34,7 @@ struct TToldEvent {
   QAccessible::Event Type;
   QAccessible::Role Role;
   QString Name;
+  QPointer<QObject> Object;
 };
 
 std::vector<TToldEvent>* Recorded = nullptr;
@@ -40,7 +43,8 @@ void Record(QAccessibleEvent* event) {
   if (!Recorded) return;
   if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus) return;
   if (QAccessibleInterface* face = event->accessibleInterface())
-    Recorded->push_back({event->type(), face->role(), face->text(QAccessible::Name)});
+    Recorded->push_back(
+        {event->type(), face->role(), face->text(QAccessible::Name), event->object()});
 }
 
 // The window with a reader listening: the offscreen platform's
@@ -253,6 +257,34 @@ TEST_F(TScreenReaderTest, TheComputersMoveAndItsUndoAreTold) {
   EXPECT_EQ(Heard(), (QStringList{"a8-b7. Hounds to move.", reply + ". Fox to move."}));
   W().UndoBtnClick();
   EXPECT_EQ(Heard(), QStringList{"Took back " + reply + ", a8-b7. Fox to move."});
+}
+
+// The other player's move is told in the window that receives it, as a
+// move of its own would be.
+TEST_F(TScreenReaderTest, TheOtherPlayersMoveIsToldInTheWindowThatReceivesIt) {
+  TForm1 guest;
+  guest.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&guest));
+  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0));
+  TNetSession& host = *W().Network->Session();
+  guest.Network->JoinGame("127.0.0.1", host.Port(), host.Code());
+  const auto playing = [](TForm1& w) {
+    return w.Network->Session() && w.Network->Session()->State() == TNetSession::TState::Playing;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return playing(W()) && playing(guest); }, 10000));
+  Heard();
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guest.Game().MoveCount() == 1; }, 10000));
+  QTest::qWait(1);
+  QStringList inGuest;
+  for (std::size_t i = Seen; i < Events.size(); ++i) {
+    const auto* widget = qobject_cast<QWidget*>(Events[i].Object.data());
+    if (Events[i].Type == QAccessible::NameChanged && Events[i].Role == QAccessible::AlertMessage &&
+        widget && widget->window() == &guest)
+      inGuest << Events[i].Name;
+  }
+  Seen = Events.size();
+  EXPECT_EQ(inGuest, QStringList{"a8-b7. Hounds to move."});
 }
 
 // The last move is told before its box takes the event loop, as a modal

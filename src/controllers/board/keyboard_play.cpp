@@ -128,6 +128,9 @@ void TKeyboardPlay::MoveCursor(int dc, int dr) {
 void TKeyboardPlay::Space() {
   if (!HeldPiece) {
     const int n = Model.Game().Cell(CursorSquare);
+    const char mine = Players.NetworkSide();
+    if (n != EmptyCell && mine && Model.Game().Piece(n).Side != mine)
+      return Refuse(tr("The other player moves that piece"));
     if (n == EmptyCell || !View.Piece(n)->IsDraggable() ||
         Model.Game().Piece(n).Side != Model.Game().Turn())
       return Refuse(tr("No fox or hound of the side to move here"));
