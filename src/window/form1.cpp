@@ -178,7 +178,7 @@ void TForm1::CreateObjects() {
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
   KeyPreview = new TKeyPreview(
-      *this, [this](QChar& key) { FormKeyPress(key); }, [this] { return FormEscape(); });
+      *this, [this](QChar& key) { return FormKeyPress(key); }, [this] { return FormEscape(); });
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
@@ -278,13 +278,20 @@ void TForm1::FirstTurnClick() {
   ResetBtnClick();
 }
 
-void TForm1::FormKeyPress(QChar& key) {
+bool TForm1::FormKeyPress(QChar& key) {
   const QChar upper = key.unicode() < 128 ? key.toUpper() : key;
-  if (upper != QChar('U') && upper != QChar('R')) return;
+  if (upper != QChar('U') && upper != QChar('R')) return false;
+  // Asked before the keys act: a box they open takes the focus.
+  const bool inList = movelist->hasFocus();
   // The keys do what the buttons do.
-  const bool acted = upper == QChar('U') ? Navigator->Undo() : Navigator->Redo();
-  // A letter that went into the move list would be saved with the moves.
-  if (acted && movelist->hasFocus()) key = QChar();
+  if (upper == QChar('U'))
+    Navigator->Undo();
+  else
+    Navigator->Redo();
+  // A letter that went into the move list would be saved with the moves,
+  // whether it acted or not.
+  if (inList) key = QChar();
+  return true;
 }
 
 bool TForm1::FormEscape() {
@@ -334,7 +341,10 @@ void TForm1::LoadbtnClick() {
 }
 
 void TForm1::ReviewGameClick() {
-  if (!Review) Review = new TReviewWindow(Model, *Navigator, this);
+  if (!Review) {
+    Review = new TReviewWindow(Model, *Navigator, this);
+    KeyPreview->Watch(*Review);
+  }
   Review->Open();
 }
 

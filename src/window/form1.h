@@ -52,7 +52,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
 
   // Handlers.
   void FormActivate();
-  void FormKeyPress(QChar& key);
+  // True when the key was the window's (U or R), whether it acted or not.
+  bool FormKeyPress(QChar& key);
   // Escape does the innermost thing there is to undo; false when nothing.
   bool FormEscape();
   void StaticText1Click();
