@@ -20,7 +20,7 @@ namespace {
 
 // A line from a file, shown safely in a message.
 QString Printable(const std::string& line) {
-  QString text = QString::fromLatin1(line.substr(0, 40));
+  QString text = QString::fromUtf8(line.substr(0, 40));
   for (QChar& ch : text)
     if (!ch.isPrint()) ch = QChar('?');
   return line.size() > 40 ? text + QStringLiteral("...") : text;
@@ -73,7 +73,9 @@ void TFileService::Save(const QStringList& lines) {
     return;
   }
   std::vector<std::string> text;
-  for (const QString& line : lines) text.push_back(line.toLatin1().toStdString());
+  // Moves are ASCII, so their bytes are the same; words the player typed
+  // keep every letter.
+  for (const QString& line : lines) text.push_back(line.toUtf8().toStdString());
   const std::string bytes = JoinMoveLines(text);
   // Written aside and renamed over the old file only when complete.
   QSaveFile file(SaveDialog1.FileName);
