@@ -23,6 +23,7 @@ TPlayer& TPlayers::Seat(char side) const {
 
 void TPlayers::SetComputerSide(char side) {
   Engine->SetSide(side);
+  if (Rewinding) Engine->Hold();
   emit SeatsChanged();
 }
 
@@ -49,6 +50,11 @@ int TPlayers::UndoSteps() {
 
 void TPlayers::HistoryStepped() {
   HoldAll();
+}
+
+void TPlayers::SetRewinding(bool rewinding) {
+  Rewinding = rewinding;
+  if (rewinding) HoldAll();
 }
 
 void TPlayers::Consider() {

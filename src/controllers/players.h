@@ -33,6 +33,9 @@ class TPlayers : public QObject {
   int UndoSteps();
   // A redo or a rewind: everyone holds back.
   void HistoryStepped();
+  // While a rewind runs the computer holds back, also when it is given a
+  // side meanwhile.
+  void SetRewinding(bool rewinding);
   // The position has settled: the side to move may take its turn.
   void Consider();
 
@@ -49,6 +52,7 @@ class TPlayers : public QObject {
   TGameModel& Model;
   THumanPlayer* Human;
   TComputerPlayer* Engine;
+  bool Rewinding = false;
 };
 
 }  // namespace tarnvale

@@ -265,6 +265,10 @@ void TForm1::CreateBoard() {
 
 void TForm1::CreatePieces() {
   BoardView->CreatePieces(Board, ColWPx, RowHPx);
+  // A piece in the hand ends a rewind, as a move does: the next step would
+  // take it from under the pointer.
+  for (int n = 0; n < NbrPieces; ++n)
+    connect(BoardView->Piece(n), &TPiece::DragStarted, Navigator, &THistoryNavigator::StopRewind);
   ResetBtnClick();
 }
 
@@ -331,10 +335,14 @@ void TForm1::ShowLabelsClick() {
 }
 
 void TForm1::SaveBtnClick() {
+  // What is saved is the list as it stands when Save was chosen, so no
+  // rewind goes on behind the dialog.
+  Navigator->StopRewind();
   Files->Save(movelist->Lines());
 }
 
 void TForm1::LoadbtnClick() {
+  Navigator->StopRewind();
   Announcer->BeginLoad();
   Files->Load();
   Announcer->EndLoad();
