@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +54,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->horizontalHeader()->setStretchLastSection(true);
   SizeColumns();
   Table->setFocus();  // the arrow keys step through the game from the start
+  Table->installEventFilter(this);
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TReviewWindow::RowChosen);
 
@@ -132,6 +134,23 @@ void TReviewWindow::Open() {
   show();
   raise();
   activateWindow();
+}
+
+bool TReviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A table's Home and End go to the first and last column of the row; here
+  // a row is a move, so they go to the first and the last move.
+  if (watched == Table && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int rows = Rows->rowCount();
+    const bool home = key->key() == Qt::Key_Home, end = key->key() == Qt::Key_End;
+    if ((home || end) && key->modifiers() == Qt::NoModifier && rows > 0) {
+      Table->selectionModel()->setCurrentIndex(
+          Rows->index(home ? 0 : rows - 1, 0),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TReviewWindow::showEvent(QShowEvent* event) {

@@ -36,6 +36,7 @@ class TReviewWindow : public QWidget {
   QPushButton* CopyBtn = nullptr;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

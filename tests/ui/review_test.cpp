@@ -264,6 +264,30 @@ TEST_F(TReviewTest, GoingToARowAndBackRestoresTheGameWithItsRedoStore) {
   EXPECT_EQ(G().FoxWins(), 2);
 }
 
+// In the table a row is a move: Home and End go to the first and the last
+// one, as Ctrl+Home and Ctrl+End do.
+TEST_F(TReviewTest, HomeAndEndInTheTableGoToTheFirstAndTheLastMove) {
+  Play(ThrownGame);
+  const TWhole played = Whole();
+  ASSERT_NO_FATAL_FAILURE(OpenReview());
+  ClickRow(5);
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Moves;
+  } steps[] = {{Qt::Key_Home, {}, 1},
+               {Qt::Key_End, {}, 15},
+               {Qt::Key_Home, Qt::ControlModifier, 1},
+               {Qt::Key_End, Qt::ControlModifier, 15}};
+  for (const auto& step : steps) {
+    QTest::keyClick(&Table(), step.Key, step.Modifiers);
+    Settle();
+    EXPECT_EQ(G().MoveCount(), step.Moves) << step.Key << ' ' << step.Modifiers;
+    EXPECT_EQ(Table().currentIndex().row(), step.Moves - 1);
+  }
+  EXPECT_EQ(Whole(), played);
+}
+
 TEST_F(TReviewTest, PlotPointsAreReachedByKeysAndTellTheirMoveOnHover) {
   Play({ThrownGame.begin(), ThrownGame.begin() + 6});
   ASSERT_NO_FATAL_FAILURE(OpenReview());
