@@ -130,6 +130,12 @@ void TFileService::Load() {
   // ended there would.
   const TReplayResult result =
       Model.ReplayFile(std::move(bytes), [&](std::size_t line, std::size_t lines) {
+        // Filling the list takes no Cancel: the dialog closes before it.
+        if (line == lines) {
+          if (progress) progress->Update(total);
+          progress.reset();
+          return true;
+        }
         if (!progress) {
           total = static_cast<int>(lines);
           progress = Desktop().StartProgress(Window, tr("Loading the moves..."), total);
@@ -137,7 +143,6 @@ void TFileService::Load() {
         return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
       });
   disconnect(asked);
-  if (progress) progress->Update(total);
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.
   Model.ClearRedos();
