@@ -353,7 +353,7 @@ void TForm1::ReviewGameClick() {
     Review = new TReviewWindow(Model, *Navigator, this);
     KeyPreview->Watch(*Review);
   }
-  Review->Open();
+  Review->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

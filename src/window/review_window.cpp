@@ -18,6 +18,7 @@
 #include "review_plot.h"
 #include "review_texts.h"
 #include "translations.h"
+#include "window_placement.h"
 
 namespace tarnvale {
 
@@ -87,6 +88,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
 
   connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
   resize(820, 560);
+  setMinimumSize(ReviewLeastSize);
 }
 
 void TReviewWindow::SizeColumns() {
@@ -119,17 +121,22 @@ void TReviewWindow::SizeColumns() {
     header->resizeSection(c, width(longest[c] + QStringList{ReviewColumnTitle(c)}));
 }
 
-void TReviewWindow::Open() {
+void TReviewWindow::Open(const QRect& board) {
   Rows->Start();
   if (!Placed) {
     Placed = true;
-    // Beside the board's window where the screen has room, else over its
-    // corner, so the board stays in sight.
-    const QWidget* board = parentWidget();
-    const QRect frame = board->frameGeometry();
-    const QRect screen = board->screen()->availableGeometry();
-    const QPoint right(frame.right() + 1, frame.top());
-    move(right.x() + width() <= screen.right() ? right : frame.topLeft() + QPoint(40, 40));
+    // Placed by its frame, which is taken to be as wide as the main
+    // window's; a window manager may still put it elsewhere.
+    const QWidget* main = parentWidget();
+    const QRect frame = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect place =
+        PlaceClearOfBoard(frame, board, size().grownBy(margins), ReviewLeastSize.grownBy(margins),
+                          main->screen()->availableGeometry());
+    resize(place.size().shrunkBy(margins));
+    move(place.topLeft());
   }
   show();
   raise();
