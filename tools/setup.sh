@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libg
   clang-14 libclang-rt-14-dev
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin "$@")
 
 missing=()
