@@ -173,6 +173,11 @@ struct TSameMovesCase {
   QByteArray Bytes;
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TSameMovesCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TSameMovesTest : public TFilesTest, public testing::WithParamInterface<TSameMovesCase> {};
 
 TEST_P(TSameMovesTest, LoadsAsTheSavedFormDoes) {
@@ -238,6 +243,11 @@ struct TBadLineCase {
   int LineNumber;  // of the bad line; the lines before it are good
   const char* LineText;
 };
+
+// Named in the test results, not shown as bytes.
+void PrintTo(const TBadLineCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class TBadLineTest : public TFilesTest, public testing::WithParamInterface<TBadLineCase> {};
 

@@ -64,6 +64,11 @@ struct TSpecialCase {
   TSpecial Kind;
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TSpecialCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TSpecialFileTest : public TLoadEdgesTest, public testing::WithParamInterface<TSpecialCase> {
  protected:
   // Makes the special file and returns its path.

@@ -234,6 +234,11 @@ struct TKeyCase {
   bool Lands;
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TKeyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TUndoKeyTest : public TUndoTest, public testing::WithParamInterface<TKeyCase> {};
 
 TEST_P(TUndoKeyTest, KeyActsAndStillReachesTheControl) {
