@@ -178,7 +178,8 @@ void TForm1::CreateObjects() {
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
   KeyPreview = new TKeyPreview(
-      *this, [this](QChar& key) { return FormKeyPress(key); }, [this] { return FormEscape(); });
+      *this, [this](QChar& key, const QWidget* typedIn) { return FormKeyPress(key, typedIn); },
+      [this] { return FormEscape(); });
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
@@ -282,11 +283,11 @@ void TForm1::FirstTurnClick() {
   ResetBtnClick();
 }
 
-bool TForm1::FormKeyPress(QChar& key) {
+bool TForm1::FormKeyPress(QChar& key, const QWidget* typedIn) {
   const QChar upper = key.unicode() < 128 ? key.toUpper() : key;
   if (upper != QChar('U') && upper != QChar('R')) return false;
   // Asked before the keys act: a box they open takes the focus.
-  const bool inList = movelist->hasFocus();
+  const bool inList = typedIn == movelist;
   // The keys do what the buttons do.
   if (upper == QChar('U'))
     Navigator->Undo();

@@ -90,8 +90,9 @@ class TFakeDesktop : public TDesktop {
     box.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
     box.hide();
-    // Until the desktop activates the window again, no control has the focus.
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    // Until the desktop activates the window again, the application counts
+    // no control as focused; the window still hands keys to its own.
+    QApplication::setActiveWindow(nullptr);
   }
 
   TDesktop* Previous;

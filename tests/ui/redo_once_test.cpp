@@ -151,7 +151,9 @@ TEST_P(TRedoOnceTest, RedoesOneMoveAndCountsOneWin) {
   ASSERT_NO_FATAL_FAILURE(SetUpGame());
   const int wins = G().FoxWins();
   QWidget* focused = std::get<0>(GetParam()).Focus(*this);
-  ASSERT_TRUE(focused->hasFocus());
+  // The window hands keys to it, whether or not the desktop has given the
+  // window back its focus after the last box.
+  ASSERT_EQ(focused->window()->focusWidget(), focused);
   std::get<1>(GetParam()).Make(*this, focused);
   ExpectOneStep(11, wins + 1, 1);
 }
@@ -162,7 +164,9 @@ TEST_P(TUndoOnceTest, AfterAWinningRedoTakesOneMoveBack) {
   W().RedoBtnClick();
   ASSERT_EQ(G().MoveCount(), 11);
   QWidget* focused = std::get<0>(GetParam()).Focus(*this);
-  ASSERT_TRUE(focused->hasFocus());
+  // The window hands keys to it, whether or not the desktop has given the
+  // window back its focus after the last box.
+  ASSERT_EQ(focused->window()->focusWidget(), focused);
   std::get<1>(GetParam()).Make(*this, focused);
   ExpectOneStep(10, wins + 1, 1);
 }
