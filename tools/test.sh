@@ -17,7 +17,7 @@ stage() {
   shift
   local log=$logs/$name.log
   if "$@" > "$log" 2>&1; then
-    echo "$name: ok (log: $log)"
+    [ -n "${counted:-}" ] || echo "$name: ok (log: $log)"
     return 0
   fi
   tail -n 40 "$log"
@@ -30,14 +30,14 @@ ctest_stage() {
   local name=$1 dir=$2
   shift 2
   local status=0
-  stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+  counted=1 stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
   local total fails
   total=$(sed -n 's/.* tests failed out of \([0-9]*\)/\1/p' "$logs/$name.log" | tail -n 1)
   fails=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' "$logs/$name.log" | tail -n 1)
   if [ -n "$total" ]; then
     passed=$((passed + total - fails))
     failed=$((failed + fails))
-    echo "$name: $((total - fails)) of $total tests passed"
+    echo "$name: $((total - fails)) of $total tests passed (log: $logs/$name.log)"
   elif [ $status -ne 0 ]; then
     failed=$((failed + 1))
   fi
