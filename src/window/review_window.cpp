@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "review_plot.h"
 #include "review_texts.h"
 #include "translations.h"
+#include "window_placement.h"
 
 namespace tarnvale {
 
@@ -54,6 +56,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->horizontalHeader()->setStretchLastSection(true);
   SizeColumns();
   Table->setFocus();  // the arrow keys step through the game from the start
+  Table->installEventFilter(this);
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TReviewWindow::RowChosen);
 
@@ -87,6 +90,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
   const QMargins margins = layout->contentsMargins();
   resize(std::max(820, TableWidth + margins.left() + margins.right()), 560);
+  setMinimumSize(ReviewLeastSize);
 }
 
 void TReviewWindow::SizeColumns() {
@@ -133,21 +137,43 @@ void TReviewWindow::SizeColumns() {
   TableWidth = total + frame;
 }
 
-void TReviewWindow::Open() {
+void TReviewWindow::Open(const QRect& board) {
   Rows->Start();
   if (!Placed) {
     Placed = true;
-    // Beside the board's window where the screen has room, else over its
-    // corner, so the board stays in sight.
-    const QWidget* board = parentWidget();
-    const QRect frame = board->frameGeometry();
-    const QRect screen = board->screen()->availableGeometry();
-    const QPoint right(frame.right() + 1, frame.top());
-    move(right.x() + width() <= screen.right() ? right : frame.topLeft() + QPoint(40, 40));
+    // Placed by its frame, which is taken to be as wide as the main
+    // window's; a window manager may still put it elsewhere.
+    const QWidget* main = parentWidget();
+    const QRect frame = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect place =
+        PlaceClearOfBoard(frame, board, size().grownBy(margins), ReviewLeastSize.grownBy(margins),
+                          main->screen()->availableGeometry());
+    resize(place.size().shrunkBy(margins));
+    move(place.topLeft());
   }
   show();
   raise();
   activateWindow();
+}
+
+bool TReviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A table's Home and End go to the first and last column of the row; here
+  // a row is a move, so they go to the first and the last move.
+  if (watched == Table && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int rows = Rows->rowCount();
+    const bool home = key->key() == Qt::Key_Home, end = key->key() == Qt::Key_End;
+    if ((home || end) && key->modifiers() == Qt::NoModifier && rows > 0) {
+      Table->selectionModel()->setCurrentIndex(
+          Rows->index(home ? 0 : rows - 1, 0),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TReviewWindow::showEvent(QShowEvent* event) {
