@@ -53,7 +53,12 @@ void TBeaconListener::ReadAll() {
     const QByteArray& bytes = d.data();
     const auto beacon =
         ParseNetBeacon(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (beacon && Joined) emit Heard(d.senderAddress(), *beacon);
+    // A beacon of this computer's own can come with no source address.
+    const QHostAddress from =
+        d.senderAddress().isNull() || d.senderAddress() == QHostAddress(QHostAddress::AnyIPv4)
+            ? QHostAddress(QHostAddress::LocalHost)
+            : d.senderAddress();
+    if (beacon && Joined) emit Heard(from, *beacon);
   }
 }
 

@@ -58,6 +58,8 @@ TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
   GameList = new QListWidget(this);
   // A few lines: the list is a shortcut, the fields below are the way in.
   GameList->setMaximumHeight(GameList->fontMetrics().height() * 6);
+  // Wide enough for a computer's name, its address and the host's side.
+  GameList->setMinimumWidth(GameList->fontMetrics().averageCharWidth() * 56);
   form->addRow(new QLabel(tr("Games on this network:"), this));
   form->addRow(GameList);
   AddressBox = new QLineEdit(this);
