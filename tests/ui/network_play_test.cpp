@@ -179,13 +179,22 @@ TEST_F(TWindowTest, TheJoinDialogListsAHostedGameAndAPickFillsItsAddress) {
     auto* dialog = qobject_cast<TJoinDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     QListWidget* games = dialog->Games();
-    if (!QTest::qWaitFor([&] { return games->count() > 0; }, 5000)) {
+    // Other tests running beside this one may host games of their own.
+    const QString mine = QString(", port %1)").arg(port);
+    QListWidgetItem* item = nullptr;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+          const auto found = games->findItems(mine, Qt::MatchContains);
+          item = found.isEmpty() ? nullptr : found.first();
+          return item != nullptr;
+        },
+        5000);
+    if (!seen) {
       dialog->reject();
-      FAIL() << "no game listed";
+      FAIL() << "the game is not listed";
     }
-    listed = games->item(0)->text();
-    QTest::mouseClick(games->viewport(), Qt::LeftButton, {},
-                      games->visualItemRect(games->item(0)).center());
+    listed = item->text();
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(item).center());
     address = dialog->Address();
     pickedPort = dialog->Port();
     codeEmpty = dialog->Code().isEmpty();
