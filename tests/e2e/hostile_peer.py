@@ -11,6 +11,8 @@ import os, socket, subprocess, sys, time
 pid = int(sys.argv[1])
 CODE = "123456"
 failures = []
+# Under a sanitizer the figures are shown, not bounded.
+bounded = not os.environ.get("HOSTILE_RSS_UNBOUNDED")
 
 
 def rss_kib():
@@ -29,15 +31,22 @@ def wait_window(name, seconds=10):
     deadline = time.time() + seconds
     while time.time() < deadline:
         found = xdo("search", "--onlyvisible", "--pid", str(pid), "--name", name)
+        # A search may also list the main window, whatever the name.
+        found = [w for w in found if w != main]
         if found:
-            # The newest window of that name; a search may also list its owner.
             return found[-1]
         time.sleep(0.05)
     return None
 
 
 def main_window():
-    return wait_window("^Tarnvale V")
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        found = xdo("search", "--onlyvisible", "--pid", str(pid), "--name", "^Tarnvale V")
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    return None
 
 
 def press(window, *keys):
@@ -137,7 +146,7 @@ def as_host(server, case, send, expected, seconds=10):
           f"{'ok' if ok else 'FAIL'}")
     if not ok:
         failures.append(f"{case}: bye {bye}, expected {expected}, box answered {answered}")
-    if grown > 20 * 1024:
+    if bounded and grown > 20 * 1024:
         failures.append(f"{case}: memory grew by {grown} KiB")
 
 
@@ -206,20 +215,36 @@ if not main:
     sys.exit("the program's window did not appear")
 baseline = rss_kib()
 
-# The program hosts on a port of its own choosing in the dialog.
-press(main, "alt+g")
-time.sleep(0.2)
-xdo("key", "h")
-host_dialog = wait_window("^Host a network game$")
-if not host_dialog:
-    sys.exit("the host dialog did not open")
-xdo("windowfocus", "--sync", host_dialog)
-xdo("key", "Tab", "ctrl+a")
-xdo("type", "--delay", "5", "47631")
-xdo("key", "Return")
-if not wait_window("^Hosting a network game$"):
+# The program hosts on the default port: the namespace is this test's own.
+PORT = 47624
+def listening():
+    return f":{PORT} " in subprocess.run(["ss", "-ltn"], capture_output=True, text=True).stdout
+
+
+def host():
+    # Keys sent while a window is still being mapped can be lost: try again.
+    for _ in range(3):
+        dialog = wait_window("^Host a network game$", 1)
+        if not dialog:
+            press(main, "alt+g")
+            time.sleep(0.3)
+            xdo("key", "h")
+            dialog = wait_window("^Host a network game$", 5)
+        if dialog:
+            # Its OK button is the default once the dialog has the keyboard.
+            time.sleep(0.3)
+            press(dialog, "Return")
+        deadline = time.time() + 3
+        while time.time() < deadline:
+            if listening():
+                return True
+            time.sleep(0.05)
+    return False
+
+
+if not host():
     sys.exit("the program did not host")
-door(47631)
+door(PORT)
 press(wait_window("^Hosting a network game$"), "Escape")
 time.sleep(0.3)
 close_boxes()
@@ -234,7 +259,7 @@ for case, send, expected in CASES:
 grown = rss_kib() - baseline
 print(f"VmRSS over the whole run: {grown:+d} KiB; the program is "
       f"{'running' if os.path.exists(f'/proc/{pid}') else 'GONE'}")
-if grown > 40 * 1024:
+if bounded and grown > 40 * 1024:
     failures.append(f"memory grew by {grown} KiB over the run")
 if failures:
     print("FAILURES:\n  " + "\n  ".join(failures))

@@ -21,6 +21,9 @@ if [ "${2:-}" != --inner ]; then
 fi
 
 ip link set lo up
+# A sanitizer's allocator holds freed memory back for a while: its VmRSS
+# says nothing of a bound, which the normal build checks.
+if ldd "$program" 2>/dev/null | grep -q libasan; then export HOSTILE_RSS_UNBOUNDED=1; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
