@@ -9,7 +9,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libg
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
   xvfb xauth xdotool imagemagick
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin "$@")
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  orca speech-dispatcher openbox "$@")
 
 missing=()
 for p in "${packages[@]}"; do

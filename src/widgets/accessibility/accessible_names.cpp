@@ -35,13 +35,13 @@ class TFooterAccessible : public QAccessibleWidget {
   }
 };
 
-// The alert line is named by what it says now.
-class TStatusAlertAccessible : public QAccessibleWidget {
+// The status bar's notification is named by what it says now.
+class TStatusLineAccessible : public QAccessibleWidget {
  public:
-  explicit TStatusAlertAccessible(TStatusAlert* alert)
-      : QAccessibleWidget(alert, QAccessible::AlertMessage) {}
+  explicit TStatusLineAccessible(TStatusLine* line)
+      : QAccessibleWidget(line, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget())->Text();
+    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget()->parentWidget())->Text();
     return QAccessibleWidget::text(t);
   }
 };
@@ -124,7 +124,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
   if (className == QLatin1String("tarnvale::TReviewWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   if (className == QLatin1String("tarnvale::TStatusAlert"))
-    return new TStatusAlertAccessible(static_cast<TStatusAlert*>(object));
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+  if (className == QLatin1String("tarnvale::TStatusLine"))
+    return new TStatusLineAccessible(static_cast<TStatusLine*>(object));
   return nullptr;
 }
 
