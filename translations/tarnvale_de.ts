@@ -148,6 +148,14 @@
         <source>Board after move %1, %2</source>
         <translation>Brett nach Zug %1, %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Noch kein Zug</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Letzter Zug: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>

@@ -148,6 +148,14 @@
         <source>Board after move %1, %2</source>
         <translation>Tablero tras la jugada %1, %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aún no hay ninguna jugada</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Última jugada: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>

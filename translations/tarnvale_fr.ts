@@ -148,6 +148,14 @@
         <source>Board after move %1, %2</source>
         <translation>Plateau après le coup %1, %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aucun coup pour l’instant</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Dernier coup : %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>

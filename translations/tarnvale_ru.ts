@@ -149,6 +149,14 @@
         <source>Board after move %1, %2</source>
         <translation>Доска после хода %1, %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Ходов ещё не было</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Последний ход: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>

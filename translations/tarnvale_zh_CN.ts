@@ -147,6 +147,14 @@
         <source>Board after move %1, %2</source>
         <translation>棋盘在第 %1 步 %2 之后</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>还没有走棋</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>上一步：%1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>

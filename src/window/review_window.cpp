@@ -1,5 +1,7 @@
 #include "review_window.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include "review_model.h"
 #include "review_plot.h"
 #include "review_texts.h"
+#include "status_alert.h"
 #include "translations.h"
 
 namespace tarnvale {
@@ -134,6 +137,22 @@ void TReviewWindow::Open() {
   activateWindow();
 }
 
+void TReviewWindow::changeEvent(QEvent* event) {
+  // A reader takes a line from a window only once it is the active one.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Rows->Review())
+    TellSummary(SummaryLbl->text());
+  QWidget::changeEvent(event);
+}
+
+void TReviewWindow::TellSummary(const QString& summary) {
+  // A reader reads where the focus lands, the table, and not the summary
+  // above it; the summary is told as the window opens or the review ends.
+  if (!isActiveWindow() || !QAccessible::isActive() || summary == ToldSummary) return;
+  ToldSummary = summary;
+  if (!SummaryLine) SummaryLine = new TStatusAlert(this);
+  SummaryLine->Say(summary);
+}
+
 void TReviewWindow::showEvent(QShowEvent* event) {
   Rows->SetActive(true);
   QWidget::showEvent(event);
@@ -141,6 +160,7 @@ void TReviewWindow::showEvent(QShowEvent* event) {
 
 void TReviewWindow::hideEvent(QHideEvent* event) {
   Rows->SetActive(false);
+  ToldSummary.clear();  // told again when the window opens again
   QWidget::hideEvent(event);
 }
 
@@ -156,6 +176,7 @@ void TReviewWindow::RowsChanged() {
     SummaryLbl->setAccessibleDescription(summary);
     Table->setAccessibleDescription(summary);
   }
+  if (review) TellSummary(summary);
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;

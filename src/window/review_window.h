@@ -13,6 +13,7 @@ class TGameModel;
 class THistoryNavigator;
 class TReviewModel;
 class TReviewPlot;
+class TStatusAlert;
 
 // The game review: a summary line, the plot of the outlook and the table
 // of judged moves, following the game on the board as it changes. It is
@@ -38,16 +39,21 @@ class TReviewWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void RowsChanged();
   void RowChosen(const QModelIndex& current);
   void GoTo(int position);
   void SizeColumns();
+  void TellSummary(const QString& summary);
 
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
+  // Made for a screen reader only: it speaks the summary as it is shown.
+  TStatusAlert* SummaryLine = nullptr;
+  QString ToldSummary;
 };
 
 }  // namespace tarnvale

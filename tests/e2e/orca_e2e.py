@@ -1,8 +1,8 @@
 """Plays Tarnvale by keys while Orca runs, and checks what Orca speaks.
 
 Each case is the keys a player presses and the sentence Orca must speak
-after them; what Orca speaks comes from its debug log, one "SPEECH OUTPUT"
-line a sentence. The cases follow one another in one game, as a player
+after them; what Orca speaks comes from its speech log, one "SPEECH
+OUTPUT" line a sentence. The cases follow one another in one game, as a player
 would go on, then the German window is opened once.
 
     orca_e2e.py PROGRAM WORK_DIR
@@ -15,7 +15,9 @@ import sys
 import time
 
 WAIT = 10  # seconds for Orca to speak
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# One record a sentence; a sentence may hold a line break.
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?: voice=\S+| ?\{[^\n]*\})?\n(?=SPEECH OUTPUT: |\Z)",
+                    re.MULTILINE | re.DOTALL)
 CELL = re.compile(r"^[a-h][1-8], ")
 TEN_MOVES = ["a8-b7", "b1-a2", "b7-a6", "d1-c2", "a6-b5", "c2-b3", "b5-c4", "f1-e2", "c4-d3",
              "h1-g2"]
@@ -37,7 +39,9 @@ class Orca:
         with open(self.log, "rb") as f:
             f.seek(self.read)
             chunk = f.read()
-        end = chunk.rfind(b"\n") + 1
+        # Orca writes each record whole; a chunk that does not end a line is
+        # left for the next look.
+        end = len(chunk) if chunk.endswith(b"\n") else chunk.rfind(b"\nSPEECH OUTPUT: ") + 1
         self.read += end
         now = time.monotonic()
         for match in SPOKEN.finditer(chunk[:end].decode("utf-8", "replace")):
@@ -48,7 +52,7 @@ class Orca:
         size = -1
         while os.path.getsize(self.log) != size:
             size = os.path.getsize(self.log)
-            time.sleep(0.2)
+            time.sleep(0.1)
         self.poll()
 
     def wait_for(self, since, check, what, seconds=WAIT):
@@ -86,9 +90,9 @@ def keys(orca, *names):
             for modifier in held:
                 xdotool += ["sleep", "0.06", "keyup", modifier]
             subprocess.run(xdotool, check=True)
-        # The reader's handling of one key before the next; a menu takes
-        # longer to open.
-        time.sleep(0.5 if name.startswith(("alt+", "ctrl+o")) else 0.15)
+        # Each key once Orca has handled the last: Qt 6.4 passes every key
+        # by the reader first and loses keys when the reader falls behind.
+        orca.settle()
 
 
 def open_menu(orca, letter, first):
@@ -112,7 +116,7 @@ def same(text):
 
 
 def matching(pattern):
-    return lambda line: re.fullmatch(pattern, line) is not None
+    return lambda line: re.fullmatch(pattern, line, re.DOTALL) is not None
 
 
 def menu(letter, first, *items):
@@ -150,10 +154,20 @@ CASES = [
     ("a hint", menu("p", "Show analysis", "h"), same("Hint: a8-b7."), False),
     ("a load", ["ctrl+o", "heard:dialog", "type:{game}", "Return"],
      same("Loaded 10 moves, the last h1-g2. Fox to move."), False),
-    ("a rewind step", ["ctrl+z"], same("Took back h1-g2. Hounds to move."), False),
+    ("what the window shows", ["ctrl+i"],
+     same("Fox moves. Fox won 0 games. Hound won 0 games. Last move h1-g2."), False),
+    ("an undo after the load", ["ctrl+z"], same("Took back h1-g2. Hounds to move."), False),
     ("the redo", ["ctrl+shift+z"], same("h1-g2. Fox to move."), False),
     ("a win before its box", CURSOR_TO_FOX + ["space", "Left", "Up", "space"],
      same("d3-c2. Fox wins."), False),
+    ("the review's summary", ["heard:OK push button", "Return", "settle"] +
+     menu("p", "Show analysis", "r"), matching(r".*Fox: .*"), False),
+    ("a rewind step from the review", ["Up"],
+     same("Board after move 10, h1-g2. Fox to move."), False),
+    ("How to play past its first line",
+     ["Escape", "settle"] + menu("h", "How to play", "h") + ["heard:How to play Tarnvale", "Down", "Down"],
+     matching(r"THE RULES\.?"), False),
+    ("F10", ["Escape", "settle", "F10"], same("Game."), False),
 ]
 
 

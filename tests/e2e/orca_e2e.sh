@@ -59,15 +59,19 @@ fi
 program=$2
 work=$3
 openbox > "$work/openbox.log" 2>&1 &
-# Orca as installed, its debug log written line by line: Orca's own
-# buffering would hold back what it spoke until 8 KiB more were logged.
+# Orca as installed, with what it speaks written to a file line by line:
+# the speech log its own regression tests read. Its full debug log
+# (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key
+# by the reader first, starts to lose keys.
 /usr/bin/python3 -c '
-import builtins, runpy, sys
-log, given = sys.argv[1], builtins.open
-builtins.open = lambda f, m="r", *a, **k: given(f, m, 1) if f == log else given(f, m, *a, **k)
-sys.argv = ["orca", "--debug-file=" + log]
+import logging, runpy, sys
+import orca.speech
+handler = logging.FileHandler(sys.argv[1], encoding="utf-8")
+handler.setFormatter(logging.Formatter("%(message)s"))
+orca.speech.log.addHandler(handler)
+sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
-' "$work/orca.log" > "$work/orca.out" 2>&1 &
+' "$work/orca.log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
 orca=$!
 # Orca says so when it is ready to speak.
 for _ in $(seq 200); do

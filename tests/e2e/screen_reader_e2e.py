@@ -308,12 +308,11 @@ def play(process):
     item = find(game.frame, named("menu item", "Keyboard play"))
     if not item or "arrow keys" not in item.description:
         raise Failure("Keyboard play does not explain its keys: %r" % (item and item.description))
-    for caption, description in (("0", "column a"), ("6", "column g"), ("Fox", "the fox opens"),
-                                 ("Hounds", "the hounds open")):
-        radio = find(game.frame, named("radio button", caption))
+    for name, description in (("column a", ""), ("column g", ""), ("Fox", "the fox opens"),
+                              ("Hounds", "the hounds open")):
+        radio = find(game.frame, named("radio button", name))
         if not radio or radio.description != description:
-            raise Failure("radio item %s is described as %r" % (
-                caption, radio and radio.description))
+            raise Failure("radio item %s is described as %r" % (name, radio and radio.description))
     events = Events()
     item.queryAction().doAction(0)
     game.cursor = square_of(events.expect("the cursor on the fox", "focus:", "table cell",

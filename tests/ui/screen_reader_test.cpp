@@ -386,6 +386,7 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   EXPECT_EQ(window->text(QAccessible::Name), "Game review");
   const QString summary = review->SummaryLbl->text();
   EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
+
   for (QWidget* control : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
               summary);
@@ -397,7 +398,8 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
 
   review->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == review; }, 5000));
-  Heard();
+  // Spoken once the window is active, the focus being on the table.
+  EXPECT_EQ(Heard().filter(QStringLiteral("Fox: ")), QStringList{summary});
   QTest::keyClick(review->Table, Qt::Key_Up);
   EXPECT_EQ(Heard(), QStringList{"Board after move 2, b1-a2. Fox to move."});
   QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);

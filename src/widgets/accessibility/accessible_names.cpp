@@ -148,9 +148,10 @@ void NameControls(const TWindowControls& form) {
     button->setAccessibleName(button->text());
   form.ShowLabels->setAccessibleName(form.ShowLabels->text());
   for (TRadioGroup* group : {form.Foxgrp, form.FirstTurn}) group->setAccessibleName(group->title());
-  // The captions are the handbook's; the descriptions say what they mean.
+  // The captions are the handbook's column numbers; a reader hears the
+  // column they mean.
   for (int i = 0; i < form.Foxgrp->Count(); ++i)
-    form.Foxgrp->Item(i)->setAccessibleDescription(
+    form.Foxgrp->Item(i)->setAccessibleName(
         QCoreApplication::translate("tarnvale::TAccessibleNames", "column %1")
             .arg(QLatin1Char(ColLetters[form.Foxgrp->ItemText(i).toInt()])));
   form.FirstTurn->Item(0)->setAccessibleDescription(

@@ -19,6 +19,8 @@ TStatusAlert::TStatusAlert(QWidget* parent) : QWidget(parent) {
 
 void TStatusAlert::Say(const QString& text) {
   Line = text;
+  // Made in a window already shown, it would stay hidden.
+  show();
   if (!Note) Note = new TStatusLine(this);
   // Hidden and shown again: each line is a notification of its own.
   Note->hide();
