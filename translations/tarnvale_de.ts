@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>S&amp;pielen</translation>
+        <translation>&amp;Computer</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>No move to hint</source>
-        <translation>Kein Zug als Tipp</translation>
+        <translation>Kein Tipp möglich</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>%1, the last %2</source>
-        <translation>%1, der letzte %2</translation>
+        <translation>%1, zuletzt %2</translation>
     </message>
     <message>
         <source>New game: fox on %1, hounds on %2</source>
@@ -142,11 +142,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>Brett am Anfang</translation>
+        <translation>Ausgangsstellung</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>Brett nach Zug %1, %2</translation>
+        <translation>Stellung nach Zug %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>No move yet</source>
@@ -275,7 +283,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>Bestes Spiel: %1</translation>
+        <translation>Bei bestem Spiel: %1</translation>
     </message>
 </context>
 <context>
@@ -301,11 +309,11 @@
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation>Gespeichertes Brett zum Laden wählen</translation>
+        <translation>Gespeicherte Partie zum Laden wählen</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
-        <translation>Brettzüge als Textdatei speichern</translation>
+        <translation>Züge als Textdatei speichern</translation>
     </message>
     <message>
         <source>No moves to save</source>
@@ -337,11 +345,11 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Die Züge werden geladen...</translation>
+        <translation>Die Züge werden geladen …</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation>Die Datei %1 ist ab Zeile %2 keine Zugliste mehr, „%3“: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
+        <translation>Die Datei %1 ist ab Zeile %2 („%3“) keine Zugliste mehr: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
     </message>
 </context>
 <context>
@@ -360,7 +368,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Show board labels</source>
@@ -368,7 +376,7 @@
     </message>
     <message>
         <source>Redo</source>
-        <translation>Vor</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Save current board</source>
@@ -436,9 +444,10 @@ Hunde findest, lass es uns wissen!</translation>
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
         <translation>Einen Zug nimmst du mit der Taste U oder
-der Schaltfläche Zurück zurück. Einen
-zurückgenommenen Zug wiederholst du mit
-der Taste R oder der Schaltfläche Vor.</translation>
+der Schaltfläche „Rückgängig“ zurück.
+Einen zurückgenommenen Zug wiederholst
+du mit der Taste R oder der Schaltfläche
+„Wiederholen“.</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
@@ -524,7 +533,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation>Die vier Hunde beginnen auf den dunklen Feldern eines Brettrands. Der Fuchs beginnt auf einem beliebigen dunklen Feld des gegenüberliegenden Rands: seine Spalte wählst du unter Fuchsspalte.</translation>
+        <translation>Die vier Hunde beginnen auf den dunklen Feldern eines Brettrands. Der Fuchs beginnt auf einem beliebigen dunklen Feld des gegenüberliegenden Rands: Seine Spalte wählst du unter „Fuchsspalte“.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
@@ -536,7 +545,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation>Der Fuchs zieht zuerst, außer wenn Erster Zug auf Hunde steht; danach ziehen die Seiten abwechselnd. Sind die Hunde am Zug, ziehen sie einen Hund.</translation>
+        <translation>Der Fuchs zieht zuerst, außer wenn „Erster Zug“ auf „Hunde“ steht; danach ziehen die Seiten abwechselnd. Sind die Hunde am Zug, ziehen sie einen Hund.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
@@ -560,7 +569,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation>Schalte Ansicht &gt; Mit der Tastatur spielen ein. Auf dem Brett bewegen die Pfeiltasten den blauen Cursor, die Leertaste nimmt die Figur darunter auf, und die Leertaste setzt sie erneut auf das Feld des Cursors; Escape legt sie zurück. Bei einer abgelehnten Taste blinkt der Cursor rot.</translation>
+        <translation>Schalte „Ansicht &gt; Mit der Tastatur spielen“ ein. Auf dem Brett bewegen die Pfeiltasten den blauen Cursor, die Leertaste nimmt die Figur darunter auf, ein zweites Mal setzt sie sie auf das Feld des Cursors; Escape legt sie zurück. Bei einer abgelehnten Taste blinkt der Cursor rot.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
@@ -568,11 +577,11 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>Zurück (die Taste U oder Strg+Z) nimmt den neuesten Zug zurück; Vor (die Taste R oder Strg+Umschalt+Z) macht ihn erneut. Brett speichern schreibt die Liste in eine Textdatei; Brett laden spielt eine solche auf einem neuen Spiel nach.</translation>
+        <translation>„Rückgängig“ (die Taste U oder Strg+Z) nimmt den neuesten Zug zurück; „Wiederholen“ (die Taste R oder Strg+Umschalt+Z) macht ihn erneut. „Brett speichern“ schreibt die Liste in eine Textdatei; „Brett laden“ spielt eine solche Datei in einem neuen Spiel nach.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>DAS MENÜ SPIELEN</translation>
+        <translation>DAS MENÜ COMPUTER</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
@@ -580,23 +589,23 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation>Analyse zeigen schreibt dieses Ergebnis neben die Zuganzeige und färbt beim Ziehen einer Figur ihre Zielfelder grün (ein Sieg für dich), gelb (kein erzwungenes Ergebnis) oder rot (eine Niederlage).</translation>
+        <translation>„Analyse zeigen“ schreibt dieses Ergebnis neben die Zuganzeige und färbt beim Ziehen einer Figur ihre Zielfelder grün (ein Sieg für dich), gelb (kein erzwungenes Ergebnis) oder rot (eine Niederlage).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>Tipp (Strg+H) umrahmt die Felder des besten Zugs.</translation>
+        <translation>„Tipp“ (Strg+H) umrahmt die Felder des besten Zugs.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>Computer spielt lässt den Computer den Fuchs oder die Hunde übernehmen, in der unter Stärke gewählten Stärke: Perfekt (gewinnt am schnellsten, verliert am langsamsten), Gut (viermal von fünf ein perfekter Zug) oder Anfänger (irgendein erlaubter Zug). Zurück nimmt seine Antwort mit deinem Zug zurück; nach Zurück, Vor oder Zurückspulen wartet er, bis du ziehst oder Computer zieht jetzt wählst.</translation>
+        <translation>Mit „Computer spielt“ übernimmt der Computer den Fuchs oder die Hunde, in der unter „Stärke“ gewählten Stärke: „Perfekt“ (gewinnt am schnellsten, verliert am langsamsten), „Gut“ (viermal von fünf ein perfekter Zug) oder „Anfänger“ (irgendein erlaubter Zug). „Rückgängig“ nimmt seine Antwort zusammen mit deinem Zug zurück; nach „Rückgängig“, „Wiederholen“ oder dem Zurückspulen wartet er, bis du ziehst oder „Computer zieht jetzt“ wählst.</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>Partie auswerten (Strg+Umschalt+R) bewertet jeden Zug der Partie nach bestem Spiel und lässt dich zu jedem von ihnen springen.</translation>
+        <translation>„Partie auswerten“ (Strg+Umschalt+R) bewertet jeden Zug der Partie nach bestem Spiel und lässt dich zu jedem von ihnen springen.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation>Ansicht &gt; Letzten Zug markieren färbt die Felder des neuesten Zugs.</translation>
+        <translation>„Ansicht &gt; Letzten Zug markieren“ färbt die Felder des neuesten Zugs.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
@@ -604,7 +613,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Strg+N  neues Spiel (die Schaltfläche Neu)</translation>
+        <translation>Strg+N  neues Spiel (die Schaltfläche „Neu“)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
@@ -616,7 +625,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Strg+Z, U  Zug zurücknehmen</translation>
+        <translation>Strg+Z, U  Zug rückgängig machen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
@@ -652,7 +661,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>Das Brett ist eine Tabelle aus 64 Feldern, jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, auf die keine Figur kann, werden als helle Felder vorgelesen. Mit Tastaturspiel folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug, wer auch immer ihn machte, wird mit der Seite vorgelesen, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, an ihrem Ende. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. Spielen &gt; Tipp liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile wird als die Stellung vorgelesen, in der das Brett nun steht.</translation>
+        <translation>Das Brett ist eine Tabelle aus 64 Feldern; jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, die keine Figur betreten kann, werden als helle Felder vorgelesen. Ist „Mit der Tastatur spielen“ eingeschaltet, folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug wird vorgelesen, wer auch immer ihn gemacht hat, zusammen mit der Seite, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, wenn sie fertig geladen ist. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. „Computer &gt; Tipp“ liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile als die Stellung, die nun auf dem Brett steht.</translation>
     </message>
 </context>
 <context>
@@ -674,7 +683,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation>Hier steht kein Fuchs und kein Hund der Seite am Zug</translation>
+        <translation>Hier steht keine Figur der Seite am Zug</translation>
     </message>
     <message>
         <source>Not a legal move</source>
@@ -694,7 +703,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>can move to %1</source>
-        <translation>kann ziehen nach %1</translation>
+        <translation>kann nach %1 ziehen</translation>
     </message>
     <message>
         <source>Put back</source>
@@ -784,7 +793,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
-        <translation>Die Aussichten des Fuchses nach jedem Zug. Links und Rechts wählen einen Zug, Eingabe stellt das Brett dorthin.</translation>
+        <translation>Die Aussichten des Fuchses nach jedem Zug. Die Pfeiltasten nach links und rechts wählen einen Zug, die Eingabetaste stellt das Brett dorthin.</translation>
     </message>
     <message>
         <source>Fox wins</source>
@@ -796,7 +805,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
 </context>
 <context>
@@ -804,8 +813,8 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
-            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -830,7 +839,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>After the end</source>
-        <translation>Nach dem Ende</translation>
+        <translation>Nach Spielende</translation>
     </message>
     <message>
         <source>Not analysed</source>
@@ -893,7 +902,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -915,6 +924,12 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Legt die Auswertung als Text in die Zwischenablage (Strg+C)</translation>
     </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
@@ -929,15 +944,15 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
         <translation>
-            <numerusform>Fuchs siegte %n-mal</numerusform>
-            <numerusform>Fuchs siegte %n-mal</numerusform>
+            <numerusform>Fuchs: %n Sieg</numerusform>
+            <numerusform>Fuchs: %n Siege</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
         <translation>
-            <numerusform>Hunde siegten %n-mal</numerusform>
-            <numerusform>Hunde siegten %n-mal</numerusform>
+            <numerusform>Hunde: %n Sieg</numerusform>
+            <numerusform>Hunde: %n Siege</numerusform>
         </translation>
     </message>
 </context>

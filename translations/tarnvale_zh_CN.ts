@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>对弈(&amp;P)</translation>
+        <translation>电脑(&amp;P)</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -141,11 +141,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>棋盘在开局</translation>
+        <translation>开局局面</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>棋盘在第 %1 步 %2 之后</translation>
+        <translation>第 %1 步 %2 之后的局面</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>No move yet</source>
@@ -208,11 +216,11 @@
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation>狐狸在 %1</translation>
+        <translation>%1 的狐狸</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation>猎犬在 %1</translation>
+        <translation>%1 的猎犬</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
@@ -272,7 +280,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>最佳走法：%1</translation>
+        <translation>双方最佳走法下：%1</translation>
     </message>
 </context>
 <context>
@@ -334,7 +342,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>正在载入着法...</translation>
+        <translation>正在载入着法……</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -560,7 +568,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>对弈菜单</translation>
+        <translation>电脑菜单</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
@@ -604,11 +612,11 @@ square it could move to.</source>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Ctrl+Z, U  悔棋</translation>
+        <translation>Ctrl+Z 或 U  悔棋</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation>Ctrl+Shift+Z, R  重做</translation>
+        <translation>Ctrl+Shift+Z 或 R  重做</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
@@ -640,7 +648,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开键盘下棋后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在结束时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“对弈 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
+        <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开“键盘下棋”后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在载入完成时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“电脑 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
     </message>
 </context>
 <context>
@@ -674,7 +682,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation>%1 已拿起；%2</translation>
+        <translation>已拿起 %1；%2</translation>
     </message>
     <message>
         <source>no legal move</source>
@@ -784,7 +792,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
 </context>
 <context>
@@ -880,7 +888,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -901,6 +909,12 @@ square it could move to.</source>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>把复盘以文本形式放到剪贴板（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1。
+%2</translation>
     </message>
 </context>
 <context>

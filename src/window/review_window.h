@@ -51,6 +51,7 @@ class TReviewWindow : public QWidget {
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
+  int TableWidth = 0;  // the table's columns, frame and vertical scroll bar
   // Made for a screen reader only: it speaks the summary as it is shown.
   TStatusAlert* SummaryLine = nullptr;
   QString ToldSummary;
