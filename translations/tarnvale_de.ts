@@ -786,6 +786,13 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>

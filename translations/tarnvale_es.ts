@@ -784,6 +784,13 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>

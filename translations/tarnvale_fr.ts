@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Last move %1</source>
-        <translation>Dernier coup : %1</translation>
+        <translation>Dernier coup&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -781,6 +781,13 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jouer au clavier&#x202f;: sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,13 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>

@@ -162,7 +162,8 @@ CASES = [
      same("d3-c2. Fox wins."), False),
     ("the review's summary", ["heard:OK push button", "Return", "settle"] +
      menu("p", "Show analysis", "r"), matching(r".*Fox: .*"), False),
-    ("a rewind step from the review", ["Up"],
+    ("a review row with its headers", ["Up"], same("Move: h1-g2."), False),
+    ("a rewind step from the review", ["Down", "Up"],
      same("Board after move 10, h1-g2. Fox to move."), False),
     ("How to play past its first line",
      ["Escape", "settle"] + menu("h", "How to play", "h") + ["heard:How to play Tarnvale", "Down", "Down"],

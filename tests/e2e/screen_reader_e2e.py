@@ -285,6 +285,9 @@ def review_the_game(app, game):
         raise Failure("the review's table does not tell the summary: %r" % moves.description)
     rows = moves.queryTable()
     listed = [rows.getAccessibleAt(row, 2).name for row in range(rows.nRows)]
+    if not all(name.startswith("Move: ") for name in listed):
+        raise Failure("the review's moves are not read with their header: %r" % listed)
+    listed = [name[len("Move: "):] for name in listed]
     if listed != FOX_WINS:
         raise Failure("the review lists %r" % listed)
     wait_until("the review's table focused",

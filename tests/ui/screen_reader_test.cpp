@@ -396,7 +396,9 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
       QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
   ASSERT_TRUE(table);
   EXPECT_EQ(table->rowCount(), 3);
-  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "b1-a2");
+  // Each cell with its column's header: a row is read without them.
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "Move: b1-a2");
+  EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "Side: Hounds");
 
   review->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == review; }, 5000));
