@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "history_navigator.h"
 #include "look.h"
@@ -39,6 +41,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Plot = new TReviewPlot(*Rows, this);
   Plot->setFixedHeight(ReviewPlotHeight);
   connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
+  connect(Plot, &TReviewPlot::PointTold, this, &TReviewWindow::Tell);
 
   Table = new QTableView(this);
   Table->setAccessibleName(tr("Reviewed moves"));
@@ -49,6 +52,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->setWordWrap(false);
   Table->setAlternatingRowColors(true);
   Table->setTabKeyNavigation(false);
+  Table->installEventFilter(this);
   Table->verticalHeader()->hide();
   // Fixed rows: a long line is laid out without asking any row its size.
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -165,8 +169,27 @@ void TReviewWindow::TellSummary(const QString& summary) {
   // above it; the summary is told as the window opens or the review ends.
   if (!isActiveWindow() || !QAccessible::isActive() || summary == ToldSummary) return;
   ToldSummary = summary;
-  if (!SummaryLine) SummaryLine = new TStatusAlert(this);
-  SummaryLine->Say(summary);
+  Tell(summary);
+}
+
+void TReviewWindow::Tell(const QString& line) {
+  if (!QAccessible::isActive()) return;
+  if (!Line) Line = new TStatusAlert(this);
+  Line->Say(line);
+}
+
+bool TReviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Home and End go to the first and the last move, not along the row.
+  if (watched == Table && event->type() == QEvent::KeyPress && Rows->rowCount() > 0) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+      const int row = key->key() == Qt::Key_Home ? 0 : Rows->rowCount() - 1;
+      Table->setCurrentIndex(Rows->index(row, std::max(Table->currentIndex().column(), 0)));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TReviewWindow::showEvent(QShowEvent* event) {

@@ -40,6 +40,7 @@ class TReviewWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RowsChanged();
@@ -47,13 +48,15 @@ class TReviewWindow : public QWidget {
   void GoTo(int position);
   void SizeColumns();
   void TellSummary(const QString& summary);
+  void Tell(const QString& line);
 
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
   int TableWidth = 0;  // the table's columns, frame and vertical scroll bar
-  // Made for a screen reader only: it speaks the summary as it is shown.
-  TStatusAlert* SummaryLine = nullptr;
+  // Made for a screen reader only: it speaks the summary and the plot's
+  // points as they are shown.
+  TStatusAlert* Line = nullptr;
   QString ToldSummary;
 };
 
