@@ -518,6 +518,33 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Netzwerkspiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Hunde</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Sie spielen:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>Die Spalte des Fuchses und der erste Zug sind die Einstellungen dieses Fensters.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -680,6 +707,25 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -783,6 +829,160 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Mit den Tasten spielen: Auf dem Brett bewegen die Pfeiltasten den Cursor, die Leertaste nimmt eine Figur auf und setzt sie ab, Escape legt sie zurück</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>Netzwerkspiel &amp;eröffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>Netzwerkspiel bei&amp;treten...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>Netzwerkspiel &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Auf Port %1 kann kein Spiel eröffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Netzwerkspiel eröffnet</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Warten, bis der andere Spieler beitritt.
+
+Adressen: %1
+Port: %2
+Code: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbindung zu %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Der Code war falsch. Verbleibende Versuche: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Zu viele falsche Codes wurden versucht: eine Minute lang kann niemand beitreten.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>Der andere Spieler hat Ihren Vorschlag abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Warten, bis der andere Spieler beitritt...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Warten auf den anderen Spieler…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Netzwerkspiel: Sie spielen den Fuchs.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Netzwerkspiel: Sie spielen die Hunde.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>Das Netzwerkspiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>Das andere Programm hat die Verbindung beendet: Es hat festgestellt, dass dieses Programm die Regeln des Netzwerkspiels verletzt hat (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Die Verbindung wurde beendet: Das andere Programm hat etwas gesendet, das die Regeln des Netzwerkspiels verletzt (%1). Ihr Spiel ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>Der andere Spieler hat das Netzwerkspiel verlassen.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Dieses Spiel hat schon einen Gast.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Dieses Spiel nimmt eine Weile niemanden auf: Es wurden zu viele falsche Codes versucht.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Der Code war dreimal falsch; die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>Das andere Programm spielt eine andere Version des Netzwerkspiels.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>Der andere Spieler ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Sie haben ein neues Spiel vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Sie haben vorgeschlagen, zum Stand nach %1 Zügen zu gehen.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Sie haben vorgeschlagen, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Warten auf die Antwort...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>Der andere Spieler schlägt vor, Züge zurückzunehmen, bis zum Stand nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>Der andere Spieler schlägt vor, Züge wiederherzustellen, bis zum Stand nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel vor.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Zurückziehen</translation>
     </message>
 </context>
 <context>

@@ -516,6 +516,33 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Organizar una partida en red</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Perros</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Usted juega:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>La columna del zorro y el primer movimiento son las opciones de esta ventana.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -678,6 +705,25 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Dirección del anfitrión:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Código:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -781,6 +827,160 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jugar con las teclas: en el tablero las flechas mueven el cursor, Espacio levanta una pieza y la deja, Escape la devuelve</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>&amp;Organizar una partida en red...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Unirse a una partida en red...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>&amp;Abandonar la partida en red</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>No se puede organizar una partida en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Partida en red organizada</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Esperando a que el otro jugador se una.
+
+Direcciones: %1
+Puerto: %2
+Código: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Conectando con %1, puerto %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>El código no era correcto. Intentos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Se han probado demasiados códigos erróneos: nadie podrá unirse durante un minuto.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>El otro jugador ha rechazado su propuesta.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Esperando a que el otro jugador se una...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Partida en red: usted juega con el zorro.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Partida en red: usted juega con los perros.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>La partida en red ha terminado.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>El otro programa ha cerrado la conexión: ha detectado que este programa infringió las reglas de la partida en red (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Se ha cerrado la conexión: el otro programa envió algo que infringe las reglas de la partida en red (%1). Su partida sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>El otro jugador ha abandonado la partida en red.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Esa partida ya tiene un invitado.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Esa partida no admite a nadie durante un rato: se probaron demasiados códigos erróneos.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>El código fue incorrecto tres veces; se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>El otro programa usa otra versión de la partida en red.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>No se puede contactar con el otro jugador.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Ha propuesto una partida nueva.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Ha propuesto ir a la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Ha propuesto cargar una partida guardada de %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Esperando la respuesta...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>El otro jugador propone deshacer movimientos, hasta la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>El otro jugador propone rehacer movimientos, hasta la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>El otro jugador propone una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>El otro jugador propone cargar una partida guardada de %1 movimientos.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Last move %1</source>
-        <translation>Dernier coup&#x202f;: %1</translation>
+        <translation>Dernier coup : %1</translation>
     </message>
 </context>
 <context>
@@ -516,6 +516,33 @@ toutes les cases où il pourrait aller.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Héberger une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Chiens</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Vous jouez&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#x202f;:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>La colonne du renard et le premier coup sont les options de cette fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -678,6 +705,25 @@ toutes les cases où il pourrait aller.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse de l&apos;hôte&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code&#x202f;:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -781,6 +827,160 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jouer au clavier&#x202f;: sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>&amp;Héberger une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Rejoindre une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>Q&amp;uitter la partie en réseau</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Impossible d&apos;héberger une partie sur le port %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Partie en réseau hébergée</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>En attente de l&apos;autre joueur.
+
+Adresses&#x202f;: %1
+Port&#x202f;: %2
+Code&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Connexion à %1, port %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Le code est incorrect. Essais restants&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>L&apos;autre joueur a refusé votre proposition.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>En attente de l&apos;autre joueur...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>En attente de l&apos;autre joueur…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Partie en réseau&#x202f;: vous jouez le renard.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Partie en réseau&#x202f;: vous jouez les chiens.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>La partie en réseau est terminée.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>L&apos;autre programme a mis fin à la connexion&#x202f;: il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>La connexion a été coupée&#x202f;: l&apos;autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>L&apos;autre joueur a quitté la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Cette partie a déjà un invité.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Cette partie n&apos;accepte personne pendant un moment&#x202f;: trop de codes erronés ont été essayés.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Le code a été faux trois fois&#x202f;; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>L&apos;autre programme utilise une autre version de la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>L&apos;autre joueur est injoignable.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Vous avez proposé une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Vous avez proposé d&apos;aller à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Vous avez proposé de charger une partie enregistrée de %1 coups.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>En attente de la réponse...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>L&apos;autre joueur propose d&apos;annuler des coups, jusqu&apos;à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>L&apos;autre joueur propose de rejouer des coups, jusqu&apos;à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>L&apos;autre joueur propose une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>L&apos;autre joueur propose de charger une partie enregistrée de %1 coups.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,33 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Создать сетевую игру</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Лиса</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Собаки</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Вы играете:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>Столбец лисы и первый ход задаются настройками этого окна.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -681,6 +708,25 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Присоединиться к сетевой игре</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Адрес хозяина игры:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Код:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -784,6 +830,160 @@ square it could move to.</source>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Игра с клавиатуры: на доске стрелки двигают курсор, Пробел поднимает фигуру и ставит её, Escape возвращает её на место</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>Создать се&amp;тевую игру...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Присоединиться к сетевой игре...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>По&amp;кинуть сетевую игру</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Не удалось создать игру на порту %1: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Сетевая игра создана</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Ожидание второго игрока.
+
+Адреса: %1
+Порт: %2
+Код: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Присоединение к сетевой игре</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Подключение к %1, порт %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Неверный код. Осталось попыток: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Слишком много неверных кодов: в течение минуты никто не сможет присоединиться.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>Второй игрок отклонил ваше предложение.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Ожидание второго игрока...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Ожидание второго игрока…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Сетевая игра: вы играете за лису.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Сетевая игра: вы играете за собак.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>Сетевая игра окончена.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>Другая программа разорвала соединение: она обнаружила, что эта программа нарушила правила сетевой игры (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Соединение разорвано: другая программа прислала то, что нарушает правила сетевой игры (%1). Ваша партия осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>Второй игрок вышел из сетевой игры.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>К этой игре уже присоединился гость.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Эта игра на время закрыта для входа: было слишком много неверных кодов.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Код трижды оказался неверным; соединение закрыто.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>Другая программа использует другую версию сетевой игры.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>Второй игрок недоступен.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Вы предложили новую партию.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Вы предложили перейти к позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Вы предложили загрузить сохранённую партию из %1 ходов.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Ожидание ответа...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>Второй игрок предлагает отменить ходы — до позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>Второй игрок предлагает повторить ходы — до позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>Второй игрок предлагает новую партию.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>Второй игрок предлагает загрузить сохранённую партию из %1 ходов.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Отозвать</translation>
     </message>
 </context>
 <context>

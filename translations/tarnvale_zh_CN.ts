@@ -505,6 +505,33 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>主持网络对局</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>您执：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>狐狸所在的列和先手取自本窗口的选项。</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -667,6 +694,25 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>加入网络对局</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>主机地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>验证码：</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -770,6 +816,160 @@ square it could move to.</source>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>用键盘下棋：在棋盘上方向键移动光标，空格键拿起和放下棋子，Escape 把它放回原处</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>主持网络对局(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>加入网络对局(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>退出网络对局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>无法在端口 %1 上主持对局：%2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>正在主持网络对局</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>正在等待对方加入。
+
+地址：%1
+端口：%2
+验证码：%3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>正在加入网络对局</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>正在连接 %1，端口 %2……</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>验证码不正确。剩余尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>错误的验证码尝试过多：一分钟内任何人都无法加入。</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>对方拒绝了您的提议。</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>正在等待对方加入……</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>正在等待对方…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>网络对局：您执狐狸。</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>网络对局：您执猎犬。</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>网络对局已结束。</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>对方程序断开了连接：它发现本程序违反了网络对局的规则（%1）。</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>连接已断开：对方程序发送了违反网络对局规则的内容（%1）。您的对局保持原样。</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>对方已退出网络对局。</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>该对局已有一位客人。</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>该对局暂时不接受加入：错误的验证码尝试过多。</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>验证码连续三次错误，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>对方程序使用的是另一版本的网络对局。</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>无法联系到对方。</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>您提议开始新对局。</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>您提议回到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>您提议载入一局已保存的 %1 步棋局。</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>正在等待答复……</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>对方提议悔棋，回到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>对方提议重做，前进到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>对方提议开始新对局。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>对方提议载入一局已保存的 %1 步棋局。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤回</translation>
     </message>
 </context>
 <context>

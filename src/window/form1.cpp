@@ -29,6 +29,7 @@
 #include "look.h"
 #include "main_menu.h"
 #include "move_list_memo.h"
+#include "network_play.h"
 #include "piece.h"
 #include "piece_drag.h"
 #include "players.h"
@@ -199,6 +200,13 @@ void TForm1::CreateObjects() {
   connect(MainMenu, &TMainMenu::StatusAsked, this, [this] {
     Announcer->SayShown({TurnLbl->text(), FoxWinLbl->text(), HoundsWinLbl->text()});
   });
+  Network = new TNetworkPlay(Model, *Players, *Navigator, *Files, *MainMenu, *this, [this] {
+    return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
+  });
+  connect(Network, &TNetworkPlay::OptionsShown, this, [this](int foxColumn, int firstTurn) {
+    Foxgrp->SetItemIndex(foxColumn / 2);
+    FirstTurn->SetItemIndex(firstTurn);
+  });
 }
 
 void TForm1::ConnectMenu() {
@@ -292,7 +300,9 @@ void TForm1::CreatePieces() {
 void TForm1::ResetBtnClick() {
   if (!BoardView->Attached()) return;  // no board before the set-up
   TPieceDrag::Cancel();
-  Model.Reset(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
+  const int foxColumn = Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt();
+  if (Network && Network->ProposeNewGame(foxColumn, FirstTurn->ItemIndex())) return;
+  Model.Reset(foxColumn, FirstTurn->ItemIndex());
 }
 
 void TForm1::FirstTurnClick() {
