@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -251,7 +250,9 @@ void TForm1::FollowTheScreen() {
   QWidget* order[] = {Memo1, Foxgrp,   ShowLabels, SaveBtn, Loadbtn, FirstTurn,
                       Board, ResetBtn, UndoBtn,    RedoBtn, movelist};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  if (QApplication::focusWidget() == Memo1) Board->setFocus(Qt::OtherFocusReason);
+  // The window's own focus child: before it is first active the
+  // application has no focus widget at all.
+  if (focusWidget() == Memo1) Board->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FormActivate() {

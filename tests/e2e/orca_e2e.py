@@ -225,6 +225,8 @@ def main():
         process, line = start(program, work, orca, "en", {},
                               same("New game: fox on a8, hounds on b1, d1, f1, h1. Fox to move."))
         print("  %-28s       %s" % ("the window opened", line))
+        # With a reader the window opens on the board, not in the help text.
+        orca.wait_for(0, same("Board."), "the first focus on the board")
         play(orca, CASES, {"game": game})
         process.kill()
         process.wait()
