@@ -8,9 +8,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libg
   clang-14 libclang-rt-14-dev
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
-  orca speech-dispatcher openbox "$@")
+  orca speech-dispatcher "$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,7 +20,16 @@ done
 
 echo "Installing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "Some packages are missing and there is no sudo here. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt at work (an unattended upgrade) is waited for, up to ten minutes.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
+"${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,28 +1,75 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test. Each stage's output goes to a log
+# under build-logs/ and ends in one summary line here; the last line
+# counts the tests of all stages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
+logs=build-logs
+mkdir -p "$logs"
+passed=0
+failed=0
 
-cmake -S . -B build -G Ninja
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# stage NAME COMMAND...: runs it into its log and says how it went.
+stage() {
+  local name=$1
+  shift
+  local log=$logs/$name.log
+  if "$@" > "$log" 2>&1; then
+    [ -n "${counted:-}" ] || echo "$name: ok (log: $log)"
+    return 0
+  fi
+  tail -n 40 "$log"
+  echo "$name: FAILED (log: $log)"
+  return 1
+}
+
+# ctest_stage NAME DIR [ENV...]: a test run, counted test by test.
+ctest_stage() {
+  local name=$1 dir=$2
+  shift 2
+  local status=0
+  counted=1 stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+  local total fails
+  total=$(sed -n 's/.* tests failed out of \([0-9]*\)/\1/p' "$logs/$name.log" | tail -n 1)
+  fails=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' "$logs/$name.log" | tail -n 1)
+  if [ -n "$total" ]; then
+    passed=$((passed + total - fails))
+    failed=$((failed + fails))
+    echo "$name: $((total - fails)) of $total tests passed (log: $logs/$name.log)"
+  elif [ $status -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+}
+
+# one NAME COMMAND...: a stage that is one test of its own.
+one() {
+  if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+
+stage configure cmake -S . -B build -G Ninja &&
+  stage build cmake --build build -j "$jobs" &&
+  ctest_stage tests build || failed=$((failed + 1))
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; the first finding fails the test it is in.
-cmake -S . -B build-asan -G Ninja -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+stage configure-asan cmake -S . -B build-asan -G Ninja -DTARNVALE_SANITIZE=ON \
+  -DTARNVALE_BENCH=OFF &&
+  stage build-asan cmake --build build-asan -j "$jobs" &&
+  ctest_stage tests-asan build-asan \
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 || failed=$((failed + 1))
 
 # Random input against the real window in both builds; a busy machine
 # gets three times the handling-time budgets.
-MONKEY_SLOWDOWN=${MONKEY_SLOWDOWN:-3} tools/monkey.sh "${MONKEY_SECONDS:-20}"
+one monkey env MONKEY_SLOWDOWN="${MONKEY_SLOWDOWN:-3}" tools/monkey.sh "${MONKEY_SECONDS:-20}"
 
 # A minute of fuzzing the move-list reader (clang's libFuzzer).
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DTARNVALE_FUZZ=ON \
-  -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz -j "$jobs"
-tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}"
+stage configure-fuzz cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DTARNVALE_FUZZ=ON -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF &&
+  stage build-fuzz cmake --build build-fuzz -j "$jobs" &&
+  one fuzz tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}" || failed=$((failed + 1))
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -20,7 +20,7 @@ namespace {
 
 // A line from a file, shown safely in a message.
 QString Printable(const std::string& line) {
-  QString text = QString::fromLatin1(line.substr(0, 40));
+  QString text = QString::fromUtf8(line.substr(0, 40));
   for (QChar& ch : text)
     if (!ch.isPrint()) ch = QChar('?');
   return line.size() > 40 ? text + QStringLiteral("...") : text;
@@ -73,7 +73,9 @@ void TFileService::Save(const QStringList& lines) {
     return;
   }
   std::vector<std::string> text;
-  for (const QString& line : lines) text.push_back(line.toLatin1().toStdString());
+  // Moves are ASCII, so their bytes are the same; words the player typed
+  // keep every letter.
+  for (const QString& line : lines) text.push_back(line.toUtf8().toStdString());
   const std::string bytes = JoinMoveLines(text);
   // Written aside and renamed over the old file only when complete.
   QSaveFile file(SaveDialog1.FileName);
@@ -129,6 +131,12 @@ void TFileService::Load() {
   // ended there would.
   const TReplayResult result =
       Model.ReplayFile(std::move(bytes), [&](std::size_t line, std::size_t lines) {
+        // Filling the list takes no Cancel: the dialog closes before it.
+        if (line == lines) {
+          if (progress) progress->Update(total);
+          progress.reset();
+          return true;
+        }
         if (!progress) {
           total = static_cast<int>(lines);
           progress = Desktop().StartProgress(Window, tr("Loading the moves..."), total);
@@ -136,7 +144,6 @@ void TFileService::Load() {
         return line % ProgressEvery != 0 || progress->Update(static_cast<int>(line));
       });
   disconnect(asked);
-  if (progress) progress->Update(total);
   // An undo typed while a replayed win was shown took back a move that the
   // later lines have built on; nothing of it can be redone.
   Model.ClearRedos();

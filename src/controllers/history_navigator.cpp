@@ -61,6 +61,7 @@ void THistoryNavigator::RewindTo(int line, int listedLines) {
     return;
   }
   Active = true;
+  Players.SetRewinding(true);
   Step();
 }
 
@@ -73,12 +74,14 @@ void THistoryNavigator::Step() {
 void THistoryNavigator::Paused() {
   if (StepsLeft > 0) return Step();
   Active = false;
+  Players.SetRewinding(false);
   Model.ShowTurn();
   emit RewindFinished();
 }
 
 void THistoryNavigator::StopRewind() {
   Pause.stop();
+  if (Active) Players.SetRewinding(false);
   Active = false;
   StepsLeft = 0;
 }

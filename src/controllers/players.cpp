@@ -24,6 +24,7 @@ TPlayer& TPlayers::Seat(char side) const {
 void TPlayers::SetComputerSide(char side) {
   ComputerSide = side;
   Engine->SetSide(NetSide ? 0 : side);
+  if (Rewinding) Engine->Hold();
   emit SeatsChanged();
 }
 
@@ -59,6 +60,11 @@ int TPlayers::UndoSteps() {
 
 void TPlayers::HistoryStepped() {
   HoldAll();
+}
+
+void TPlayers::SetRewinding(bool rewinding) {
+  Rewinding = rewinding;
+  if (rewinding) HoldAll();
 }
 
 void TPlayers::Consider() {

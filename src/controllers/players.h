@@ -38,6 +38,9 @@ class TPlayers : public QObject {
   int UndoSteps();
   // A redo or a rewind: everyone holds back.
   void HistoryStepped();
+  // While a rewind runs the computer holds back, also when it is given a
+  // side meanwhile.
+  void SetRewinding(bool rewinding);
   // The position has settled: the side to move may take its turn.
   void Consider();
 
@@ -57,6 +60,7 @@ class TPlayers : public QObject {
   char ComputerSide = 0;
   char NetSide = 0;
   std::function<bool()> NetMayMove;
+  bool Rewinding = false;
 };
 
 }  // namespace tarnvale

@@ -148,6 +148,7 @@ TReplayResult TGameModel::ReplayFile(QByteArray bytes, const TReplayProgress& go
   const TReplayResult result = ReplayMoveLines(State, lines, [&](std::size_t line) {
     return !std::exchange(StopWanted, false) && (!goOn || goOn(line, lines.size()));
   });
+  if (goOn) goOn(lines.size(), lines.size());
   lines = {};
   bytes = {};
   // What the views hear now is the end of the load, not a part of it.

@@ -41,7 +41,9 @@ class TGameModel : public QObject {
   bool Jumping() const { return Jumps > 0; }
   void ClearRedos() { State.ClearRedos(); }
   void ClearWinCounts() { State.ClearWinCounts(); }
-  // Asked before each line (from 0, of lines) whether to go on.
+  // Asked before each line (from 0, of lines) whether to go on, and told
+  // once more with line equal to lines when the replay is over, before the
+  // views are told.
   using TReplayProgress = std::function<bool(std::size_t line, std::size_t lines)>;
   // Replays a saved move list's bytes onto the game as it stands. The views
   // hear of the replayed moves in one go, at the end and before each win

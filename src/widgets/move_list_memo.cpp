@@ -1,5 +1,7 @@
 #include "move_list_memo.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -10,6 +12,10 @@ TMoveListMemo::TMoveListMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setTabChangesFocus(true);
+  // What the list holds is saved: text dropped on it by a slip of the
+  // mouse would be saved with the moves.
+  setAcceptDrops(false);
+  viewport()->setAcceptDrops(false);
 }
 
 void TMoveListMemo::AppendLine(const QString& text) {
@@ -71,6 +77,26 @@ void TMoveListMemo::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMoveListMemo::mousePressEvent(QMouseEvent* event) {
+  // A press inside a selection would start a text drag that moves lines;
+  // here it is a click like any other, on the line it lands on.
+  if (event->button() == Qt::LeftButton && textCursor().hasSelection())
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void TMoveListMemo::dragEnterEvent(QDragEnterEvent* event) {
+  event->ignore();
+}
+
+void TMoveListMemo::dragMoveEvent(QDragMoveEvent* event) {
+  event->ignore();
+}
+
+void TMoveListMemo::dropEvent(QDropEvent* event) {
+  event->ignore();
 }
 
 void TMoveListMemo::mouseReleaseEvent(QMouseEvent* event) {

@@ -6,7 +6,8 @@
 namespace tarnvale {
 
 // The editable move list: one move text per line, each line followed by a
-// break, so an empty line stays below the last move.
+// break, so an empty line stays below the last move. Typing edits it, but
+// it takes no text drops and starts no text drags.
 class TMoveListMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -31,7 +32,12 @@ class TMoveListMemo : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The list takes no text drops.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 };
 
 }  // namespace tarnvale

@@ -180,7 +180,8 @@ void TForm1::CreateObjects() {
   connect(ShowLabels, &QCheckBox::toggled, BoardView, &TBoardView::SetLabelsShown);
 
   KeyPreview = new TKeyPreview(
-      *this, [this](QChar& key) { FormKeyPress(key); }, [this] { return FormEscape(); });
+      *this, [this](QChar& key, const QWidget* typedIn) { return FormKeyPress(key, typedIn); },
+      [this] { return FormEscape(); });
 
   MainMenu = new TMainMenu(*this);
   ConnectMenu();
@@ -295,6 +296,10 @@ void TForm1::CreateBoard() {
 
 void TForm1::CreatePieces() {
   BoardView->CreatePieces(Board, ColWPx, RowHPx);
+  // A piece in the hand ends a rewind, as a move does: the next step would
+  // take it from under the pointer.
+  for (int n = 0; n < NbrPieces; ++n)
+    connect(BoardView->Piece(n), &TPiece::DragStarted, Navigator, &THistoryNavigator::StopRewind);
   ResetBtnClick();
 }
 
@@ -310,13 +315,20 @@ void TForm1::FirstTurnClick() {
   ResetBtnClick();
 }
 
-void TForm1::FormKeyPress(QChar& key) {
+bool TForm1::FormKeyPress(QChar& key, const QWidget* typedIn) {
   const QChar upper = key.unicode() < 128 ? key.toUpper() : key;
-  if (upper != QChar('U') && upper != QChar('R')) return;
+  if (upper != QChar('U') && upper != QChar('R')) return false;
+  // Asked before the keys act: a box they open takes the focus.
+  const bool inList = typedIn == movelist;
   // The keys do what the buttons do.
-  const bool acted = upper == QChar('U') ? Navigator->Undo() : Navigator->Redo();
-  // A letter that went into the move list would be saved with the moves.
-  if (acted && movelist->hasFocus()) key = QChar();
+  if (upper == QChar('U'))
+    Navigator->Undo();
+  else
+    Navigator->Redo();
+  // A letter that went into the move list would be saved with the moves,
+  // whether it acted or not.
+  if (inList) key = QChar();
+  return true;
 }
 
 bool TForm1::FormEscape() {
@@ -356,18 +368,25 @@ void TForm1::ShowLabelsClick() {
 }
 
 void TForm1::SaveBtnClick() {
+  // What is saved is the list as it stands when Save was chosen, so no
+  // rewind goes on behind the dialog.
+  Navigator->StopRewind();
   Files->Save(movelist->Lines());
 }
 
 void TForm1::LoadbtnClick() {
+  Navigator->StopRewind();
   Announcer->BeginLoad();
   Files->Load();
   Announcer->EndLoad();
 }
 
 void TForm1::ReviewGameClick() {
-  if (!Review) Review = new TReviewWindow(Model, *Navigator, this);
-  Review->Open();
+  if (!Review) {
+    Review = new TReviewWindow(Model, *Navigator, this);
+    KeyPreview->Watch(*Review);
+  }
+  Review->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

@@ -54,7 +54,9 @@ class TForm1 : public QMainWindow, public TWindowControls {
 
   // Handlers.
   void FormActivate();
-  void FormKeyPress(QChar& key);
+  // True when the key was the window's (U or R), whether it acted or not;
+  // typedIn is the control that has the focus.
+  bool FormKeyPress(QChar& key, const QWidget* typedIn);
   // Escape does the innermost thing there is to undo; false when nothing.
   bool FormEscape();
   void StaticText1Click();

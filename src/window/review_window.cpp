@@ -23,6 +23,7 @@
 #include "review_texts.h"
 #include "status_alert.h"
 #include "translations.h"
+#include "window_placement.h"
 
 namespace tarnvale {
 
@@ -52,7 +53,6 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->setWordWrap(false);
   Table->setAlternatingRowColors(true);
   Table->setTabKeyNavigation(false);
-  Table->installEventFilter(this);
   Table->verticalHeader()->hide();
   // Fixed rows: a long line is laid out without asking any row its size.
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -61,6 +61,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->horizontalHeader()->setStretchLastSection(true);
   SizeColumns();
   Table->setFocus();  // the arrow keys step through the game from the start
+  Table->installEventFilter(this);
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TReviewWindow::RowChosen);
 
@@ -94,6 +95,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
   const QMargins margins = layout->contentsMargins();
   resize(std::max(820, TableWidth + margins.left() + margins.right()), 560);
+  setMinimumSize(ReviewLeastSize);
 }
 
 void TReviewWindow::SizeColumns() {
@@ -140,17 +142,22 @@ void TReviewWindow::SizeColumns() {
   TableWidth = total + frame;
 }
 
-void TReviewWindow::Open() {
+void TReviewWindow::Open(const QRect& board) {
   Rows->Start();
   if (!Placed) {
     Placed = true;
-    // Beside the board's window where the screen has room, else over its
-    // corner, so the board stays in sight.
-    const QWidget* board = parentWidget();
-    const QRect frame = board->frameGeometry();
-    const QRect screen = board->screen()->availableGeometry();
-    const QPoint right(frame.right() + 1, frame.top());
-    move(right.x() + width() <= screen.right() ? right : frame.topLeft() + QPoint(40, 40));
+    // Placed by its frame, which is taken to be as wide as the main
+    // window's; a window manager may still put it elsewhere.
+    const QWidget* main = parentWidget();
+    const QRect frame = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect place =
+        PlaceClearOfBoard(frame, board, size().grownBy(margins), ReviewLeastSize.grownBy(margins),
+                          main->screen()->availableGeometry());
+    resize(place.size().shrunkBy(margins));
+    move(place.topLeft());
   }
   show();
   raise();
@@ -179,13 +186,16 @@ void TReviewWindow::Tell(const QString& line) {
 }
 
 bool TReviewWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Home and End go to the first and the last move, not along the row.
-  if (watched == Table && event->type() == QEvent::KeyPress && Rows->rowCount() > 0) {
+  // A table's Home and End go to the first and last column of the row; here
+  // a row is a move, so they go to the first and the last move.
+  if (watched == Table && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::NoModifier &&
-        (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
-      const int row = key->key() == Qt::Key_Home ? 0 : Rows->rowCount() - 1;
-      Table->setCurrentIndex(Rows->index(row, std::max(Table->currentIndex().column(), 0)));
+    const int rows = Rows->rowCount();
+    const bool home = key->key() == Qt::Key_Home, end = key->key() == Qt::Key_End;
+    if ((home || end) && key->modifiers() == Qt::NoModifier && rows > 0) {
+      Table->selectionModel()->setCurrentIndex(
+          Rows->index(home ? 0 : rows - 1, 0),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       return true;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -24,8 +25,12 @@ class TReviewWindow : public QWidget {
  public:
   TReviewWindow(const TGameModel& game, THistoryNavigator& navigator, QWidget* parent);
 
-  // Shows the window, or brings it forward when it is open.
-  void Open();
+  // The size below which the table is no use.
+  static constexpr QSize ReviewLeastSize{480, 320};
+
+  // Shows the window, or brings it forward when it is open. The first time
+  // it is placed where it leaves the board (global) in sight.
+  void Open(const QRect& board);
   // The summary, then one line per move with its columns between tabs.
   QString PlainText() const;
   void CopyClick();
@@ -37,10 +42,10 @@ class TReviewWindow : public QWidget {
   QPushButton* CopyBtn = nullptr;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RowsChanged();

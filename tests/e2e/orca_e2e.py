@@ -175,15 +175,30 @@ CASES = [
 ]
 
 
+# A path typed into the file dialog on a busy machine can reach it out of
+# order (Qt 6.4 passes each key by the reader first); that case may be
+# played again once.
+RETRIED = {"a load"}
+
+
 def play(orca, cases, values):
     for what, pressed, check, alone in cases:
-        orca.settle()
-        since = len(orca.lines)
         pressed = [key.format(**values) for key in pressed]
-        keys(orca, *pressed[:-1])
-        start = time.monotonic()
-        keys(orca, pressed[-1])
-        at, line = orca.wait_for(since, check, "after %s (%s)" % (what, " ".join(pressed)))
+        for attempt in (1, 2):
+            orca.settle()
+            since = len(orca.lines)
+            keys(orca, *pressed[:-1])
+            start = time.monotonic()
+            keys(orca, pressed[-1])
+            try:
+                at, line = orca.wait_for(since, check,
+                                         "after %s (%s)" % (what, " ".join(pressed)))
+                break
+            except Failure:
+                if attempt == 2 or what not in RETRIED:
+                    raise
+                print("  %s: not heard, once more" % what)
+                keys(orca, "Escape")
         print("  %-28s %5.2f s  %s" % (what, at - start, line), flush=True)
         if alone:
             time.sleep(0.5)

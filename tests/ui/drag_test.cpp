@@ -48,6 +48,11 @@ struct TRefusedCase {
   const char* Target;  // a square, or "frame", "movelist", "ResetBtn", "background"
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TRefusedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TRefusedDropTest : public TWindowTest, public testing::WithParamInterface<TRefusedCase> {
  protected:
   QPoint TargetPoint(const std::string& target) const {
@@ -269,16 +274,13 @@ TEST_F(TWindowTest, EscapeOrLosingTheFocusCancelsADrag) {
 
 // Escape undoes one thing, the innermost: a drag before a piece lifted by
 // the keys, that before a rewind; with nothing of these it reaches the
-// focused control.
+// focused control. (A piece pressed on ends a rewind by itself.)
 TEST_F(TWindowTest, EscapeDoesOneThingAtATime) {
   THistoryNavigator::RewindPause = std::chrono::milliseconds(50);
   Play(LongGame);
   W().MainMenu->KeyboardPlayAct->trigger();
   QTest::keyClick(W().Board, Qt::Key_Space);  // lifts the fox under the cursor
   ASSERT_NE(W().KeyboardPlay->Held(), nullptr);
-  StartRewindTo(0);
-  ASSERT_TRUE(W().Navigator->Rewinding());
-  W().Board->setFocus();
   PressPiece(1);
   MoveDragTo(1, GlobalSquareCentre(Sq("h3")));
   ASSERT_NE(TPieceDrag::Dragged(), nullptr);
@@ -286,8 +288,10 @@ TEST_F(TWindowTest, EscapeDoesOneThingAtATime) {
   QTest::keyClick(W().Board, Qt::Key_Escape);
   EXPECT_EQ(TPieceDrag::Dragged(), nullptr);
   EXPECT_NE(W().KeyboardPlay->Held(), nullptr);
-  EXPECT_TRUE(W().Navigator->Rewinding());
   ReleaseDragAt(1, GlobalSquareCentre(Sq("h3")));
+  StartRewindTo(0);  // its first step takes a hound's move back
+  ASSERT_TRUE(W().Navigator->Rewinding());
+  W().Board->setFocus();
 
   QTest::keyClick(W().Board, Qt::Key_Escape);
   EXPECT_EQ(W().KeyboardPlay->Held(), nullptr);

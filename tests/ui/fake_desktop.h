@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 
 #include "desktop.h"
@@ -20,7 +23,8 @@ class TFakeDesktop : public TDesktop {
   // Counts the updates of one progress dialog and cancels where told.
   class TFakeProgress : public TProgress {
    public:
-    explicit TFakeProgress(TFakeDesktop& desktop) : Desktop(desktop) {}
+    explicit TFakeProgress(TFakeDesktop& desktop) : Desktop(desktop) { ++Desktop.OpenProgresses; }
+    ~TFakeProgress() override { --Desktop.OpenProgresses; }
     bool Update(int done) override {
       Desktop.ProgressDone.push_back(done);
       return Desktop.CancelProgressAt < 0 || done < Desktop.CancelProgressAt;
@@ -37,6 +41,7 @@ class TFakeDesktop : public TDesktop {
   TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind kind,
                              TMessageButtons buttons) override {
     Messages.push_back({text, kind, buttons});
+    if (BoxTakesFocus) TakeFocusAway();
     if (OnMessage) OnMessage(text);
     return Answer ? Answer(Messages.back()) : TMessageAnswer::Ok;
   }
@@ -71,8 +76,25 @@ class TFakeDesktop : public TDesktop {
   QList<int> ProgressDone;                                // every update of any of them
   int CancelProgressAt = -1;  // the update from which on Cancel was clicked
   int ProgressRestarts = 0;   // boxes closed while a progress was on
+  int OpenProgresses = 0;     // progress dialogs not closed yet
+  // Each box is a real window that takes the focus while it is open and
+  // leaves the window that had it without one when it closes, as the
+  // desktop's box does until the window manager gives the focus back.
+  bool BoxTakesFocus = false;
 
  private:
+  static void TakeFocusAway() {
+    QWidget* before = QApplication::activeWindow();
+    QDialog box(before);
+    box.show();
+    box.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    // Until the desktop activates the window again, the application counts
+    // no control as focused; the window still hands keys to its own.
+    QApplication::setActiveWindow(nullptr);
+  }
+
   TDesktop* Previous;
 };
 

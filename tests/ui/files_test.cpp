@@ -76,6 +76,24 @@ TEST_F(TFilesTest, SaveWritesTheListAsItsControlHoldsIt) {
   EXPECT_EQ(G().MoveCount(), 2);
 }
 
+// Words in any script keep their letters; the moves before them are the
+// same bytes as ever and load back, with the words reported as the line
+// where the moves stop.
+TEST_F(TFilesTest, TypedWordsAreSavedAsUtf8AndTheMovesStillLoad) {
+  Play({"a8-b7", "b1-a2"});
+  const TGameSnapshot played = Snapshot();
+  W().movelist->setPlainText(W().movelist->toPlainText() + QString::fromUtf8("é ж 狐"));
+  Save(PathOf("words.txt"));
+  const QByteArray words = QByteArray("a8-b7\r\nb1-a2\r\n") + "\xc3\xa9 \xd0\xb6 \xe7\x8b\x90\r\n";
+  ASSERT_EQ(ReadAll(PathOf("words.txt")), words);
+  Load(PathOf("words.txt"));
+  EXPECT_EQ(Snapshot().History, played.History);
+  EXPECT_EQ(MoveListLines(), played.MoveList);
+  ASSERT_EQ(Fake.Messages.size(), 1);
+  EXPECT_TRUE(Fake.Messages[0].Text.contains(QString::fromUtf8("line 3, \"é ж 狐\"")))
+      << Fake.Messages[0].Text.toStdString();
+}
+
 TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   Play({"a8-b7"});
   Save(PathOf("first"));
@@ -155,6 +173,11 @@ struct TSameMovesCase {
   QByteArray Bytes;
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TSameMovesCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TSameMovesTest : public TFilesTest, public testing::WithParamInterface<TSameMovesCase> {};
 
 TEST_P(TSameMovesTest, LoadsAsTheSavedFormDoes) {
@@ -220,6 +243,11 @@ struct TBadLineCase {
   int LineNumber;  // of the bad line; the lines before it are good
   const char* LineText;
 };
+
+// Named in the test results, not shown as bytes.
+void PrintTo(const TBadLineCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class TBadLineTest : public TFilesTest, public testing::WithParamInterface<TBadLineCase> {};
 

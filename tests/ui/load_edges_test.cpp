@@ -64,6 +64,11 @@ struct TSpecialCase {
   TSpecial Kind;
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TSpecialCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class TSpecialFileTest : public TLoadEdgesTest, public testing::WithParamInterface<TSpecialCase> {
  protected:
   // Makes the special file and returns its path.
@@ -212,7 +217,14 @@ TEST_F(TLoadEdgesTest, CancelInTheProgressKeepsTheMovesSoFar) {
   // Without a cancel the whole file is replayed, with progress on the way.
   Fake.CancelProgressAt = -1;
   Fake.ProgressDone.clear();
+  // Filling the list would not heed a Cancel: the dialog is gone by then.
+  int openWhileFilled = -1;
+  const auto filled = QObject::connect(W().movelist, &QPlainTextEdit::textChanged, [&] {
+    if (!W().movelist->document()->isEmpty()) openWhileFilled = Fake.OpenProgresses;
+  });
   LoadBytes(LongDrawnGame(3000));
+  QObject::disconnect(filled);
+  EXPECT_EQ(openWhileFilled, 0);
   EXPECT_EQ(G().MoveCount(), 6002);
   EXPECT_GE(Fake.ProgressDone.size(), 5);
   EXPECT_EQ(Fake.ProgressDone.last(), 6002);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <QAction>
 #include <QCheckBox>
@@ -274,6 +275,24 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
         "SCREEN READER", "Ctrl+Enter"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
+}
+
+// The manual page names every shortcut the menus have: a new one, or one
+// changed, that the page does not tell fails here.
+TEST_F(TMenuTest, TheManualPageNamesEveryShortcutOfTheMenus) {
+  QFile page(QStringLiteral(TARNVALE_MANUAL_PAGE));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString text = QString::fromUtf8(page.readAll());
+  int shortcuts = 0;
+  for (const QAction* action : Form->menuBar()->findChildren<QAction*>()) {
+    for (const QKeySequence& keys : action->shortcuts()) {
+      ++shortcuts;
+      const QString name = keys.toString(QKeySequence::PortableText);
+      EXPECT_TRUE(text.contains(QStringLiteral(".B ") + name + '\n'))
+          << name.toStdString() << " (" << action->text().toStdString() << ")";
+    }
+  }
+  EXPECT_GE(shortcuts, 8) << "the menus were not found";
 }
 
 }  // namespace

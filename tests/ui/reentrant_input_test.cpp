@@ -113,6 +113,10 @@ const char* PathName(TWinPath path) {
   return path == TWinPath::Drop ? "Drop" : path == TWinPath::Redo ? "Redo" : "Load";
 }
 
+void PrintTo(TWinPath path, std::ostream* os) {
+  *os << PathName(path);
+}
+
 class TWinInputTest : public TIntrusionTest, public testing::WithParamInterface<TWinCase> {
  protected:
   const TIntruder& Intruder() const override { return std::get<1>(GetParam()); }

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <sstream>
 
 #include "analysis_controller.h"
 #include "file_bytes.h"
@@ -16,6 +17,7 @@
 #include "solver_store.h"
 #include "solver_tables.h"
 #include "window_fixture.h"
+#include "window_placement.h"
 
 namespace tarnvale {
 namespace {
@@ -262,6 +264,67 @@ TEST_F(TReviewTest, GoingToARowAndBackRestoresTheGameWithItsRedoStore) {
   W().RedoBtnClick();
   EXPECT_EQ(Fake.Messages.size(), boxes + 1);
   EXPECT_EQ(G().FoxWins(), 2);
+}
+
+// In the table a row is a move: Home and End go to the first and the last
+// one, as Ctrl+Home and Ctrl+End do.
+TEST_F(TReviewTest, HomeAndEndInTheTableGoToTheFirstAndTheLastMove) {
+  Play(ThrownGame);
+  const TWhole played = Whole();
+  ASSERT_NO_FATAL_FAILURE(OpenReview());
+  ClickRow(5);
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Moves;
+  } steps[] = {{Qt::Key_Home, {}, 1},
+               {Qt::Key_End, {}, 15},
+               {Qt::Key_Home, Qt::ControlModifier, 1},
+               {Qt::Key_End, Qt::ControlModifier, 15}};
+  for (const auto& step : steps) {
+    QTest::keyClick(&Table(), step.Key, step.Modifiers);
+    Settle();
+    EXPECT_EQ(G().MoveCount(), step.Moves) << step.Key << ' ' << step.Modifiers;
+    EXPECT_EQ(Table().currentIndex().row(), step.Moves - 1);
+  }
+  EXPECT_EQ(Whole(), played);
+}
+
+// The review opens where the board stays in sight, whatever the screen, with
+// a window manager's frame or without; beside the window where there is room.
+TEST_F(TReviewTest, OpensWhereTheWholeBoardStaysInSight) {
+  const QPoint boardAt = W().Board->mapTo(&W(), QPoint());
+  const struct {
+    QSize Screen;
+    QMargins Frame;
+  } cases[] = {{{1280, 800}, {}},
+               {{1366, 768}, {}},
+               {{1920, 1080}, {}},
+               {{1280, 800}, {4, 24, 4, 4}},
+               {{1366, 768}, {4, 24, 4, 4}},
+               {{1920, 1080}, {4, 24, 4, 4}},
+               {{2560, 1440}, {4, 24, 4, 4}},
+               {{2880, 1620}, {4, 24, 4, 4}}};
+  for (const auto& c : cases) {
+    const QRect screen(QPoint(0, 0), c.Screen - QSize(0, 30));  // less a panel
+    QRect inner(QPoint(), W().size());
+    inner.moveCenter(screen.center());
+    const QRect window = inner.marginsAdded(c.Frame);
+    const QRect board(inner.topLeft() + boardAt, W().Board->size());
+    const QRect place = PlaceClearOfBoard(window, board, QSize(820, 560).grownBy(c.Frame),
+                                          TReviewWindow::ReviewLeastSize.grownBy(c.Frame), screen);
+    std::ostringstream where;
+    PrintTo(place, &where);
+    const std::string name = std::to_string(c.Screen.width()) + 'x' +
+                             std::to_string(c.Screen.height()) + " at " + where.str();
+    EXPECT_FALSE(place.intersects(board)) << name;
+    EXPECT_TRUE(screen.contains(place)) << name;
+    EXPECT_GE(place.width(), TReviewWindow::ReviewLeastSize.width()) << name;
+    EXPECT_GE(place.height(), TReviewWindow::ReviewLeastSize.height()) << name;
+    if (c.Screen.width() >= 2880) {
+      EXPECT_EQ(place.left(), window.right() + 1) << name;
+    }
+  }
 }
 
 TEST_F(TReviewTest, PlotPointsAreReachedByKeysAndTellTheirMoveOnHover) {

@@ -2,9 +2,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "analysis_controller.h"
+#include "computer_player.h"
 #include "file_bytes.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
+#include "solver_store.h"
 #include "window_fixture.h"
 #include "window_invariants.h"
 
@@ -64,6 +67,31 @@ class TRewindTest : public TWindowTest, public testing::WithParamInterface<TRewi
     QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
   }
 
+  // Pressed on the fox and let go where it stands: no move.
+  void PressAndLetGo() {
+    PressPiece(0);
+    ReleaseDragAt(0, GlobalSquareCentre(G().Piece(0).Square));
+  }
+
+  void SaveWhileRewinding() {
+    Fake.Answers << Dir.filePath("saved.txt");
+    QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+    // The list as it was when Save was chosen.
+    EXPECT_EQ(ReadAll(Dir.filePath("saved.txt")).count('\n'), 27);
+  }
+
+  void ComputerPlays() {
+    TSolverStore::Instance().Wait();
+    TComputerPlayer::Pause = std::chrono::milliseconds(0);
+    // Pauses long enough for the computer to answer between two steps,
+    // past the fox's next turn.
+    THistoryNavigator::RewindPause = std::chrono::milliseconds(20);
+    W().Analysis->ComputerFoxAct->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return G().MoveCount() <= 25 || !W().Navigator->Rewinding(); }, 10000));
+    THistoryNavigator::RewindPause = std::chrono::milliseconds(2);
+  }
+
   void ClickBelowTheLastLine() {
     TMoveListMemo* list = W().movelist;
     const QTextCursor below(list->document()->lastBlock());
@@ -94,9 +122,10 @@ TEST_P(TRewindTest, EndsOrGoesOnAsThePlayerSays) {
   WaitForRewind();
   EXPECT_EQ(G().MoveCount(), GetParam().MovesAfter);
   EXPECT_TRUE(WindowIsConsistent(W()));
-  // Nothing after the end is taken back.
+  // Nothing after the end is taken back, nor played.
   QTest::qWait(20);
   EXPECT_EQ(G().MoveCount(), GetParam().MovesAfter);
+  TComputerPlayer::Pause = TComputerPlayer::PauseDefault;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRewindCase{"ClickFartherBack", [](TRewindTest& t) { t.StartRewindTo(10); }, 10},
         TRewindCase{"ClickNearer", [](TRewindTest& t) { t.StartRewindTo(25); }, 25},
         TRewindCase{"ClickBelowTheLastLine", [](TRewindTest& t) { t.ClickBelowTheLastLine(); }, 5},
-        TRewindCase{"CtrlEnterFartherBack", [](TRewindTest& t) { t.CtrlEnterOn(10); }, 10}),
+        TRewindCase{"CtrlEnterFartherBack", [](TRewindTest& t) { t.CtrlEnterOn(10); }, 10},
+        // A piece in the hand, or a file dialog, ends it where it is.
+        TRewindCase{"PressOnAPiece", [](TRewindTest& t) { t.PressAndLetGo(); }, 27},
+        TRewindCase{"Save", [](TRewindTest& t) { t.SaveWhileRewinding(); }, 27},
+        TRewindCase{"CancelledLoad",
+                    [](TRewindTest& t) { QTest::mouseClick(t.Window().Loadbtn, Qt::LeftButton); },
+                    27},
+        // The computer holds back until the rewind is over, and after it.
+        TRewindCase{"ComputerPlaysFox", [](TRewindTest& t) { t.ComputerPlays(); }, 5}),
     [](const testing::TestParamInfo<TRewindCase>& info) { return info.param.Name; });
 
 // Ctrl+Enter on a line rewinds to before its move, as a click does, and

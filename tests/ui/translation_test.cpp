@@ -349,6 +349,11 @@ struct TLocaleCase {
   const char* Cancel;  // Qt's own button
 };
 
+// Named in the test results, not shown as bytes.
+void PrintTo(const TLocaleCase& c, std::ostream* os) {
+  *os << c.Lang;
+}
+
 class TLocaleTest : public TWindowTest, public testing::WithParamInterface<TLocaleCase> {
  protected:
   TLocaleTest() { OpenAtStart = false; }

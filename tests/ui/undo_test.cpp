@@ -230,9 +230,14 @@ struct TKeyCase {
   char Key;
   bool InMoveList;  // else the help text has the focus
   int MovesAfter;   // two moves made, one taken back before the key
-  // A letter that acted stays out of the move list: it would be saved.
+  // U and R stay out of the move list: they would be saved.
   bool Lands;
 };
+
+// Named in the test results, not shown as bytes.
+void PrintTo(const TKeyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class TUndoKeyTest : public TUndoTest, public testing::WithParamInterface<TKeyCase> {};
 
@@ -266,14 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"R_MoveList", 'R', true, 3, false}, TKeyCase{"x_MoveList", 'x', true, 2, true}),
     [](const testing::TestParamInfo<TKeyCase>& info) { return std::string(info.param.Name); });
 
-// The letters that undid or redid stay out of the list, so a save right
-// after them writes the game; U and R with nothing to do are plain letters.
-TEST_F(TUndoTest, OnlyTheLettersThatActedStayOutOfTheMoveList) {
+// U and R stay out of the list whether they acted or not, so a save right
+// after them writes the game.
+TEST_F(TUndoTest, NoUOrRLandsInTheMoveList) {
   TMoveListMemo* list = W().movelist;
   list->setFocus();
   TypeChar(list, 'u');  // no move to take back
-  EXPECT_EQ(list->toPlainText(), "u");
-  list->clear();
+  TypeChar(list, 'R');  // none to make again
+  EXPECT_EQ(list->toPlainText(), "");
 
   Play({"a8-b7", "b1-a2", "b7-c6"});
   list->setFocus();
@@ -291,8 +296,9 @@ TEST_F(TUndoTest, OnlyTheLettersThatActedStayOutOfTheMoveList) {
   list->setFocus();
   TypeChar(list, 'r');
   TypeChar(list, 'R');  // the store is empty now
+  TypeChar(list, 'x');  // any other letter is the player's
   EXPECT_EQ(G().MoveCount(), 3);
-  EXPECT_EQ(list->toPlainText(), "a8-b7\nb1-a2\nb7-c6\nR");
+  EXPECT_EQ(list->toPlainText(), "a8-b7\nb1-a2\nb7-c6\nx");
 }
 
 }  // namespace
