@@ -175,30 +175,28 @@ CASES = [
 ]
 
 
-# A path typed into the file dialog on a busy machine can reach it out of
-# order (Qt 6.4 passes each key by the reader first); that case may be
-# played again once.
-RETRIED = {"a load"}
+# A path typed into the file dialog can bring up its completer, which takes
+# the first Return for itself on a busy machine; a second one opens the file.
+AGAIN = {"a load": ["Return"]}
 
 
 def play(orca, cases, values):
     for what, pressed, check, alone in cases:
         pressed = [key.format(**values) for key in pressed]
-        for attempt in (1, 2):
-            orca.settle()
-            since = len(orca.lines)
-            keys(orca, *pressed[:-1])
-            start = time.monotonic()
-            keys(orca, pressed[-1])
-            try:
-                at, line = orca.wait_for(since, check,
-                                         "after %s (%s)" % (what, " ".join(pressed)))
-                break
-            except Failure:
-                if attempt == 2 or what not in RETRIED:
-                    raise
-                print("  %s: not heard, once more" % what)
-                keys(orca, "Escape")
+        orca.settle()
+        since = len(orca.lines)
+        keys(orca, *pressed[:-1])
+        start = time.monotonic()
+        keys(orca, pressed[-1])
+        described = "after %s (%s)" % (what, " ".join(pressed))
+        try:
+            at, line = orca.wait_for(since, check, described, 3 if what in AGAIN else WAIT)
+        except Failure:
+            if what not in AGAIN:
+                raise
+            print("  %s: not heard, pressing %s again" % (what, " ".join(AGAIN[what])))
+            keys(orca, *AGAIN[what])
+            at, line = orca.wait_for(since, check, described)
         print("  %-28s %5.2f s  %s" % (what, at - start, line), flush=True)
         if alone:
             time.sleep(0.5)
@@ -231,8 +229,8 @@ def start(program, work, orca, name, environment, first):
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
-    game = os.path.join(work, "ten.txt")
-    with open(game, "w", newline="") as f:
+    # Where the file dialog opens: the program's folder.
+    with open(os.path.join(os.path.dirname(program), "ten.txt"), "w", newline="") as f:
         f.write("".join(move + "\r\n" for move in TEN_MOVES))
     orca = Orca(os.path.join(work, "orca.log"))
     process = None
@@ -242,7 +240,7 @@ def main():
         print("  %-28s       %s" % ("the window opened", line))
         # With a reader the window opens on the board, not in the help text.
         orca.wait_for(0, same("Board."), "the first focus on the board")
-        play(orca, CASES, {"game": game})
+        play(orca, CASES, {"game": "ten.txt"})
         process.kill()
         process.wait()
         process, line = start(

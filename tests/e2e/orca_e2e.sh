@@ -80,8 +80,12 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null || skip "Orca did not start speaking"
+# A copy in a folder of its own, where the file dialog opens: the test's
+# saved game is there, and a short name is typed rather than a long path.
+mkdir -p "$work/bin"
+cp "$program" "$work/bin/tarnvale"
 status=0
-/usr/bin/python3 "$here/orca_e2e.py" "$program" "$work" || status=$?
+/usr/bin/python3 "$here/orca_e2e.py" "$work/bin/tarnvale" "$work" || status=$?
 kill $orca 2> /dev/null || true
 if grep -qE 'Sanitizer|runtime error' "$work"/program*.log; then
   echo "FAIL: sanitizer report: $(cat "$work"/program*.log)" >&2
