@@ -156,6 +156,14 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Noch kein Zug</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Letzter Zug: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -991,6 +999,13 @@ Code: %3</translation>
     <message>
         <source>Withdraw</source>
         <translation>Zurückziehen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aún no hay ninguna jugada</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Última jugada: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -989,6 +997,13 @@ Código: %3</translation>
     <message>
         <source>Withdraw</source>
         <translation>Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

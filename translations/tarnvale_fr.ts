@@ -156,6 +156,14 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aucun coup pour l’instant</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Dernier coup : %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -989,6 +997,13 @@ Code&#x202f;: %3</translation>
     <message>
         <source>Withdraw</source>
         <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

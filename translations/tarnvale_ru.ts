@@ -157,6 +157,14 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Ходов ещё не было</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>Последний ход: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -992,6 +1000,13 @@ Code: %3</source>
     <message>
         <source>Withdraw</source>
         <translation>Отозвать</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,14 @@
         <source>%1 %2</source>
         <translation>%1%2</translation>
     </message>
+    <message>
+        <source>No move yet</source>
+        <translation>还没有走棋</translation>
+    </message>
+    <message>
+        <source>Last move %1</source>
+        <translation>上一步：%1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -978,6 +986,13 @@ Code: %3</source>
     <message>
         <source>Withdraw</source>
         <translation>撤回</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TReviewModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

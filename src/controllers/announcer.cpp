@@ -60,6 +60,14 @@ void TAnnouncer::Say(const QString& text) {
   Add(text, false);
 }
 
+void TAnnouncer::SayShown(const QStringList& shown) {
+  for (const QString& text : shown) Add(text, false);
+  const TGame& game = Model.Game();
+  if (game.MoveCount() == 0) return Add(tr("No move yet"), false);
+  const TMoveRec& last = game.History().back();
+  Add(tr("Last move %1").arg(QString::fromStdString(MoveText(last.FromSq, last.ToSq))), false);
+}
+
 void TAnnouncer::BeginLoad() {
   Loading = true;
   LoadReset = false;

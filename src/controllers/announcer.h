@@ -23,6 +23,8 @@ class TAnnouncer : public QObject {
   TAnnouncer(const TGameModel& model, QWidget* alertParent);
 
   void Say(const QString& text);
+  // What the window shows (the turn, the tallies), then the last move.
+  void SayShown(const QStringList& shown);
   // A load is told once, at its end: the moves it made, the side to move.
   void BeginLoad();
   void EndLoad();

@@ -75,14 +75,29 @@ QMenu* TMainMenu::AddMenu(const QString& title) {
 }
 
 bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != &Window) return QObject::eventFilter(watched, event);
   // The text boxes claim Ctrl+Z and Ctrl+Shift+Z for their own editing;
   // in this window those keys belong to the game's menu.
   if (event->type() == QEvent::ShortcutOverride) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == &Window) {
-      const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-      for (QAction* action : {UndoAct, RedoAct})
-        if (action->isEnabled() && action->shortcut() == keys) return true;
+    const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (QAction* action : {UndoAct, RedoAct})
+      if (action->isEnabled() && action->shortcut() == keys) return true;
+  }
+  // Each key counts once, where it is delivered, not at every object it
+  // passes on its way.
+  QWidget* focus = QApplication::focusWidget();
+  if (event->type() == QEvent::KeyPress && widget == (focus ? focus : &Window)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // F10 opens the menu bar, as in the desktop's other programs.
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier &&
+        !MenuBar->isNativeMenuBar()) {
+      MenuBar->setActiveAction(GameMenu->menuAction());
+      return true;
+    }
+    if (key->keyCombination() == StatusKey) {
+      emit StatusAsked();
+      return true;
     }
   }
   return QObject::eventFilter(watched, event);

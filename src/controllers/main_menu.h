@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 
 class QAction;
@@ -40,6 +41,13 @@ class TMainMenu : public QObject {
   QAction* MarkLastMoveAct = nullptr;
   QAction* HowToPlayAct = nullptr;
   QAction* AboutAct = nullptr;
+
+  // Ctrl+I anywhere in the window: a screen reader's user asks what the
+  // window shows of the game (the turn, the tallies).
+  static constexpr QKeyCombination StatusKey{Qt::ControlModifier, Qt::Key_I};
+
+ signals:
+  void StatusAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "info_dialogs.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -68,6 +69,12 @@ QDialog* ShowHowToPlay(QWidget* parent, const QRect& board) {
                               QCoreApplication::translate("tarnvale::TInfoDialogs", "How to play"));
   auto* text = new QPlainTextEdit(HowToPlayText(), dialog);
   text->setReadOnly(true);
+  // A reader reads a text line by line as its caret moves; read-only text
+  // has none, so Down would be silent. Only then is the caret drawn, and
+  // the text, not the Close button, takes the focus.
+  const bool reader = QAccessible::isActive();
+  if (reader)
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text->setAccessibleName(QCoreApplication::translate("tarnvale::TInfoDialogs", "How to play"));
   text->setMinimumSize(360, 480);
   Insert(dialog, text);
@@ -76,6 +83,7 @@ QDialog* ShowHowToPlay(QWidget* parent, const QRect& board) {
     dialog->move(
         PlaceBeside(parent->frameGeometry(), board, dialog->size(), screen->availableGeometry()));
   dialog->show();
+  if (reader) text->setFocus(Qt::OtherFocusReason);
   return dialog;
 }
 

@@ -33,6 +33,7 @@
 #include "piece_drag.h"
 #include "players.h"
 #include "radio_group.h"
+#include "reader_watch.h"
 #include "review_window.h"
 #include "status_labels.h"
 
@@ -192,6 +193,13 @@ void TForm1::CreateObjects() {
   connect(KeyboardPlay, &TKeyboardPlay::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
+  connect(new TReaderWatch(this), &TReaderWatch::Arrived, this, [this] {
+    ReaderArrived = true;
+    FollowTheScreen();
+  });
+  connect(MainMenu, &TMainMenu::StatusAsked, this, [this] {
+    Announcer->SayShown({TurnLbl->text(), FoxWinLbl->text(), HoundsWinLbl->text()});
+  });
   Network = new TNetworkPlay(Model, *Players, *Navigator, *Files, *MainMenu, *this, [this] {
     return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
   });
@@ -235,10 +243,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+void TForm1::FollowTheScreen() {
+  // For a screen reader's user the tab order follows the screen, column by
+  // column, and the window opens on the board rather than in the help
+  // text; without a reader the layout's order and focus stand.
+  if (!Board || !ReaderArrived) return;
+  QWidget* order[] = {Memo1, Foxgrp,   ShowLabels, SaveBtn, Loadbtn, FirstTurn,
+                      Board, ResetBtn, UndoBtn,    RedoBtn, movelist};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // The window's own focus child: before it is first active the
+  // application has no focus widget at all.
+  if (focusWidget() == Memo1) Board->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm1::FormActivate() {
   SetUp = true;
   CreateBoard();
   CreatePieces();
+  FollowTheScreen();
   // Shown once, pieces and all: each control shown on its own in an active
   // window asks the display server where the pointer is, and waits.
   Board->show();

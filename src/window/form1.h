@@ -84,12 +84,14 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void CreateBoard();
   void CreatePieces();
   void CancelDrag();
+  void FollowTheScreen();
 
   TKeyPreview* KeyPreview = nullptr;
   int CellSizePx = 0;
   int ColWPx = 0;
   int RowHPx = 0;
   bool SetUp = false;
+  bool ReaderArrived = false;
 };
 
 }  // namespace tarnvale

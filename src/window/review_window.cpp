@@ -1,5 +1,7 @@
 #include "review_window.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,12 +14,14 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "history_navigator.h"
 #include "look.h"
 #include "review_model.h"
 #include "review_plot.h"
 #include "review_texts.h"
+#include "status_alert.h"
 #include "translations.h"
 #include "window_placement.h"
 
@@ -38,6 +42,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Plot = new TReviewPlot(*Rows, this);
   Plot->setFixedHeight(ReviewPlotHeight);
   connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
+  connect(Plot, &TReviewPlot::PointTold, this, &TReviewWindow::Tell);
 
   Table = new QTableView(this);
   Table->setAccessibleName(tr("Reviewed moves"));
@@ -159,6 +164,27 @@ void TReviewWindow::Open(const QRect& board) {
   activateWindow();
 }
 
+void TReviewWindow::changeEvent(QEvent* event) {
+  // A reader takes a line from a window only once it is the active one.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Rows->Review())
+    TellSummary(SummaryLbl->text());
+  QWidget::changeEvent(event);
+}
+
+void TReviewWindow::TellSummary(const QString& summary) {
+  // A reader reads where the focus lands, the table, and not the summary
+  // above it; the summary is told as the window opens or the review ends.
+  if (!isActiveWindow() || !QAccessible::isActive() || summary == ToldSummary) return;
+  ToldSummary = summary;
+  Tell(summary);
+}
+
+void TReviewWindow::Tell(const QString& line) {
+  if (!QAccessible::isActive()) return;
+  if (!Line) Line = new TStatusAlert(this);
+  Line->Say(line);
+}
+
 bool TReviewWindow::eventFilter(QObject* watched, QEvent* event) {
   // A table's Home and End go to the first and last column of the row; here
   // a row is a move, so they go to the first and the last move.
@@ -183,6 +209,7 @@ void TReviewWindow::showEvent(QShowEvent* event) {
 
 void TReviewWindow::hideEvent(QHideEvent* event) {
   Rows->SetActive(false);
+  ToldSummary.clear();  // told again when the window opens again
   QWidget::hideEvent(event);
 }
 
@@ -199,6 +226,7 @@ void TReviewWindow::RowsChanged() {
     SummaryLbl->setAccessibleDescription(summary);
     Table->setAccessibleDescription(summary);
   }
+  if (review) TellSummary(summary);
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;

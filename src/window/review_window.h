@@ -14,6 +14,7 @@ class TGameModel;
 class THistoryNavigator;
 class TReviewModel;
 class TReviewPlot;
+class TStatusAlert;
 
 // The game review: a summary line, the plot of the outlook and the table
 // of judged moves, following the game on the board as it changes. It is
@@ -44,17 +45,24 @@ class TReviewWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void RowsChanged();
   void RowChosen(const QModelIndex& current);
   void GoTo(int position);
   void SizeColumns();
+  void TellSummary(const QString& summary);
+  void Tell(const QString& line);
 
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
   int TableWidth = 0;  // the table's columns, frame and vertical scroll bar
+  // Made for a screen reader only: it speaks the summary and the plot's
+  // points as they are shown.
+  TStatusAlert* Line = nullptr;
+  QString ToldSummary;
 };
 
 }  // namespace tarnvale

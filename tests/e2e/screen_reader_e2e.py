@@ -3,10 +3,10 @@
 Everything the script knows of the window comes from the accessibility bus:
 it finds the pieces by the board's cell names and the keyboard cursor by
 the focus events, presses keys through the registry, and checks what the
-bus delivered: the cursor's cells, the status alert's announcements (each
-move with the side to move next, the refusals, a rewind by Ctrl+Enter and
-the redo, the win, a step in the game's review) and the cells renamed by
-each move.
+bus delivered: the cursor's cells, the announcements (each move with the
+side to move next, the refusals, a rewind by Ctrl+Enter and the redo, the
+win, a step in the game's review) as a reader speaks them, a notification
+shown inside a status bar, and the cells renamed by each move.
 
     screen_reader_e2e.py PROGRAM LOG
 """
@@ -31,6 +31,7 @@ KEYS = {
 FOX_WINS = ["a8-b7", "b1-a2", "b7-a6", "d1-c2", "a6-b5", "c2-b3",
             "b5-c4", "f1-e2", "c4-d3", "h1-g2", "d3-c2"]
 
+TOLD = "object:state-changed:showing"
 started = time.monotonic()
 log = []  # (seconds, event type, role, name) as delivered
 
@@ -45,6 +46,13 @@ def note(kind, role, name):
 
 def on_event(event):
     try:
+        if event.type.startswith("object:state-changed:showing"):
+            # A reader speaks a notification as it is shown; one hidden is
+            # not heard.
+            if not event.detail1 or event.source.getRoleName() != "notification":
+                return
+            note(TOLD, "notification", event.source.name)
+            return
         note(event.type, event.source.getRoleName(), event.source.name)
     except GLib.Error:  # the source went away meanwhile
         note(event.type, "?", "?")
@@ -147,12 +155,12 @@ class Game:
         self.table = self.board.queryTable()
         if (self.table.nRows, self.table.nColumns) != (8, 8):
             raise Failure("the board is %dx%d" % (self.table.nRows, self.table.nColumns))
-        self.alert = find(self.frame, lambda o: o.getRoleName() == "alert")
-        if not self.alert:
-            raise Failure("no status alert")
-        states = self.alert.getState()
-        if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
-            raise Failure("the status alert is not showing")
+        # Spoken without its role: the reader does so inside a status bar.
+        bar = wait_until("the status bar's line", lambda: find(self.frame, lambda o: (
+            o.getRoleName() == "status bar" and o.childCount == 1 and
+            o.getChildAtIndex(0).getRoleName() == "notification")))
+        if not bar.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING):
+            raise Failure("the notification is not showing")
         self.cursor = None
 
     def cell(self, square):
@@ -181,7 +189,7 @@ class Game:
     def space(self, what, answer):
         events = Events()
         press("space")
-        return events.expect(what, "object:property-change:accessible-name", "alert", answer)
+        return events.expect(what, TOLD, "notification", answer)
 
 
 def main():
@@ -189,7 +197,8 @@ def main():
     registry = pyatspi.Registry
     # Listening before the program starts: it asks the registry at once
     # which events anyone wants, and sends only those.
-    for kind in ("object:property-change:accessible-name", "focus:", "window:activate"):
+    for kind in ("object:property-change:accessible-name", "focus:", "window:activate",
+                 "object:state-changed:showing"):
         registry.registerEventListener(on_event, kind)
     with open(program_log, "w") as out:
         process = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT)
@@ -201,8 +210,8 @@ def main():
         process.kill()
         process.wait()
         return 1
-    print("%.1f s; the alert said:" % (time.monotonic() - started))
-    dump(kinds=("object:property-change:accessible-name",), roles=("alert",))
+    print("%.1f s; the notifications said:" % (time.monotonic() - started))
+    dump(kinds=(TOLD,), roles=("notification",))
     return 0
 
 
@@ -241,7 +250,7 @@ def rewind_and_redo(game):
     events = Events()
     press("Return", control=True)
     for told in ("Took back d1-c2. Hounds to move.", "Took back b7-a6. Fox to move."):
-        events.expect("the rewind: " + told, "object:property-change:accessible-name", "alert",
+        events.expect("the rewind: " + told, TOLD, "notification",
                       said(told))
     wait_until("two lines left", lambda: text.getText(0, -1).splitlines() == FOX_WINS[:2])
     if game.what_is_on("b7") != "fox" or game.what_is_on("d1") != "hound":
@@ -250,7 +259,7 @@ def rewind_and_redo(game):
     for told in ("b7-a6. Hounds to move.", "d1-c2. Fox to move."):
         events = Events()
         press("r")
-        events.expect("the redo: " + told, "object:property-change:accessible-name", "alert",
+        events.expect("the redo: " + told, TOLD, "notification",
                       said(told))
     if text.getText(0, -1).splitlines() != FOX_WINS[:4]:
         raise Failure("after the redo the move list reads %r" % text.getText(0, -1))
@@ -276,13 +285,16 @@ def review_the_game(app, game):
         raise Failure("the review's table does not tell the summary: %r" % moves.description)
     rows = moves.queryTable()
     listed = [rows.getAccessibleAt(row, 2).name for row in range(rows.nRows)]
+    if not all(name.startswith("Move: ") for name in listed):
+        raise Failure("the review's moves are not read with their header: %r" % listed)
+    listed = [name[len("Move: "):] for name in listed]
     if listed != FOX_WINS:
         raise Failure("the review lists %r" % listed)
     wait_until("the review's table focused",
                lambda: moves.getState().contains(pyatspi.STATE_FOCUSED))
     events = Events()
     press("Up")
-    events.expect("the board a move back", "object:property-change:accessible-name", "alert",
+    events.expect("the board a move back", TOLD, "notification",
                   said("Board after move 10, h1-g2. Fox to move."))
     if game.what_is_on("d3") != "fox" or game.what_is_on("c2") != "empty":
         raise Failure("after the review's step the board says d3 %s, c2 %s" % (
@@ -299,12 +311,11 @@ def play(process):
     item = find(game.frame, named("menu item", "Keyboard play"))
     if not item or "arrow keys" not in item.description:
         raise Failure("Keyboard play does not explain its keys: %r" % (item and item.description))
-    for caption, description in (("0", "column a"), ("6", "column g"), ("Fox", "the fox opens"),
-                                 ("Hounds", "the hounds open")):
-        radio = find(game.frame, named("radio button", caption))
+    for name, description in (("column a", ""), ("column g", ""), ("Fox", "the fox opens"),
+                              ("Hounds", "the hounds open")):
+        radio = find(game.frame, named("radio button", name))
         if not radio or radio.description != description:
-            raise Failure("radio item %s is described as %r" % (
-                caption, radio and radio.description))
+            raise Failure("radio item %s is described as %r" % (name, radio and radio.description))
     events = Events()
     item.queryAction().doAction(0)
     game.cursor = square_of(events.expect("the cursor on the fox", "focus:", "table cell",
@@ -319,7 +330,7 @@ def play(process):
     game.space("a refused move", said("Not a legal move."))
     events = Events()
     press("Escape")
-    events.expect("the fox put back", "object:property-change:accessible-name", "alert",
+    events.expect("the fox put back", TOLD, "notification",
                   said("Put back."))
 
     # The whole game by the keys, each piece found by the cells' names;

@@ -61,22 +61,27 @@ TEST_F(TAccessibilityTest, EveryControlHasAName) {
   }
 }
 
-// The captions stay the handbook's; the descriptions say what they mean.
+// The captions stay the handbook's; what a reader hears says what they
+// mean: the fox's column by its name, the first mover by its description.
 TEST_F(TAccessibilityTest, ItemsAndKeyboardPlayExplainThemselves) {
   struct TCase {
     TRadioGroup* Group;
     int Index;
     const char* Caption;
+    const char* Name;
     const char* Description;
   };
   const TCase cases[] = {
-      {W().Foxgrp, 0, "0", "column a"},           {W().Foxgrp, 1, "2", "column c"},
-      {W().Foxgrp, 2, "4", "column e"},           {W().Foxgrp, 3, "6", "column g"},
-      {W().FirstTurn, 0, "Fox", "the fox opens"}, {W().FirstTurn, 1, "Hounds", "the hounds open"},
+      {W().Foxgrp, 0, "0", "column a", ""},
+      {W().Foxgrp, 1, "2", "column c", ""},
+      {W().Foxgrp, 2, "4", "column e", ""},
+      {W().Foxgrp, 3, "6", "column g", ""},
+      {W().FirstTurn, 0, "Fox", "Fox", "the fox opens"},
+      {W().FirstTurn, 1, "Hounds", "Hounds", "the hounds open"},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(c.Group->Item(c.Index)->text(), c.Caption);
-    EXPECT_EQ(Said(c.Group->Item(c.Index)), c.Caption);
+    EXPECT_EQ(Said(c.Group->Item(c.Index)), c.Name);
     EXPECT_EQ(Said(c.Group->Item(c.Index), QAccessible::Description), c.Description);
   }
 

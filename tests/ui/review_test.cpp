@@ -333,11 +333,14 @@ TEST_F(TReviewTest, PlotPointsAreReachedByKeysAndTellTheirMoveOnHover) {
   TReviewPlot* plot = R().Plot;
   plot->setFocus();
   EXPECT_EQ(plot->FocusPoint(), 6);
+  QStringList told;
+  QObject::connect(plot, &TReviewPlot::PointTold, plot, [&](const QString& text) { told << text; });
   for (int i = 0; i < 3; ++i) QTest::keyClick(plot, Qt::Key_Left);
   QTest::keyClick(plot, Qt::Key_Right);
   EXPECT_EQ(plot->FocusPoint(), 4);
   EXPECT_EQ(G().MoveCount(), 6);  // only Enter goes there
-  EXPECT_EQ(plot->accessibleDescription(), "Move 4, e2-f3: Fox wins in 9 moves\nMistake");
+  ASSERT_EQ(told.size(), 4);
+  EXPECT_EQ(told.last(), "Move 4, e2-f3: Fox wins in 9 moves\nMistake");
   QTest::keyClick(plot, Qt::Key_Return);
   Settle();
   EXPECT_EQ(G().MoveCount(), 4);

@@ -41,7 +41,9 @@ std::vector<TToldEvent>* Recorded = nullptr;
 
 void Record(QAccessibleEvent* event) {
   if (!Recorded) return;
-  if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus) return;
+  if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus &&
+      event->type() != QAccessible::ObjectShow)
+    return;
   if (QAccessibleInterface* face = event->accessibleInterface())
     Recorded->push_back(
         {event->type(), face->role(), face->text(QAccessible::Name), event->object()});
@@ -85,13 +87,13 @@ class TScreenReaderTest : public TWindowTest {
     return Cell(square)->text(QAccessible::Name);
   }
 
-  // The lines the alert told since the last call, once the pass of the
-  // event loop that brought them is over.
+  // The lines told since the last call, once the pass of the event loop
+  // that brought them is over: a notification shown, which a reader speaks.
   QStringList Heard() {
     QTest::qWait(1);
     QStringList lines;
     for (std::size_t i = Seen; i < Events.size(); ++i)
-      if (Events[i].Type == QAccessible::NameChanged && Events[i].Role == QAccessible::AlertMessage)
+      if (Events[i].Type == QAccessible::ObjectShow && Events[i].Role == QAccessible::Notification)
         lines << Events[i].Name;
     Seen = Events.size();
     return lines;
@@ -418,6 +420,7 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   EXPECT_EQ(window->text(QAccessible::Name), "Game review");
   const QString summary = review->SummaryLbl->text();
   EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
+
   for (QWidget* control : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
               summary);
@@ -425,11 +428,14 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
       QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
   ASSERT_TRUE(table);
   EXPECT_EQ(table->rowCount(), 3);
-  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "b1-a2");
+  // Each cell with its column's header: a row is read without them.
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "Move: b1-a2");
+  EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "Side: Hounds");
 
   review->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == review; }, 5000));
-  Heard();
+  // Spoken once the window is active, the focus being on the table.
+  EXPECT_EQ(Heard().filter(QStringLiteral("Fox: ")), QStringList{summary});
   QTest::keyClick(review->Table, Qt::Key_Up);
   EXPECT_EQ(Heard(), QStringList{"Board after move 2, b1-a2. Fox to move."});
   QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);
@@ -457,16 +463,22 @@ TEST_F(TScreenReaderTest, ChineseLinesHaveChinesePunctuation) {
     EXPECT_EQ(GluedEnglishStop(line), QString()) << line.toStdString();
 }
 
-// The alert is in the tree and shown, though it takes no room.
-TEST_F(TScreenReaderTest, TheAlertIsShownButTakesNoRoom) {
+// The line is a notification in a status bar (a reader speaks it without
+// its role), in the tree and shown, though neither takes room.
+TEST_F(TScreenReaderTest, TheLineIsShownButTakesNoRoom) {
   TStatusAlert* alert = W().Announcer->Alert();
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(alert);
-  EXPECT_EQ(face->role(), QAccessible::AlertMessage);
-  EXPECT_FALSE(face->state().invisible);
-  EXPECT_GE(face->parent()->indexOfChild(face), 0);
-  EXPECT_TRUE(alert->isVisible());
-  EXPECT_TRUE(alert->geometry().isEmpty());
-  EXPECT_EQ(face->text(QAccessible::Name), Heard().last());
+  ASSERT_NE(alert->Shown(), nullptr);
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(alert->Shown());
+  EXPECT_EQ(line->role(), QAccessible::Notification);
+  EXPECT_EQ(line->parent()->role(), QAccessible::StatusBar);
+  EXPECT_FALSE(line->state().invisible);
+  EXPECT_GE(line->parent()->indexOfChild(line), 0);
+  EXPECT_GE(line->parent()->parent()->indexOfChild(line->parent()), 0);
+  for (QWidget* widget : {static_cast<QWidget*>(alert), static_cast<QWidget*>(alert->Shown())}) {
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->geometry().isEmpty());
+  }
+  EXPECT_EQ(line->text(QAccessible::Name), Heard().last());
 }
 
 }  // namespace

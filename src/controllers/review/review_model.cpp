@@ -122,6 +122,9 @@ QVariant TReviewModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return ReviewCell(*Judged, row, column);
+    case Qt::AccessibleTextRole:
+      // A reader reads a row by Up and Down without the column headers.
+      return tr("%1: %2").arg(ReviewColumnTitle(index.column()), ReviewCell(*Judged, row, column));
     case Qt::ToolTipRole:
       // The long texts, in case a narrow column cuts one short.
       if (column == TReviewColumn::Before || column == TReviewColumn::After ||

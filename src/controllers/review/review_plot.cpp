@@ -255,10 +255,11 @@ void TReviewPlot::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       emit PositionChosen(Focus);
-      break;
+      return event->accept();
     default:
       return QWidget::keyPressEvent(event);
   }
+  emit PointTold(PointText(Focus));
   event->accept();
 }
 
@@ -269,7 +270,6 @@ void TReviewPlot::SetFocusPoint(int position) {
     Focus = clamped;
     update();
   }
-  if (n > 0) setAccessibleDescription(PointText(Focus));
 }
 
 void TReviewPlot::focusInEvent(QFocusEvent* event) {

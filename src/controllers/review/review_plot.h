@@ -31,6 +31,9 @@ class TReviewPlot : public QWidget {
  signals:
   // A click or Enter on a position (0 the start, i after move i).
   void PositionChosen(int position);
+  // The point the keys or a click picked, for a screen reader to say: a
+  // changed description Qt 6.4 sends without its text, which Orca refuses.
+  void PointTold(const QString& text);
 
  protected:
   bool event(QEvent* event) override;

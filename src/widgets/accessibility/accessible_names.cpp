@@ -35,13 +35,13 @@ class TFooterAccessible : public QAccessibleWidget {
   }
 };
 
-// The alert line is named by what it says now.
-class TStatusAlertAccessible : public QAccessibleWidget {
+// The status bar's notification is named by what it says now.
+class TStatusLineAccessible : public QAccessibleWidget {
  public:
-  explicit TStatusAlertAccessible(TStatusAlert* alert)
-      : QAccessibleWidget(alert, QAccessible::AlertMessage) {}
+  explicit TStatusLineAccessible(TStatusLine* line)
+      : QAccessibleWidget(line, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget())->Text();
+    if (t == QAccessible::Name) return static_cast<TStatusAlert*>(widget()->parentWidget())->Text();
     return QAccessibleWidget::text(t);
   }
 };
@@ -124,7 +124,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
   if (className == QLatin1String("tarnvale::TReviewWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   if (className == QLatin1String("tarnvale::TStatusAlert"))
-    return new TStatusAlertAccessible(static_cast<TStatusAlert*>(object));
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+  if (className == QLatin1String("tarnvale::TStatusLine"))
+    return new TStatusLineAccessible(static_cast<TStatusLine*>(object));
   return nullptr;
 }
 
@@ -146,9 +148,10 @@ void NameControls(const TWindowControls& form) {
     button->setAccessibleName(button->text());
   form.ShowLabels->setAccessibleName(form.ShowLabels->text());
   for (TRadioGroup* group : {form.Foxgrp, form.FirstTurn}) group->setAccessibleName(group->title());
-  // The captions are the handbook's; the descriptions say what they mean.
+  // The captions are the handbook's column numbers; a reader hears the
+  // column they mean.
   for (int i = 0; i < form.Foxgrp->Count(); ++i)
-    form.Foxgrp->Item(i)->setAccessibleDescription(
+    form.Foxgrp->Item(i)->setAccessibleName(
         QCoreApplication::translate("tarnvale::TAccessibleNames", "column %1")
             .arg(QLatin1Char(ColLetters[form.Foxgrp->ItemText(i).toInt()])));
   form.FirstTurn->Item(0)->setAccessibleDescription(

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Plays the program by keys with the real screen reader, Orca, running, and
+# checks what Orca speaks: orca_e2e.py holds the cases. Speech goes to
+# speech-dispatcher's dummy output, so no sound device is needed; what
+# Orca would say is read from its debug log.
+#   orca_e2e.sh BUILT_BINARY
+# Where Orca cannot start it skips (exit 77), but fails under CI.
+set -euo pipefail
+
+skip() {
+  if [ -n "${CI:-}" ]; then
+    echo "FAIL: $* (CI is set, so this is no reason to skip)" >&2
+    exit 1
+  fi
+  echo "SKIP: $*; tools/setup.sh installs what is missing"
+  exit 77
+}
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" != --inner ]; then
+  program=$1
+  for tool in xvfb-run xauth dbus-run-session openbox orca xdotool speech-dispatcher; do
+    command -v "$tool" > /dev/null || skip "$tool is missing"
+  done
+  [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
+    skip "speech-dispatcher's generic output module is missing"
+  work=$(mktemp -d)
+  [ -n "${ORCA_E2E_KEEP:-}" ] && echo "keeping $work" || trap 'rm -rf "$work"' EXIT
+  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
+  unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # Orca starts speech-dispatcher, which reads this: its one output module
+  # runs a command that makes no sound, so no sound device is needed.
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+  printf 'AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\n' \
+    > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  printf 'GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "en"\nAddVoice "de" "MALE1" "de"\n' \
+    > "$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf"
+  given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
+  {
+    if [ -f "$given" ]; then cat "$given"; fi
+    echo "leak:libdbus-1.so"
+  } > "$work/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+  status=0
+  xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- bash "$0" --inner "$program" "$work" 2> "$work/bus.log" || status=$?
+  if [ $status -ne 0 ] && [ $status -ne 77 ]; then
+    echo "--- the buses, the display and Orca said:" >&2
+    grep -v 'Failed to set fd limit' "$work/bus.log" | tail -40 >&2 || true
+  fi
+  exit $status
+fi
+
+program=$2
+work=$3
+openbox > "$work/openbox.log" 2>&1 &
+# Orca as installed, with what it speaks written to a file line by line:
+# the speech log its own regression tests read. Its full debug log
+# (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key
+# by the reader first, starts to lose keys.
+/usr/bin/python3 -c '
+import logging, runpy, sys
+import orca.speech
+handler = logging.FileHandler(sys.argv[1], encoding="utf-8")
+handler.setFormatter(logging.Formatter("%(message)s"))
+orca.speech.log.addHandler(handler)
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$work/orca.log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
+orca=$!
+# Orca says so when it is ready to speak.
+for _ in $(seq 200); do
+  grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null && break
+  kill -0 $orca 2> /dev/null || skip "Orca ended at its start: $(tail -5 "$work/orca.out")"
+  sleep 0.1
+done
+grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null || skip "Orca did not start speaking"
+# A copy in a folder of its own, where the file dialog opens: the test's
+# saved game is there, and a short name is typed rather than a long path.
+mkdir -p "$work/bin"
+cp "$program" "$work/bin/tarnvale"
+status=0
+/usr/bin/python3 "$here/orca_e2e.py" "$work/bin/tarnvale" "$work" || status=$?
+kill $orca 2> /dev/null || true
+if grep -qE 'Sanitizer|runtime error' "$work"/program*.log; then
+  echo "FAIL: sanitizer report: $(cat "$work"/program*.log)" >&2
+  exit 1
+fi
+exit $status
