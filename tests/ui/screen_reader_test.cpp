@@ -89,12 +89,16 @@ class TScreenReaderTest : public TWindowTest {
 
   // The lines told since the last call, once the pass of the event loop
   // that brought them is over: a notification shown, which a reader speaks.
-  QStringList Heard() {
+  // With a window, only the lines its own alert told.
+  QStringList Heard(const QWidget* window = nullptr) {
     QTest::qWait(1);
     QStringList lines;
-    for (std::size_t i = Seen; i < Events.size(); ++i)
+    for (std::size_t i = Seen; i < Events.size(); ++i) {
+      const auto* widget = qobject_cast<QWidget*>(Events[i].Object.data());
+      if (window && (!widget || widget->window() != window)) continue;
       if (Events[i].Type == QAccessible::ObjectShow && Events[i].Role == QAccessible::Notification)
         lines << Events[i].Name;
+    }
     Seen = Events.size();
     return lines;
   }
@@ -277,16 +281,7 @@ TEST_F(TScreenReaderTest, TheOtherPlayersMoveIsToldInTheWindowThatReceivesIt) {
   Heard();
   Play({"a8-b7"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.Game().MoveCount() == 1; }, 10000));
-  QTest::qWait(1);
-  QStringList inGuest;
-  for (std::size_t i = Seen; i < Events.size(); ++i) {
-    const auto* widget = qobject_cast<QWidget*>(Events[i].Object.data());
-    if (Events[i].Type == QAccessible::NameChanged && Events[i].Role == QAccessible::AlertMessage &&
-        widget && widget->window() == &guest)
-      inGuest << Events[i].Name;
-  }
-  Seen = Events.size();
-  EXPECT_EQ(inGuest, QStringList{"a8-b7. Hounds to move."});
+  EXPECT_EQ(Heard(&guest), QStringList{"a8-b7. Hounds to move."});
 }
 
 // The last move is told before its box takes the event loop, as a modal
