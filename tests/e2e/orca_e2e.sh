@@ -73,8 +73,8 @@ sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$work/orca.log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
 orca=$!
-# Orca says so when it is ready to speak.
-for _ in $(seq 200); do
+# Orca says so when it is ready to speak; on a busy machine that can take a while.
+for _ in $(seq 900); do
   grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null && break
   kill -0 $orca 2> /dev/null || skip "Orca ended at its start: $(tail -5 "$work/orca.out")"
   sleep 0.1
