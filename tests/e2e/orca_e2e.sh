@@ -59,6 +59,12 @@ fi
 program=$2
 work=$3
 openbox > "$work/openbox.log" 2>&1 &
+# Orca refuses to start beside another Orca of the same user anywhere on
+# the machine, such as another checkout's test run: wait for it to end.
+for _ in $(seq 1200); do
+  pgrep -u "$(id -u)" -x orca > /dev/null || break
+  sleep 0.1
+done
 # Orca as installed, with what it speaks written to a file line by line:
 # the speech log its own regression tests read. Its full debug log
 # (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key
