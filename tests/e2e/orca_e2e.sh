@@ -59,6 +59,12 @@ fi
 program=$2
 work=$3
 openbox > "$work/openbox.log" 2>&1 &
+# Orca refuses to start beside another Orca of the same user anywhere on
+# the machine, such as another checkout's test run: wait for it to end.
+for _ in $(seq 1200); do
+  pgrep -u "$(id -u)" -x orca > /dev/null || break
+  sleep 0.1
+done
 # Orca as installed, with what it speaks written to a file line by line:
 # the speech log its own regression tests read. Its full debug log
 # (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key
@@ -73,8 +79,8 @@ sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$work/orca.log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
 orca=$!
-# Orca says so when it is ready to speak.
-for _ in $(seq 200); do
+# Orca says so when it is ready to speak; on a busy machine that can take a while.
+for _ in $(seq 900); do
   grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null && break
   kill -0 $orca 2> /dev/null || skip "Orca ended at its start: $(tail -5 "$work/orca.out")"
   sleep 0.1
