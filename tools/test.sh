@@ -26,3 +26,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DTARNVALE_FUZ
   -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF
 cmake --build build-fuzz -j "$jobs"
 tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}"
+
+# The Windows program: cross-built with MinGW-w64 against a Qt for Windows
+# that tools/windows.sh builds once and caches, then its tests, the monkey,
+# the real window and the installer under Wine.
+tools/windows.sh test

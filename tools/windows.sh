@@ -186,6 +186,21 @@ wine_tests() {
   echo "monkey under Wine, seed $seed, ${MONKEY_SECONDS:-20} s"
   MONKEY_SLOWDOWN=${MONKEY_SLOWDOWN:-3} wine build-win/tests/monkey.exe \
     --seconds "${MONKEY_SECONDS:-20}" --seed "$seed" --log build-win/monkey_events.txt
+
+  # The real window, from the unpacked zip.
+  local unpacked
+  unpacked=$(mktemp -d)
+  unzip -q build-win/tarnvale-*-win64.zip -d "$unpacked"
+  bash tests/e2e/windows_e2e.sh "$unpacked"/tarnvale-*/
+  rm -rf "$unpacked"
+
+  # What a run stopped half way may have left installed goes first.
+  local users=$WINEPREFIX/drive_c/users
+  rm -rf "$users"/*/AppData/Local/Programs/Tarnvale \
+    "$users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tarnvale.lnk
+  wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale' /f \
+    > /dev/null 2>&1 || true
+  bash tests/packaging/windows_installer.sh build-win/tarnvale-*-win64-setup.exe
 }
 
 case "${1:-all}" in

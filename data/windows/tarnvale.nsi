@@ -4,7 +4,8 @@
 ; installs and uninstalls without a word.
 ; makensis -DVERSION=2.3 -DOUTFILE=... -DICON=tarnvale.ico -DFILES=PREFIX tarnvale.nsi
 ; (PREFIX.install.nsh and PREFIX.uninstall.nsh list the folder's files.)
-Unicode true
+; A 64-bit installer, as the program is (and Wine without its 32-bit half runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 Name "Tarnvale"
