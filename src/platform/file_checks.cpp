@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <QDir>
-#include <QRandomGenerator>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,9 +55,12 @@ bool IsSpecialFile(const QString& path) {
 // is a file made there and gone again at once.
 bool IsWritableFolder(const QString& folder) {
   if (!QFileInfo(folder).isDir()) return false;
-  const QString probe = QStringLiteral("%1/.tarnvale-%2.tmp")
+  // Named by process and time, not by a random number: Windows' random
+  // source would load three more libraries at start.
+  const QString probe = QStringLiteral("%1/.tarnvale-%2-%3.tmp")
                             .arg(folder)
-                            .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
+                            .arg(GetCurrentProcessId())
+                            .arg(GetTickCount64());
   const HANDLE file =
       CreateFileW(Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                   FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
