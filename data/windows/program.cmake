@@ -11,5 +11,5 @@ add_dependencies(tarnvale tarnvale_ico)
 
 # What MinGW's linker offers against exploits: address space layout
 # randomisation at a high entropy, and data execution prevention. (The stack
-# protector, whose runtime comes as libssp-0.dll, is set with the hardening.)
+# protector is set with the hardening flags.)
 target_link_options(tarnvale PRIVATE -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
