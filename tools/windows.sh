@@ -5,6 +5,8 @@
 #   tools/windows.sh            Qt (cached), the program, the zip and the installer
 #   tools/windows.sh qt         only Qt for Windows; prints its prefix
 #   tools/windows.sh test       all that, then the tests under Wine in Xvfb
+#   tools/windows.sh bench [--runs N]   start-up under Wine against a bare Qt
+#                               window (needs the Linux build in build/)
 #
 # Everything lands in build-win/; the packages are
 # build-win/tarnvale-VERSION-win64.zip and tarnvale-VERSION-win64-setup.exe.
@@ -113,7 +115,7 @@ build_gtest() {
 build_program() {
   build_qt > /dev/null
   build_gtest
-  cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=OFF \
+  cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
   cmake --build build-win -j "$jobs"
 }
@@ -203,6 +205,21 @@ wine_tests() {
   bash tests/packaging/windows_installer.sh build-win/tarnvale-*-win64-setup.exe
 }
 
+# Start-up under Wine: the program's launcher against a bare Qt main window
+# of the same size, both cross-built alike, started in turn by the Linux
+# harness (build/bench/window/startup_bench), which times both on its side.
+wine_bench() {
+  wine_env
+  local wrap=build-win/bench/wine launcher
+  mkdir -p "$wrap"
+  for launcher in tarnvale_launch bare_launch; do
+    printf '#!/bin/sh\nexec wine %q "$@"\n' "$root/build-win/bench/$launcher.exe" > "$wrap/$launcher"
+    chmod +x "$wrap/$launcher"
+  done
+  build/bench/window/startup_bench --program "$wrap/tarnvale_launch" --bare "$wrap/bare_launch" \
+    --time-target 1.10 --idle 0 "$@"
+}
+
 case "${1:-all}" in
   qt) setup; build_qt ;;
   build) setup; build_program ;;
@@ -214,5 +231,13 @@ case "${1:-all}" in
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --under-xvfb
     ;;
   --under-xvfb) build_qt > /dev/null; wine_tests ;;
-  *) echo "usage: $0 [qt|build|test]" >&2; exit 2 ;;
+  bench)
+    shift
+    setup
+    build_program
+    cmake --build build --target startup_bench
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --bench-under-xvfb "$@"
+    ;;
+  --bench-under-xvfb) shift; build_qt > /dev/null; wine_bench "$@" ;;
+  *) echo "usage: $0 [qt|build|test|bench]" >&2; exit 2 ;;
 esac
