@@ -46,13 +46,7 @@ work=$3
 pid=$!
 trap 'kill $pid 2> /dev/null || true' EXIT
 
-window_shown() {
-  window=$(xdotool search --onlyvisible --pid $pid --name '^Tarnvale' 2> /dev/null | head -n 1)
-  [ -n "$window" ]
-}
-within 20 window_shown || fail "no window appeared"
-title=$(xdotool getwindowname "$window")
-[ "$title" = "Tarnvale V2.3" ] || fail "window title is \"$title\""
+await_window 20 --pid $pid --name '^Tarnvale'
 find_board
 
 expect_board "start" a8 $red b7 $grey b1 $black d1 $black f1 $black h1 $black a1 $silver c3 $silver d3 $grey
@@ -100,16 +94,7 @@ printf 'a8-b7\r\nb1-c2\r\n' | cmp - "$saved.txt" || fail "saved bytes: $(od -c "
 
 # Quit from the keyboard; the program must end cleanly (and, in a
 # sanitizer build, with nothing to report).
-ended() { ! kill -0 $pid 2> /dev/null; }
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-for _ in $(seq 100); do
-  ended && break
-  sleep 0.1
-done
-ended || fail "Ctrl+Q did not end the program"
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+quit_cleanly 10
 if grep -qE 'Sanitizer|runtime error' "$work/program.log"; then
   fail "sanitizer report: $(cat "$work/program.log")"
 fi

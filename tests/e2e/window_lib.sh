@@ -60,6 +60,36 @@ board_drawn() {
   [ -n "$a1_top" ]
 }
 
+# Waits at most $1 seconds for the program's window, found by
+# `xdotool search` with the other arguments; sets window and checks the
+# title.
+await_window() {
+  local seconds=$1
+  shift
+  window_shown() {
+    window=$(xdotool search --onlyvisible "$@" 2> /dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  within "$seconds" window_shown "$@" || fail "no window appeared"
+  title=$(xdotool getwindowname "$window")
+  [ "$title" = "Tarnvale V2.3" ] || fail "window title is \"$title\""
+}
+
+# Quits from the keyboard; the program must end within $1 seconds, with
+# status 0.
+quit_cleanly() {
+  ended() { ! kill -0 $pid 2> /dev/null; }
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+  for _ in $(seq $(($1 * 10))); do
+    ended && break
+    sleep 0.1
+  done
+  ended || fail "Ctrl+Q did not end the program"
+  status=0
+  wait $pid || status=$?
+  [ $status -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+}
+
 # Finds a1 and the squares' pitch; sets win_x, win_y, a1_left, a1_top, cell.
 find_board() {
   eval "$(xdotool getwindowgeometry --shell "$window")"

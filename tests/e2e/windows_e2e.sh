@@ -21,13 +21,7 @@ pid=$!
 trap 'kill $pid 2> /dev/null || true; wineserver -k 2> /dev/null || true; rm -rf "$work"' EXIT
 
 # Wine names no process on its windows: the program's is found by its title.
-window_shown() {
-  window=$(xdotool search --onlyvisible --name '^Tarnvale V' 2> /dev/null | head -n 1)
-  [ -n "$window" ]
-}
-within 60 window_shown || fail "no window appeared"
-title=$(xdotool getwindowname "$window")
-[ "$title" = "Tarnvale V2.3" ] || fail "window title is \"$title\""
+await_window 60 --name '^Tarnvale V'
 find_board
 
 expect_board "start" a8 $red b7 $grey b1 $black d1 $black f1 $black h1 $black a1 $silver c3 $silver d3 $grey
@@ -72,14 +66,5 @@ box_gone() { ! box_shown; }
 within 20 box_gone || fail "Return did not close the winner's box"
 expect_board "the loaded game" e2 $red a2 $black c2 $black f3 $black g2 $black
 
-ended() { ! kill -0 $pid 2> /dev/null; }
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-for _ in $(seq 200); do
-  ended && break
-  sleep 0.1
-done
-ended || fail "Ctrl+Q did not end the program"
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+quit_cleanly 20
 echo "Windows window end to end: all checks passed"
