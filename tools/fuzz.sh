@@ -1,32 +1,41 @@
 #!/usr/bin/env bash
-# Runs the move-list fuzzer for a bounded time and fails on any finding.
+# Runs the fuzzers for a bounded time each and fails on any finding: the
+# move-list reader for SECONDS, the network protocol's reader for
+# NET_FUZZ_SECONDS (half of SECONDS unless set).
 # Usage: tools/fuzz.sh BUILD_DIR [SECONDS]; FUZZ_WORKERS sets the processes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build dir}
 seconds=${2:-60}
+net_seconds=${NET_FUZZ_SECONDS:-$((seconds / 2))}
 cores=$(nproc)
 workers=${FUZZ_WORKERS:-$((cores < 4 ? cores : 4))}
-fuzzer=$build/fuzz/move_list_fuzz
-out=$build/fuzz-run
-mkdir -p "$out" "$build/corpus"
-rm -f "$out"/*.log
 
-pids=()
-for i in $(seq "$workers"); do
-  # The workers share the corpus in the build dir; the seeds stay untouched.
-  "$fuzzer" -max_total_time="$seconds" -max_len=2048 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/" "$build/corpus" tests/move_lists \
-    >"$out/worker-$i.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+# run_fuzzer NAME SEEDS SECONDS MAX_LEN
+run_fuzzer() {
+  local name=$1 seeds=$2 time=$3 max_len=$4
+  local fuzzer=$build/fuzz/$name out=$build/fuzz-run/$name corpus=$build/corpus/$name
+  mkdir -p "$out" "$corpus"
+  rm -f "$out"/*.log
+  local pids=() failed=0
+  for i in $(seq "$workers"); do
+    # The workers share the corpus in the build dir; the seeds stay untouched.
+    "$fuzzer" -max_total_time="$time" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$out/" "$corpus" "$seeds" \
+      >"$out/worker-$i.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 
-runs=$(awk '/^stat::number_of_executed_units:/ {s += $2} END {print s + 0}' "$out"/worker-*.log)
-echo "move_list_fuzz: $runs executions in ${seconds}s with $workers workers"
-if [ "$failed" -ne 0 ] || ls "$out"/crash-* "$out"/leak-* "$out"/timeout-* "$out"/oom-* >/dev/null 2>&1; then
-  for log in "$out"/worker-*.log; do grep -B2 -A30 -E 'ERROR|SUMMARY|deadly' "$log" || true; done
-  echo "move_list_fuzz: FINDINGS, see $out" >&2
-  exit 1
-fi
+  local runs
+  runs=$(awk '/^stat::number_of_executed_units:/ {s += $2} END {print s + 0}' "$out"/worker-*.log)
+  echo "$name: $runs executions in ${time}s with $workers workers"
+  if [ "$failed" -ne 0 ] || ls "$out"/crash-* "$out"/leak-* "$out"/timeout-* "$out"/oom-* >/dev/null 2>&1; then
+    for log in "$out"/worker-*.log; do grep -B2 -A30 -E 'ERROR|SUMMARY|deadly' "$log" || true; done
+    echo "$name: FINDINGS, see $out" >&2
+    return 1
+  fi
+}
+
+run_fuzzer move_list_fuzz tests/move_lists "$seconds" 2048
+run_fuzzer net_protocol_fuzz tests/net_messages "$net_seconds" 4096

@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>S&amp;pielen</translation>
+        <translation>&amp;Computer</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>No move to hint</source>
-        <translation>Kein Zug als Tipp</translation>
+        <translation>Kein Tipp möglich</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>%1, the last %2</source>
-        <translation>%1, der letzte %2</translation>
+        <translation>%1, zuletzt %2</translation>
     </message>
     <message>
         <source>New game: fox on %1, hounds on %2</source>
@@ -142,11 +142,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>Brett am Anfang</translation>
+        <translation>Ausgangsstellung</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>Brett nach Zug %1, %2</translation>
+        <translation>Stellung nach Zug %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -267,7 +275,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>Bestes Spiel: %1</translation>
+        <translation>Bei bestem Spiel: %1</translation>
     </message>
 </context>
 <context>
@@ -293,11 +301,11 @@
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation>Gespeichertes Brett zum Laden wählen</translation>
+        <translation>Gespeicherte Partie zum Laden wählen</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
-        <translation>Brettzüge als Textdatei speichern</translation>
+        <translation>Züge als Textdatei speichern</translation>
     </message>
     <message>
         <source>No moves to save</source>
@@ -329,11 +337,11 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Die Züge werden geladen...</translation>
+        <translation>Die Züge werden geladen …</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation>Die Datei %1 ist ab Zeile %2 keine Zugliste mehr, „%3“: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
+        <translation>Die Datei %1 ist ab Zeile %2 („%3“) keine Zugliste mehr: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
     </message>
 </context>
 <context>
@@ -352,7 +360,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Show board labels</source>
@@ -360,7 +368,7 @@
     </message>
     <message>
         <source>Redo</source>
-        <translation>Vor</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Save current board</source>
@@ -428,9 +436,10 @@ Hunde findest, lass es uns wissen!</translation>
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
         <translation>Einen Zug nimmst du mit der Taste U oder
-der Schaltfläche Zurück zurück. Einen
-zurückgenommenen Zug wiederholst du mit
-der Taste R oder der Schaltfläche Vor.</translation>
+der Schaltfläche „Rückgängig“ zurück.
+Einen zurückgenommenen Zug wiederholst
+du mit der Taste R oder der Schaltfläche
+„Wiederholen“.</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
@@ -501,6 +510,33 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Netzwerkspiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Hunde</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Sie spielen:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>Die Spalte des Fuchses und der erste Zug sind die Einstellungen dieses Fensters.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -516,7 +552,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation>Die vier Hunde beginnen auf den dunklen Feldern eines Brettrands. Der Fuchs beginnt auf einem beliebigen dunklen Feld des gegenüberliegenden Rands: seine Spalte wählst du unter Fuchsspalte.</translation>
+        <translation>Die vier Hunde beginnen auf den dunklen Feldern eines Brettrands. Der Fuchs beginnt auf einem beliebigen dunklen Feld des gegenüberliegenden Rands: Seine Spalte wählst du unter „Fuchsspalte“.</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
@@ -528,7 +564,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation>Der Fuchs zieht zuerst, außer wenn Erster Zug auf Hunde steht; danach ziehen die Seiten abwechselnd. Sind die Hunde am Zug, ziehen sie einen Hund.</translation>
+        <translation>Der Fuchs zieht zuerst, außer wenn „Erster Zug“ auf „Hunde“ steht; danach ziehen die Seiten abwechselnd. Sind die Hunde am Zug, ziehen sie einen Hund.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
@@ -552,7 +588,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation>Schalte Ansicht &gt; Mit der Tastatur spielen ein. Auf dem Brett bewegen die Pfeiltasten den blauen Cursor, die Leertaste nimmt die Figur darunter auf, und die Leertaste setzt sie erneut auf das Feld des Cursors; Escape legt sie zurück. Bei einer abgelehnten Taste blinkt der Cursor rot.</translation>
+        <translation>Schalte „Ansicht &gt; Mit der Tastatur spielen“ ein. Auf dem Brett bewegen die Pfeiltasten den blauen Cursor, die Leertaste nimmt die Figur darunter auf, ein zweites Mal setzt sie sie auf das Feld des Cursors; Escape legt sie zurück. Bei einer abgelehnten Taste blinkt der Cursor rot.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
@@ -560,11 +596,11 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>Zurück (die Taste U oder Strg+Z) nimmt den neuesten Zug zurück; Vor (die Taste R oder Strg+Umschalt+Z) macht ihn erneut. Brett speichern schreibt die Liste in eine Textdatei; Brett laden spielt eine solche auf einem neuen Spiel nach.</translation>
+        <translation>„Rückgängig“ (die Taste U oder Strg+Z) nimmt den neuesten Zug zurück; „Wiederholen“ (die Taste R oder Strg+Umschalt+Z) macht ihn erneut. „Brett speichern“ schreibt die Liste in eine Textdatei; „Brett laden“ spielt eine solche Datei in einem neuen Spiel nach.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>DAS MENÜ SPIELEN</translation>
+        <translation>DAS MENÜ COMPUTER</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
@@ -572,23 +608,23 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation>Analyse zeigen schreibt dieses Ergebnis neben die Zuganzeige und färbt beim Ziehen einer Figur ihre Zielfelder grün (ein Sieg für dich), gelb (kein erzwungenes Ergebnis) oder rot (eine Niederlage).</translation>
+        <translation>„Analyse zeigen“ schreibt dieses Ergebnis neben die Zuganzeige und färbt beim Ziehen einer Figur ihre Zielfelder grün (ein Sieg für dich), gelb (kein erzwungenes Ergebnis) oder rot (eine Niederlage).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>Tipp (Strg+H) umrahmt die Felder des besten Zugs.</translation>
+        <translation>„Tipp“ (Strg+H) umrahmt die Felder des besten Zugs.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>Computer spielt lässt den Computer den Fuchs oder die Hunde übernehmen, in der unter Stärke gewählten Stärke: Perfekt (gewinnt am schnellsten, verliert am langsamsten), Gut (viermal von fünf ein perfekter Zug) oder Anfänger (irgendein erlaubter Zug). Zurück nimmt seine Antwort mit deinem Zug zurück; nach Zurück, Vor oder Zurückspulen wartet er, bis du ziehst oder Computer zieht jetzt wählst.</translation>
+        <translation>Mit „Computer spielt“ übernimmt der Computer den Fuchs oder die Hunde, in der unter „Stärke“ gewählten Stärke: „Perfekt“ (gewinnt am schnellsten, verliert am langsamsten), „Gut“ (viermal von fünf ein perfekter Zug) oder „Anfänger“ (irgendein erlaubter Zug). „Rückgängig“ nimmt seine Antwort zusammen mit deinem Zug zurück; nach „Rückgängig“, „Wiederholen“ oder dem Zurückspulen wartet er, bis du ziehst oder „Computer zieht jetzt“ wählst.</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>Partie auswerten (Strg+Umschalt+R) bewertet jeden Zug der Partie nach bestem Spiel und lässt dich zu jedem von ihnen springen.</translation>
+        <translation>„Partie auswerten“ (Strg+Umschalt+R) bewertet jeden Zug der Partie nach bestem Spiel und lässt dich zu jedem von ihnen springen.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation>Ansicht &gt; Letzten Zug markieren färbt die Felder des neuesten Zugs.</translation>
+        <translation>„Ansicht &gt; Letzten Zug markieren“ färbt die Felder des neuesten Zugs.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
@@ -596,7 +632,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Strg+N  neues Spiel (die Schaltfläche Neu)</translation>
+        <translation>Strg+N  neues Spiel (die Schaltfläche „Neu“)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
@@ -608,7 +644,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Strg+Z, U  Zug zurücknehmen</translation>
+        <translation>Strg+Z, U  Zug rückgängig machen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
@@ -644,7 +680,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>Das Brett ist eine Tabelle aus 64 Feldern, jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, auf die keine Figur kann, werden als helle Felder vorgelesen. Mit Tastaturspiel folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug, wer auch immer ihn machte, wird mit der Seite vorgelesen, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, an ihrem Ende. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. Spielen &gt; Tipp liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile wird als die Stellung vorgelesen, in der das Brett nun steht.</translation>
+        <translation>Das Brett ist eine Tabelle aus 64 Feldern; jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, die keine Figur betreten kann, werden als helle Felder vorgelesen. Ist „Mit der Tastatur spielen“ eingeschaltet, folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug wird vorgelesen, wer auch immer ihn gemacht hat, zusammen mit der Seite, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, wenn sie fertig geladen ist. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. „Computer &gt; Tipp“ liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile als die Stellung, die nun auf dem Brett steht.</translation>
     </message>
 </context>
 <context>
@@ -663,10 +699,29 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation>Hier steht kein Fuchs und kein Hund der Seite am Zug</translation>
+        <translation>Hier steht keine Figur der Seite am Zug</translation>
     </message>
     <message>
         <source>Not a legal move</source>
@@ -686,7 +741,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>can move to %1</source>
-        <translation>kann ziehen nach %1</translation>
+        <translation>kann nach %1 ziehen</translation>
     </message>
     <message>
         <source>Put back</source>
@@ -769,6 +824,160 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>Netzwerkspiel &amp;eröffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>Netzwerkspiel bei&amp;treten...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>Netzwerkspiel &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Auf Port %1 kann kein Spiel eröffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Netzwerkspiel eröffnet</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Warten, bis der andere Spieler beitritt.
+
+Adressen: %1
+Port: %2
+Code: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbindung zu %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Der Code war falsch. Verbleibende Versuche: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Zu viele falsche Codes wurden versucht: eine Minute lang kann niemand beitreten.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>Der andere Spieler hat Ihren Vorschlag abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Warten, bis der andere Spieler beitritt...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Warten auf den anderen Spieler…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Netzwerkspiel: Sie spielen den Fuchs.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Netzwerkspiel: Sie spielen die Hunde.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>Das Netzwerkspiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>Das andere Programm hat die Verbindung beendet: Es hat festgestellt, dass dieses Programm die Regeln des Netzwerkspiels verletzt hat (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Die Verbindung wurde beendet: Das andere Programm hat etwas gesendet, das die Regeln des Netzwerkspiels verletzt (%1). Ihr Spiel ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>Der andere Spieler hat das Netzwerkspiel verlassen.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Dieses Spiel hat schon einen Gast.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Dieses Spiel nimmt eine Weile niemanden auf: Es wurden zu viele falsche Codes versucht.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Der Code war dreimal falsch; die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>Das andere Programm spielt eine andere Version des Netzwerkspiels.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>Der andere Spieler ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Sie haben ein neues Spiel vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Sie haben vorgeschlagen, zum Stand nach %1 Zügen zu gehen.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Sie haben vorgeschlagen, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Warten auf die Antwort...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>Der andere Spieler schlägt vor, Züge zurückzunehmen, bis zum Stand nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>Der andere Spieler schlägt vor, Züge wiederherzustellen, bis zum Stand nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel vor.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Zurückziehen</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>
@@ -776,7 +985,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>The outlook for the fox after each move. Left and Right pick a move, Enter sets the board there.</source>
-        <translation>Die Aussichten des Fuchses nach jedem Zug. Links und Rechts wählen einen Zug, Eingabe stellt das Brett dorthin.</translation>
+        <translation>Die Aussichten des Fuchses nach jedem Zug. Die Pfeiltasten nach links und rechts wählen einen Zug, die Eingabetaste stellt das Brett dorthin.</translation>
     </message>
     <message>
         <source>Fox wins</source>
@@ -788,7 +997,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
 </context>
 <context>
@@ -796,8 +1005,8 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
-            <numerusform>%1: %2 beste, %3 langsamere, %n Fehler</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
+            <numerusform>%1 – beste Züge: %2, langsamere: %3, Fehler: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -822,7 +1031,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>After the end</source>
-        <translation>Nach dem Ende</translation>
+        <translation>Nach Spielende</translation>
     </message>
     <message>
         <source>Not analysed</source>
@@ -885,7 +1094,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analysiere...</translation>
+        <translation>Analyse läuft …</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -907,6 +1116,12 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Legt die Auswertung als Text in die Zwischenablage (Strg+C)</translation>
     </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
@@ -921,15 +1136,15 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
         <translation>
-            <numerusform>Fuchs siegte %n-mal</numerusform>
-            <numerusform>Fuchs siegte %n-mal</numerusform>
+            <numerusform>Fuchs: %n Sieg</numerusform>
+            <numerusform>Fuchs: %n Siege</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
         <translation>
-            <numerusform>Hunde siegten %n-mal</numerusform>
-            <numerusform>Hunde siegten %n-mal</numerusform>
+            <numerusform>Hunde: %n Sieg</numerusform>
+            <numerusform>Hunde: %n Siege</numerusform>
         </translation>
     </message>
 </context>

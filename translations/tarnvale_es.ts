@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jugar</translation>
+        <translation>&amp;Ordenador</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation>&amp;Principiante</translation>
+        <translation>Pr&amp;incipiante</translation>
     </message>
     <message>
         <source>Computer &amp;moves now</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analizando...</translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -103,7 +103,7 @@
     <name>tarnvale::TAnnouncer</name>
     <message>
         <source>Took back %1</source>
-        <translation>Deshecha %1</translation>
+        <translation>Vuelta atrás: %1</translation>
     </message>
     <message>
         <source>.</source>
@@ -142,11 +142,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>Tablero al inicio</translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>Tablero tras la jugada %1, %2</translation>
+        <translation>Posición tras la jugada %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -267,7 +275,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>Mejor juego: %1</translation>
+        <translation>Sin errores: %1</translation>
     </message>
 </context>
 <context>
@@ -293,7 +301,7 @@
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation>Elige un tablero guardado para cargarlo</translation>
+        <translation>Elige una partida guardada para cargarla</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
@@ -421,23 +429,22 @@ para los perros, ¡cuéntanos qué tal va!</translation>
     </message>
     <message>
         <source>Pieces are played by drag and drop.</source>
-        <translation>Las piezas se mueven arrastrando y
-soltando.</translation>
+        <translation>Las piezas se mueven arrastrándolas.</translation>
     </message>
     <message>
         <source>To undo a move, press the U key or the
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
         <translation>Para deshacer una jugada, pulsa la tecla
-U o el botón Deshacer. Para rehacer una
+U o el botón «Deshacer». Para rehacer una
 jugada deshecha, pulsa la tecla R o el
-botón Rehacer.</translation>
+botón «Rehacer».</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation>Con el botón Guardar tablero se guarda
-un tablero, y con Cargar tablero se
+        <translation>Con el botón «Guardar tablero» se guarda
+un tablero, y con «Cargar tablero» se
 recupera más tarde.</translation>
     </message>
     <message>
@@ -501,6 +508,33 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Organizar una partida en red</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Perros</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Usted juega:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>La columna del zorro y el primer movimiento son las opciones de esta ventana.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -516,7 +550,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation>Los cuatro perros empiezan en las casillas oscuras de un borde del tablero. El zorro empieza en cualquier casilla oscura del borde opuesto: elige su columna en Columna zorro.</translation>
+        <translation>Los cuatro perros empiezan en las casillas oscuras de un borde del tablero. El zorro empieza en cualquier casilla oscura del borde opuesto: elige su columna en «Columna zorro».</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
@@ -528,7 +562,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation>El zorro mueve primero salvo que Primera jugada diga Perros; después los bandos se turnan. En su turno, los perros mueven un perro.</translation>
+        <translation>El zorro mueve primero, salvo que en «Primera jugada» esté marcado «Perros»; después los bandos se turnan. En su turno, los perros mueven un solo perro.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
@@ -544,7 +578,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Drag a piece of the side to move onto a square. The board takes it only on a legal square; the pointer shows whether it would. Escape, or leaving the window, cancels a drag.</source>
-        <translation>Arrastra una pieza del bando al que le toca a una casilla. El tablero solo la acepta en una casilla legal; el puntero muestra si la aceptaría. Escape, o salir de la ventana, cancela el arrastre.</translation>
+        <translation>Arrastra una pieza del bando al que le toca hasta una casilla. El tablero solo la acepta en una casilla legal; el puntero muestra si la aceptaría. Escape, o salir de la ventana, cancela el arrastre.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE KEYS</source>
@@ -552,7 +586,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation>Activa Ver &gt; Jugar con el teclado. En el tablero, las flechas mueven el cursor azul, Espacio levanta la pieza que hay debajo y Espacio otra vez la deja en la casilla del cursor; Escape la devuelve. Una tecla rechazada hace parpadear el cursor en rojo.</translation>
+        <translation>Activa «Ver &gt; Jugar con el teclado». En el tablero, las flechas mueven el cursor azul, Espacio levanta la pieza que hay debajo y Espacio otra vez la deja en la casilla del cursor; Escape la devuelve a su sitio. Una tecla rechazada hace parpadear el cursor en rojo.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
@@ -560,35 +594,35 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>Deshacer (la tecla U o Ctrl+Z) retira la última jugada; Rehacer (la tecla R o Ctrl+Mayús+Z) la vuelve a hacer. Guardar tablero escribe la lista en un archivo de texto; Cargar tablero reproduce uno en una partida nueva.</translation>
+        <translation>«Deshacer» (la tecla U o Ctrl+Z) retira la última jugada; «Rehacer» (la tecla R o Ctrl+Mayús+Z) la vuelve a hacer. «Guardar tablero» escribe la lista en un archivo de texto; «Cargar tablero» reproduce uno en una partida nueva.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>EL MENÚ JUGAR</translation>
+        <translation>EL MENÚ ORDENADOR</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
-        <translation>El juego está resuelto: el programa conoce el resultado de cada posición con el mejor juego.</translation>
+        <translation>El juego está resuelto: el programa conoce el resultado de cada posición si ambos bandos juegan lo mejor posible.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation>Mostrar análisis escribe ese resultado junto al indicador de turno y, mientras arrastras una pieza, tiñe sus destinos de verde (una victoria para ti), amarillo (sin resultado forzado) o rojo (una derrota).</translation>
+        <translation>«Mostrar análisis» escribe ese resultado junto al indicador de turno y, mientras arrastras una pieza, colorea sus destinos de verde (una victoria para ti), amarillo (sin resultado forzado) o rojo (una derrota).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>Pista (Ctrl+H) enmarca las casillas de la mejor jugada.</translation>
+        <translation>«Pista» (Ctrl+H) enmarca las casillas de la mejor jugada.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>El ordenador juega deja que el ordenador lleve el zorro o los perros, con el nivel elegido en Nivel: Perfecto (gana lo antes posible, pierde lo más tarde posible), Bueno (una jugada perfecta cuatro de cada cinco veces) o Principiante (cualquier jugada legal). Deshacer retira su respuesta junto con tu jugada; tras deshacer, rehacer o rebobinar, espera a que muevas o elijas El ordenador juega ahora.</translation>
+        <translation>Con «El ordenador juega», el ordenador lleva el zorro o los perros, con el nivel elegido en «Nivel»: «Perfecto» (gana lo antes posible, pierde lo más tarde posible), «Bueno» (una jugada perfecta cuatro de cada cinco veces) o «Principiante» (cualquier jugada legal). «Deshacer» retira su respuesta junto con tu jugada; tras deshacer, rehacer o rebobinar, espera a que muevas o elijas «El ordenador juega ahora».</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>Revisar la partida (Ctrl+Mayús+R) juzga cada jugada de la partida según el mejor juego y te deja ir a cualquiera de ellas.</translation>
+        <translation>«Revisar la partida» (Ctrl+Mayús+R) juzga cada jugada de la partida comparándola con el mejor juego y te deja ir a cualquiera de ellas.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation>Ver &gt; Marcar la última jugada tiñe las casillas de la jugada más reciente.</translation>
+        <translation>«Ver &gt; Marcar la última jugada» colorea las casillas de la jugada más reciente.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
@@ -596,7 +630,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Ctrl+N  partida nueva (el botón Reiniciar)</translation>
+        <translation>Ctrl+N  partida nueva (el botón «Reiniciar»)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
@@ -644,7 +678,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>El tablero es una tabla de 64 casillas, cada una leída con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con Jugar con el teclado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee con el bando al que le toca después, y también una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una vez, al terminar. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. Jugar &gt; Pista lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
+        <translation>El tablero es una tabla de 64 casillas, y cada una se lee con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con «Jugar con el teclado» activado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee junto con el bando al que le toca después, igual que una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una sola vez, cuando termina. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. «Ordenador &gt; Pista» lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
     </message>
 </context>
 <context>
@@ -663,10 +697,29 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Dirección del anfitrión:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Código:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation>Aquí no hay ningún zorro ni perro del bando al que le toca</translation>
+        <translation>Aquí no hay ninguna pieza del bando al que le toca</translation>
     </message>
     <message>
         <source>Not a legal move</source>
@@ -678,7 +731,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation>%1 levantado; %2</translation>
+        <translation>Pieza levantada: %1; %2</translation>
     </message>
     <message>
         <source>no legal move</source>
@@ -690,7 +743,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation>Devuelta</translation>
+        <translation>Pieza devuelta</translation>
     </message>
 </context>
 <context>
@@ -769,6 +822,160 @@ todas las casillas a las que podría ir.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>&amp;Organizar una partida en red...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Unirse a una partida en red...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>&amp;Abandonar la partida en red</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>No se puede organizar una partida en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Partida en red organizada</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Esperando a que el otro jugador se una.
+
+Direcciones: %1
+Puerto: %2
+Código: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Conectando con %1, puerto %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>El código no era correcto. Intentos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Se han probado demasiados códigos erróneos: nadie podrá unirse durante un minuto.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>El otro jugador ha rechazado su propuesta.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Esperando a que el otro jugador se una...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Partida en red: usted juega con el zorro.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Partida en red: usted juega con los perros.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>La partida en red ha terminado.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>El otro programa ha cerrado la conexión: ha detectado que este programa infringió las reglas de la partida en red (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Se ha cerrado la conexión: el otro programa envió algo que infringe las reglas de la partida en red (%1). Su partida sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>El otro jugador ha abandonado la partida en red.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Esa partida ya tiene un invitado.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Esa partida no admite a nadie durante un rato: se probaron demasiados códigos erróneos.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>El código fue incorrecto tres veces; se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>El otro programa usa otra versión de la partida en red.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>No se puede contactar con el otro jugador.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Ha propuesto una partida nueva.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Ha propuesto ir a la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Ha propuesto cargar una partida guardada de %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Esperando la respuesta...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>El otro jugador propone deshacer movimientos, hasta la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>El otro jugador propone rehacer movimientos, hasta la posición tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>El otro jugador propone una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>El otro jugador propone cargar una partida guardada de %1 movimientos.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>
@@ -788,7 +995,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analizando...</translation>
+        <translation>Analizando…</translation>
     </message>
 </context>
 <context>
@@ -796,8 +1003,8 @@ todas las casillas a las que podría ir.</translation>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1: %2 mejores, %3 más lentas, %n error</numerusform>
-            <numerusform>%1: %2 mejores, %3 más lentas, %n errores</numerusform>
+            <numerusform>%1 — mejores: %2, más lentas: %3, errores: %n</numerusform>
+            <numerusform>%1 — mejores: %2, más lentas: %3, errores: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -885,7 +1092,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analizando...</translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -907,16 +1114,22 @@ todas las casillas a las que podría ir.</translation>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Copia la revisión al portapapeles como texto (Ctrl+C)</translation>
     </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
     <message>
         <source>Fox moves</source>
-        <translation>Mueve el zorro</translation>
+        <translation>Turno: zorro</translation>
     </message>
     <message>
         <source>Hound moves</source>
-        <translation>Mueven los perros</translation>
+        <translation>Turno: perros</translation>
     </message>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>

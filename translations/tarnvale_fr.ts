@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jouer</translation>
+        <translation>&amp;Ordinateur</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
-        <translation>Analyser la &amp;partie</translation>
+        <translation>&amp;Bilan de la partie</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#x202f;: %1</translation>
     </message>
     <message>
         <source>No move to hint</source>
@@ -103,7 +103,7 @@
     <name>tarnvale::TAnnouncer</name>
     <message>
         <source>Took back %1</source>
-        <translation>Repris : %1</translation>
+        <translation>Repris&#x202f;: %1</translation>
     </message>
     <message>
         <source>.</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>%1, the last %2</source>
-        <translation>%1, le dernier %2</translation>
+        <translation>%1, le dernier étant %2</translation>
     </message>
     <message>
         <source>New game: fox on %1, hounds on %2</source>
-        <translation>Nouvelle partie : renard en %1, chiens en %2</translation>
+        <translation>Nouvelle partie&#x202f;: renard en %1, chiens en %2</translation>
     </message>
     <message>
         <source>Fox wins.</source>
@@ -142,11 +142,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>Plateau au départ</translation>
+        <translation>Position de départ</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>Plateau après le coup %1, %2</translation>
+        <translation>Position après le coup %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -209,11 +217,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations au renard</translation>
+        <translation>Nous avons un gagnant&#x202f;!!!<byte value="xd"/>Félicitations au renard</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>Nous avons un gagnant !!!<byte value="xd"/>Félicitations aux chiens</translation>
+        <translation>Nous avons un gagnant&#x202f;!!!<byte value="xd"/>Félicitations aux chiens</translation>
     </message>
     <message>
         <source>No analysis</source>
@@ -229,11 +237,11 @@
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation>Renard bloqué : pas de vainqueur</translation>
+        <translation>Renard bloqué&#x202f;: pas de vainqueur</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation>Chiens bloqués : pas de vainqueur</translation>
+        <translation>Chiens bloqués&#x202f;: pas de vainqueur</translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
@@ -267,7 +275,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>Meilleur jeu : %1</translation>
+        <translation>Sans erreur&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -305,7 +313,7 @@
     </message>
     <message>
         <source>Cannot save to %1: it is not a regular file.</source>
-        <translation>Impossible d’enregistrer dans %1 : ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d’enregistrer dans %1&#x202f;: ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -333,14 +341,14 @@
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
-        <translation>Le fichier %1 cesse d’être une liste de coups à la ligne %2, « %3 » : %4. Les coups avant cette ligne ont été rejoués.</translation>
+        <translation>Le fichier %1 cesse d’être une liste de coups à la ligne %2, «&#x202f;%3&#x202f;»&#x202f;: %4. Les coups avant cette ligne ont été rejoués.</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
     <message>
         <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3, le jeu du renard et des chiens : visitez notre page d’accueil</translation>
+        <translation>Tarnvale 2.3, le jeu du renard et des chiens&#x202f;: visitez notre page d’accueil</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -352,7 +360,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Show board labels</source>
@@ -392,14 +400,14 @@
     </message>
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
-        <translation>Coups listés ci-dessous. Cliquez sur un coup pour revenir juste avant</translation>
+        <translation>Les coups sont listés plus bas. Cliquez sur un coup pour revenir juste avant</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>
     <message>
         <source>Tarnvale: the fox and the hounds</source>
-        <translation>Tarnvale : le renard et les chiens</translation>
+        <translation>Tarnvale&#x202f;: le renard et les chiens</translation>
     </message>
     <message>
         <source>This board lets you explore strategies
@@ -418,7 +426,7 @@ If you find a winning strategy for the
 hounds, please let us know how it goes!</source>
         <translation>Le renard semble très avantagé. Si vous
 trouvez une stratégie gagnante pour les
-chiens, dites-nous comment elle marche !</translation>
+chiens, dites-nous comment elle marche&#x202f;!</translation>
     </message>
     <message>
         <source>Pieces are played by drag and drop.</source>
@@ -428,16 +436,16 @@ chiens, dites-nous comment elle marche !</translation>
         <source>To undo a move, press the U key or the
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
-        <translation>Pour annuler un coup, appuyez sur la
-touche U ou sur le bouton Annuler. Pour
-rejouer un coup annulé, appuyez sur la
-touche R ou sur le bouton Rétablir.</translation>
+        <translation>Pour reprendre un coup, appuyez sur la
+touche U ou sur le bouton «&#x202f;Reprendre&#x202f;».
+Pour rejouer un coup repris, appuyez sur
+la touche R ou sur le bouton «&#x202f;Rétablir&#x202f;».</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation>Le bouton Enregistrer sauve la partie ;
-le bouton Charger la restaure plus tard.</translation>
+        <translation>Le bouton «&#x202f;Enregistrer&#x202f;» sauve la partie&#x202f;;
+le bouton «&#x202f;Charger&#x202f;» la restaure plus tard.</translation>
     </message>
     <message>
         <source>The rules, as found in traditional
@@ -469,7 +477,7 @@ bord opposé.</translation>
 hounds&apos; starting squares; the hounds
 try to stop it.</source>
         <translation>Le renard cherche à atteindre l’une des
-cases de départ des chiens ; les chiens
+cases de départ des chiens&#x202f;; les chiens
 essaient de l’en empêcher.</translation>
     </message>
     <message>
@@ -500,6 +508,33 @@ toutes les cases où il pourrait aller.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Héberger une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Chiens</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Vous jouez&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#x202f;:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>La colonne du renard et le premier coup sont les options de cette fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -515,11 +550,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation>Les quatre chiens partent des cases sombres d’un bord du plateau. Le renard part de n’importe quelle case sombre du bord opposé : choisissez sa colonne sous Colonne renard.</translation>
+        <translation>Les quatre chiens partent des cases sombres d’un bord du plateau. Le renard part de n’importe quelle case sombre du bord opposé&#x202f;: choisissez sa colonne sous «&#x202f;Colonne renard&#x202f;».</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
-        <translation>Le renard cherche à atteindre l’une des cases de départ des chiens ; les chiens essaient de l’en empêcher. Le renard gagne dès qu’aucun chien ne se trouve sur une rangée au-dessus de lui.</translation>
+        <translation>Le renard cherche à atteindre l’une des cases de départ des chiens&#x202f;; les chiens essaient de l’en empêcher. Le renard gagne dès qu’aucun chien ne se trouve sur une rangée au-dessus de lui.</translation>
     </message>
     <message>
         <source>Hounds move one square diagonally forward. The fox moves one square diagonally, forward or backward. There is no jumping, no promotion and no removal of pieces.</source>
@@ -527,7 +562,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation>Le renard joue en premier, sauf si Premier coup indique Chiens ; ensuite les camps jouent à tour de rôle. À leur tour, les chiens déplacent un chien.</translation>
+        <translation>Le renard joue en premier, sauf si «&#x202f;Premier coup&#x202f;» indique «&#x202f;Chiens&#x202f;»&#x202f;; ensuite les camps jouent à tour de rôle. À leur tour, les chiens déplacent un seul chien.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
@@ -535,7 +570,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation>Une position gagnée est annoncée et comptée dans les scores en bas à gauche. Rien n’est bloqué : vous pouvez continuer ou reprendre des coups. Si les chiens n’ont plus de coup alors que personne n’a gagné, le jeu vous le dit : reprenez un coup ou commencez une nouvelle partie.</translation>
+        <translation>Une position gagnée est annoncée et comptée dans les scores en bas à gauche. Rien n’est bloqué&#x202f;: vous pouvez continuer ou reprendre des coups. Si les chiens n’ont plus de coup alors que personne n’a gagné, le jeu vous le dit&#x202f;: reprenez un coup ou commencez une nouvelle partie.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
@@ -543,7 +578,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Drag a piece of the side to move onto a square. The board takes it only on a legal square; the pointer shows whether it would. Escape, or leaving the window, cancels a drag.</source>
-        <translation>Faites glisser une pièce du camp au trait sur une case. Le plateau ne l’accepte que sur une case permise ; le pointeur montre s’il l’accepterait. Échap, ou la sortie de la fenêtre, annule le glissement.</translation>
+        <translation>Faites glisser une pièce du camp au trait sur une case. Le plateau ne l’accepte que sur une case permise&#x202f;; le pointeur montre s’il l’accepterait. Échap, ou la sortie de la fenêtre, annule le glissement.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE KEYS</source>
@@ -551,7 +586,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation>Activez Affichage &gt; Jouer au clavier. Sur le plateau, les flèches déplacent le curseur bleu, Espace prend la pièce qui s’y trouve et Espace à nouveau la pose sur la case du curseur ; Échap la remet en place. Une touche refusée fait clignoter le curseur en rouge.</translation>
+        <translation>Activez «&#x202f;Affichage &gt; Jouer au clavier&#x202f;». Sur le plateau, les flèches déplacent le curseur bleu, Espace prend la pièce qui s’y trouve et Espace à nouveau la pose sur la case du curseur&#x202f;; Échap la remet en place. Une touche refusée fait clignoter le curseur en rouge.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
@@ -559,35 +594,35 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>Annuler (la touche U ou Ctrl+Z) reprend le dernier coup ; Rétablir (la touche R ou Ctrl+Maj+Z) le rejoue. Enregistrer écrit la liste dans un fichier texte ; Charger en rejoue une sur une nouvelle partie.</translation>
+        <translation>«&#x202f;Reprendre&#x202f;» (la touche U ou Ctrl+Z) retire le dernier coup&#x202f;; «&#x202f;Rétablir&#x202f;» (la touche R ou Ctrl+Maj+Z) le rejoue. «&#x202f;Enregistrer&#x202f;» écrit la liste dans un fichier texte&#x202f;; «&#x202f;Charger&#x202f;» en rejoue une sur une nouvelle partie.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>LE MENU JOUER</translation>
+        <translation>LE MENU ORDINATEUR</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
-        <translation>Le jeu est résolu : le programme connaît le résultat de chaque position avec le meilleur jeu.</translation>
+        <translation>Le jeu est résolu&#x202f;: le programme connaît le résultat de chaque position quand les deux camps jouent au mieux.</translation>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation>Afficher l’analyse écrit ce résultat à côté de l’indication du trait et, pendant que vous faites glisser une pièce, colore ses cases d’arrivée en vert (une victoire pour vous), jaune (pas de résultat forcé) ou rouge (une défaite).</translation>
+        <translation>«&#x202f;Afficher l’analyse&#x202f;» écrit ce résultat à côté de l’indication du trait et, pendant que vous faites glisser une pièce, colore ses cases d’arrivée en vert (une victoire pour vous), en jaune (pas de résultat forcé) ou en rouge (une défaite).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>Indice (Ctrl+H) encadre les cases du meilleur coup.</translation>
+        <translation>«&#x202f;Indice&#x202f;» (Ctrl+H) encadre les cases du meilleur coup.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>L’ordinateur joue confie le renard ou les chiens à l’ordinateur, à la force choisie sous Force : Parfait (gagne au plus vite, perd au plus tard), Bon (un coup parfait quatre fois sur cinq) ou Débutant (n’importe quel coup permis). Annuler reprend sa réponse avec votre coup ; après une annulation, un rétablissement ou un rembobinage, il attend que vous jouiez ou que vous choisissiez L’ordinateur joue maintenant.</translation>
+        <translation>«&#x202f;L’ordinateur joue&#x202f;» confie le renard ou les chiens à l’ordinateur, à la force choisie sous «&#x202f;Force&#x202f;»&#x202f;: «&#x202f;Parfait&#x202f;» (gagne au plus vite, perd au plus tard), «&#x202f;Bon&#x202f;» (un coup parfait quatre fois sur cinq) ou «&#x202f;Débutant&#x202f;» (n’importe quel coup permis). «&#x202f;Reprendre&#x202f;» retire sa réponse avec votre coup&#x202f;; après une reprise, un rétablissement ou un rembobinage, il attend que vous jouiez ou que vous choisissiez «&#x202f;L’ordinateur joue maintenant&#x202f;».</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>Analyser la partie (Ctrl+Maj+R) juge chaque coup de la partie selon le meilleur jeu et vous permet d’aller à n’importe lequel.</translation>
+        <translation>«&#x202f;Bilan de la partie&#x202f;» (Ctrl+Maj+R) juge chaque coup de la partie au regard du meilleur jeu et vous permet de revenir à n’importe lequel.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation>Affichage &gt; Marquer le dernier coup colore les cases du dernier coup.</translation>
+        <translation>«&#x202f;Affichage &gt; Marquer le dernier coup&#x202f;» colore les cases du dernier coup joué.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
@@ -595,7 +630,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Ctrl+N  nouvelle partie (le bouton Nouveau)</translation>
+        <translation>Ctrl+N  nouvelle partie (le bouton «&#x202f;Nouveau&#x202f;»)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
@@ -607,11 +642,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Ctrl+Z, U  annuler</translation>
+        <translation>Ctrl+Z, U  reprendre un coup</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation>Ctrl+Maj+Z, R  rétablir</translation>
+        <translation>Ctrl+Maj+Z, R  rétablir un coup</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
@@ -619,7 +654,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R  review the game</source>
-        <translation>Ctrl+Maj+R  analyser la partie</translation>
+        <translation>Ctrl+Maj+R  bilan de la partie</translation>
     </message>
     <message>
         <source>Escape  cancel a drag, put a lifted piece back, stop a rewind</source>
@@ -635,15 +670,15 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Chaque coup est écrit dans la liste à droite, par exemple b1-a2. Cliquez sur une ligne, ou appuyez sur Ctrl+Entrée sur elle, pour rembobiner la partie, un coup toutes les demi-secondes, jusqu’à juste avant ce coup ; cliquez sur une autre ligne pour changer où elle s’arrête, et appuyez sur Échap ou jouez un coup pour l’arrêter là où elle en est.</translation>
+        <translation>Chaque coup est écrit dans la liste de droite, par exemple b1-a2. Cliquez sur une ligne, ou appuyez sur Ctrl+Entrée dessus, pour rembobiner la partie, un coup toutes les demi-secondes, jusque juste avant ce coup&#x202f;; cliquez sur une autre ligne pour changer le point d’arrêt, et appuyez sur Échap ou jouez un coup pour l’arrêter là où elle en est.</translation>
     </message>
     <message>
         <source>Ctrl+Enter  in the move list: rewind to before that line</source>
-        <translation>Ctrl+Entrée  dans la liste des coups : rembobiner jusqu’avant cette ligne</translation>
+        <translation>Ctrl+Entrée  dans la liste des coups&#x202f;: rembobiner jusqu’avant cette ligne</translation>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qui s’y trouve, par exemple « e8, renard », « c2, chien » ou « d5, vide » ; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec Jouer au clavier, le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller ; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison du refus d’une touche. Un chargement est lu une fois, à sa fin. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. Jouer &gt; Indice lit le meilleur coup. Dans l’analyse de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie là est lue comme la position où se trouve maintenant le plateau.</translation>
+        <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qu’elle porte, par exemple «&#x202f;e8, renard&#x202f;», «&#x202f;c2, chien&#x202f;» ou «&#x202f;d5, vide&#x202f;»&#x202f;; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec «&#x202f;Jouer au clavier&#x202f;», le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller&#x202f;; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison pour laquelle une touche a été refusée. Un chargement est lu une seule fois, quand il est terminé. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. «&#x202f;Ordinateur &gt; Indice&#x202f;» lit le meilleur coup. Dans le bilan de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie est lue comme la position où se trouve désormais le plateau.</translation>
     </message>
 </context>
 <context>
@@ -658,14 +693,33 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Le renard et les chiens, pour deux joueurs à une souris.&lt;/p&gt;&lt;p&gt;Publié sous la licence %2.&lt;/p&gt;&lt;p&gt;Page d’accueil : &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Le renard et les chiens, pour deux joueurs à une souris.&lt;/p&gt;&lt;p&gt;Publié sous la licence %2.&lt;/p&gt;&lt;p&gt;Page d’accueil&#x202f;: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse de l&apos;hôte&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code&#x202f;:</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation>Aucun renard ni chien du camp au trait ici</translation>
+        <translation>Aucune pièce du camp au trait ici</translation>
     </message>
     <message>
         <source>Not a legal move</source>
@@ -677,7 +731,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation>%1 pris ; %2</translation>
+        <translation>Pièce prise&#x202f;: %1&#x202f;; %2</translation>
     </message>
     <message>
         <source>no legal move</source>
@@ -689,7 +743,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation>Reposé</translation>
+        <translation>Pièce reposée</translation>
     </message>
 </context>
 <context>
@@ -724,11 +778,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Ré&amp;tablir</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -748,7 +802,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>On the board: arrow keys move the cursor, Space picks up and puts down, Escape lets go</source>
-        <translation>Sur le plateau : les flèches déplacent le curseur, Espace prend et pose, Échap lâche</translation>
+        <translation>Sur le plateau&#x202f;: les flèches déplacent le curseur, Espace prend et pose, Échap lâche</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -764,7 +818,161 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
-        <translation>Jouer au clavier : sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+        <translation>Jouer au clavier&#x202f;: sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>&amp;Héberger une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Rejoindre une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>Q&amp;uitter la partie en réseau</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Impossible d&apos;héberger une partie sur le port %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Partie en réseau hébergée</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>En attente de l&apos;autre joueur.
+
+Adresses&#x202f;: %1
+Port&#x202f;: %2
+Code&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Connexion à %1, port %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Le code est incorrect. Essais restants&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>L&apos;autre joueur a refusé votre proposition.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>En attente de l&apos;autre joueur...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>En attente de l&apos;autre joueur…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Partie en réseau&#x202f;: vous jouez le renard.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Partie en réseau&#x202f;: vous jouez les chiens.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>La partie en réseau est terminée.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>L&apos;autre programme a mis fin à la connexion&#x202f;: il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>La connexion a été coupée&#x202f;: l&apos;autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>L&apos;autre joueur a quitté la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>Cette partie a déjà un invité.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Cette partie n&apos;accepte personne pendant un moment&#x202f;: trop de codes erronés ont été essayés.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Le code a été faux trois fois&#x202f;; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>L&apos;autre programme utilise une autre version de la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>L&apos;autre joueur est injoignable.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Vous avez proposé une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Vous avez proposé d'aller à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Vous avez proposé de charger une partie enregistrée de %1 coups.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>En attente de la réponse...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>L&apos;autre joueur propose d&apos;annuler des coups, jusqu&apos;à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>L&apos;autre joueur propose de rejouer des coups, jusqu&apos;à la position après %1 coups.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>L&apos;autre joueur propose une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>L&apos;autre joueur propose de charger une partie enregistrée de %1 coups.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -787,7 +995,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours…</translation>
     </message>
 </context>
 <context>
@@ -795,8 +1003,8 @@ toutes les cases où il pourrait aller.</translation>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1 : %2 meilleurs, %3 plus lents, %n erreur</numerusform>
-            <numerusform>%1 : %2 meilleurs, %3 plus lents, %n erreurs</numerusform>
+            <numerusform>%1 — meilleurs&#x202f;: %2, plus lents&#x202f;: %3, erreurs&#x202f;: %n</numerusform>
+            <numerusform>%1 — meilleurs&#x202f;: %2, plus lents&#x202f;: %3, erreurs&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -865,34 +1073,34 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>First mistake: Move %1, %2: %3 → %4</source>
-        <translation>Première erreur : coup %1, %2 : %3 → %4</translation>
+        <translation>Première erreur&#x202f;: coup %1, %2&#x202f;: %3 → %4</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation>Départ : %1</translation>
+        <translation>Départ&#x202f;: %1</translation>
     </message>
     <message>
         <source>Move %1, %2: %3</source>
-        <translation>Coup %1, %2 : %3</translation>
+        <translation>Coup %1, %2&#x202f;: %3</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TReviewWindow</name>
     <message>
         <source>Game review</source>
-        <translation>Analyse de la partie</translation>
+        <translation>Bilan de la partie</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>Review summary</source>
-        <translation>Résumé de l’analyse</translation>
+        <translation>Résumé du bilan</translation>
     </message>
     <message>
         <source>Reviewed moves</source>
-        <translation>Coups analysés</translation>
+        <translation>Coups jugés</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -900,35 +1108,41 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Copy the review</source>
-        <translation>Copier l’analyse</translation>
+        <translation>Copier le bilan</translation>
     </message>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
-        <translation>Met l’analyse dans le presse-papiers sous forme de texte (Ctrl+C)</translation>
+        <translation>Copie le bilan dans le presse-papiers, en texte (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>
     <message>
         <source>Fox moves</source>
-        <translation>Le renard joue</translation>
+        <translation>Au renard</translation>
     </message>
     <message>
         <source>Hound moves</source>
-        <translation>Les chiens jouent</translation>
+        <translation>Aux chiens</translation>
     </message>
     <message numerus="yes">
         <source>Fox won %n game(s)</source>
         <translation>
-            <numerusform>Renard : %n victoire</numerusform>
-            <numerusform>Renard : %n victoires</numerusform>
+            <numerusform>Renard&#x202f;: %n victoire</numerusform>
+            <numerusform>Renard&#x202f;: %n victoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hound won %n game(s)</source>
         <translation>
-            <numerusform>Chiens : %n victoire</numerusform>
-            <numerusform>Chiens : %n victoires</numerusform>
+            <numerusform>Chiens&#x202f;: %n victoire</numerusform>
+            <numerusform>Chiens&#x202f;: %n victoires</numerusform>
         </translation>
     </message>
 </context>

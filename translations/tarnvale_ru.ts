@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Игра</translation>
+        <translation>&amp;Компьютер</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation>&amp;Сила</translation>
+        <translation>&amp;Уровень</translation>
     </message>
     <message>
         <source>&amp;Perfect</source>
-        <translation>&amp;Идеально</translation>
+        <translation>&amp;Идеальный</translation>
     </message>
     <message>
         <source>&amp;Good</source>
-        <translation>&amp;Хорошо</translation>
+        <translation>&amp;Хороший</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Анализ...</translation>
+        <translation>Идёт анализ…</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -96,14 +96,14 @@
     </message>
     <message>
         <source>No move to hint</source>
-        <translation>Нет хода для подсказки</translation>
+        <translation>Подсказать нечего</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
     <message>
         <source>Took back %1</source>
-        <translation>Взят назад ход %1</translation>
+        <translation>Отменено: %1</translation>
     </message>
     <message>
         <source>.</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>%1, the last %2</source>
-        <translation>%1, последний %2</translation>
+        <translation>%1, последний — %2</translation>
     </message>
     <message>
         <source>New game: fox on %1, hounds on %2</source>
@@ -143,18 +143,26 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>Доска в начале</translation>
+        <translation>Начальная позиция</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>Доска после хода %1, %2</translation>
+        <translation>Позиция после хода %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
     <message>
         <source>The hounds cannot move. Take a move back or start a new game.</source>
-        <translation>Гончие не могут ходить. Возьмите ход назад или начните новую партию.</translation>
+        <translation>Гончие не могут ходить. Отмените ход или начните новую партию.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +258,7 @@
     </message>
     <message>
         <source>No forced result</source>
-        <translation>Нет вынужденного исхода</translation>
+        <translation>Нет форсированного исхода</translation>
     </message>
     <message numerus="yes">
         <source>Fox wins in %n move(s)</source>
@@ -270,7 +278,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>Лучшая игра: %1</translation>
+        <translation>Без ошибок: %1</translation>
     </message>
 </context>
 <context>
@@ -296,7 +304,7 @@
     </message>
     <message>
         <source>Select a saved board to reload </source>
-        <translation>Выберите сохранённую доску для загрузки</translation>
+        <translation>Выберите сохранённую партию для загрузки</translation>
     </message>
     <message>
         <source>Save board moves as text file</source>
@@ -332,7 +340,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Загрузка ходов...</translation>
+        <translation>Загрузка ходов…</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -355,7 +363,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Назад</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Show board labels</source>
@@ -363,7 +371,7 @@
     </message>
     <message>
         <source>Redo</source>
-        <translation>Вперёд</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Save current board</source>
@@ -431,15 +439,15 @@ hounds, please let us know how it goes!</source>
 Undo button. To redo a move you took
 back, press the R key or the Redo button.</source>
         <translation>Чтобы отменить ход, нажмите клавишу U
-или кнопку Назад. Чтобы повторить
+или кнопку «Отменить». Чтобы повторить
 отменённый ход, нажмите клавишу R или
-кнопку Вперёд.</translation>
+кнопку «Повторить».</translation>
     </message>
     <message>
         <source>Boards can be saved with the Save button
 and later restored with the Load button.</source>
-        <translation>Кнопка Сохранить сохраняет доску,
-а кнопка Загрузить потом её
+        <translation>Кнопка «Сохранить» сохраняет партию,
+а кнопка «Загрузить» потом её
 восстанавливает.</translation>
     </message>
     <message>
@@ -503,6 +511,33 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>Создать сетевую игру</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Лиса</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>Собаки</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Вы играете:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>Столбец лисы и первый ход задаются настройками этого окна.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -518,7 +553,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>The four hounds start on the dark squares of one edge of the board. The fox starts on any dark square of the opposite edge: choose its column under Initial Fox column.</source>
-        <translation>Четыре гончие начинают на тёмных полях одного края доски. Лиса начинает на любом тёмном поле противоположного края: её столбец выбирается в группе Столбец лисы.</translation>
+        <translation>Четыре гончие начинают на тёмных полях одного края доски. Лиса начинает на любом тёмном поле противоположного края: её столбец выбирается в группе «Столбец лисы».</translation>
     </message>
     <message>
         <source>The fox tries to reach one of the hounds&apos; starting squares; the hounds try to stop it. The fox wins as soon as no hound stands on a row above it.</source>
@@ -530,7 +565,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>The fox moves first unless First Move says Hounds; then the sides take turns. On their turn the hounds move one hound.</source>
-        <translation>Лиса ходит первой, если в группе Первый ход не выбраны Гончие; затем стороны ходят по очереди. В свой ход гончие ходят одной гончей.</translation>
+        <translation>Лиса ходит первой, если в группе «Первый ход» не выбраны «Гончие»; затем стороны ходят по очереди. В свой ход гончие передвигают одну гончую.</translation>
     </message>
     <message>
         <source>The fox loses when hounds occupy every square it could move to.</source>
@@ -538,7 +573,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>A won position is announced and counted in the tallies at the bottom left. Nothing is locked: you can play on or take moves back. If the hounds are left without a move while nobody has won, the game says so: take a move back or start a new game.</source>
-        <translation>О выигранной позиции сообщается, и она засчитывается в счёте внизу слева. Ничего не блокируется: можно играть дальше или брать ходы назад. Если у гончих не осталось хода, а никто не выиграл, игра сообщит об этом: возьмите ход назад или начните новую партию.</translation>
+        <translation>О выигранной позиции сообщается, и она засчитывается в счёте внизу слева. Ничего не блокируется: можно играть дальше или отменять ходы. Если у гончих не осталось хода, а никто не выиграл, игра сообщит об этом: отмените ход или начните новую партию.</translation>
     </message>
     <message>
         <source>PLAYING WITH THE MOUSE</source>
@@ -554,7 +589,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Switch on View &gt; Keyboard play. On the board the arrow keys move the blue cursor, Space picks up the piece under it and Space again puts it down on the cursor&apos;s square; Escape puts it back. A refused key flashes the cursor red.</source>
-        <translation>Включите Вид &gt; Игра с клавиатуры. На доске стрелки двигают синий курсор, Пробел поднимает фигуру под ним, а повторный Пробел ставит её на поле курсора; Escape возвращает её на место. При отклонённой клавише курсор мигает красным.</translation>
+        <translation>Включите «Вид &gt; Игра с клавиатуры». На доске стрелки двигают синий курсор, Пробел поднимает фигуру под ним, а повторный Пробел ставит её на поле курсора; Escape возвращает её на место. Если клавиша не принята, курсор мигает красным.</translation>
     </message>
     <message>
         <source>THE MOVE LIST</source>
@@ -562,11 +597,11 @@ square it could move to.</source>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>Назад (клавиша U или Ctrl+Z) берёт назад последний ход; Вперёд (клавиша R или Ctrl+Shift+Z) делает его снова. Сохранить записывает список в текстовый файл; Загрузить воспроизводит такой файл в новой партии.</translation>
+        <translation>«Отменить» (клавиша U или Ctrl+Z) отменяет последний ход; «Повторить» (клавиша R или Ctrl+Shift+Z) делает его снова. «Сохранить» записывает список в текстовый файл; «Загрузить» воспроизводит такой файл в новой партии.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>МЕНЮ ИГРА</translation>
+        <translation>МЕНЮ «КОМПЬЮТЕР»</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
@@ -574,23 +609,23 @@ square it could move to.</source>
     </message>
     <message>
         <source>Show analysis writes that result beside the turn label and, while you drag a piece, tints its targets green (a win for you), yellow (no forced result) or red (a loss).</source>
-        <translation>Показывать анализ пишет этот исход рядом с надписью о ходе и, пока вы тащите фигуру, окрашивает её целевые поля в зелёный (ваша победа), жёлтый (нет вынужденного исхода) или красный (поражение).</translation>
+        <translation>«Показывать анализ» пишет этот исход рядом с надписью о ходе и, пока вы тащите фигуру, окрашивает поля, куда она может пойти, в зелёный (ваша победа), жёлтый (нет форсированного исхода) или красный (поражение).</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>Подсказка (Ctrl+H) обводит поля лучшего хода.</translation>
+        <translation>«Подсказка» (Ctrl+H) обводит поля лучшего хода.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>Компьютер играет за позволяет компьютеру взять лису или гончих с силой, выбранной в пункте Сила: Идеально (выигрывает быстрее всех, проигрывает медленнее всех), Хорошо (идеальный ход четыре раза из пяти) или Новичок (любой допустимый ход). Назад берёт его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сходите или не выберете Компьютер ходит сейчас.</translation>
+        <translation>«Компьютер играет за» отдаёт компьютеру лису или гончих; уровень выбирается в пункте «Уровень»: «Идеальный» (выигрывает быстрее всего, проигрывает как можно позже), «Хороший» (идеальный ход четыре раза из пяти) или «Новичок» (любой допустимый ход). «Отменить» отменяет его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сделаете ход или не выберете «Компьютер ходит сейчас».</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>Разбор партии (Ctrl+Shift+R) оценивает каждый ход партии по лучшей игре и позволяет перейти к любому из них.</translation>
+        <translation>«Разбор партии» (Ctrl+Shift+R) оценивает каждый ход партии в сравнении с лучшей игрой и позволяет перейти к любому из них.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
-        <translation>Вид &gt; Отмечать последний ход окрашивает поля последнего хода.</translation>
+        <translation>«Вид &gt; Отмечать последний ход» подсвечивает поля последнего хода.</translation>
     </message>
     <message>
         <source>SHORTCUTS</source>
@@ -598,7 +633,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Ctrl+N  новая партия (кнопка Заново)</translation>
+        <translation>Ctrl+N  новая партия (кнопка «Заново»)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
@@ -646,7 +681,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>Доска — это таблица из 64 полей, каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. При включённой игре с клавиатуры программа чтения следует за курсором поле за полем. Пробел на фигуре говорит, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, как и взятие хода назад, новая партия, победа и причина, по которой клавиша отклонена. Загрузка читается один раз, в конце. В списке ходов Ctrl+Enter на строке перематывает так же, как щелчок. Игра &gt; Подсказка читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка читается как позиция, в которой теперь стоит доска.</translation>
+        <translation>Доска — это таблица из 64 полей; каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. Если включена «Игра с клавиатуры», программа чтения следует за курсором поле за полем. Пробел на фигуре сообщает, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, — так же, как отмена хода, новая партия, победа и причина, по которой клавиша не принята. Загрузка читается один раз, когда она закончена. В списке ходов Ctrl+Enter на строке перематывает партию, как щелчок. «Компьютер &gt; Подсказка» читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка — как позиция, в которой теперь стоит доска.</translation>
     </message>
 </context>
 <context>
@@ -665,10 +700,29 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>Присоединиться к сетевой игре</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Адрес хозяина игры:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Код:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
-        <translation>Здесь нет лисы или гончей стороны, чей ход</translation>
+        <translation>Здесь нет фигуры стороны, чей ход</translation>
     </message>
     <message>
         <source>Not a legal move</source>
@@ -771,6 +825,160 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>Создать се&amp;тевую игру...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>&amp;Присоединиться к сетевой игре...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>По&amp;кинуть сетевую игру</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>Не удалось создать игру на порту %1: %2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>Сетевая игра создана</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>Ожидание второго игрока.
+
+Адреса: %1
+Порт: %2
+Код: %3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Присоединение к сетевой игре</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Подключение к %1, порт %2...</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>Неверный код. Осталось попыток: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>Слишком много неверных кодов: в течение минуты никто не сможет присоединиться.</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>Второй игрок отклонил ваше предложение.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>Ожидание второго игрока...</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Ожидание второго игрока…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>Сетевая игра: вы играете за лису.</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>Сетевая игра: вы играете за собак.</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>Сетевая игра окончена.</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>Другая программа разорвала соединение: она обнаружила, что эта программа нарушила правила сетевой игры (%1).</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>Соединение разорвано: другая программа прислала то, что нарушает правила сетевой игры (%1). Ваша партия осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>Второй игрок вышел из сетевой игры.</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>К этой игре уже присоединился гость.</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>Эта игра на время закрыта для входа: было слишком много неверных кодов.</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>Код трижды оказался неверным; соединение закрыто.</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>Другая программа использует другую версию сетевой игры.</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>Второй игрок недоступен.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>Вы предложили новую партию.</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>Вы предложили перейти к позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>Вы предложили загрузить сохранённую партию из %1 ходов.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>Ожидание ответа...</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>Второй игрок предлагает отменить ходы — до позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>Второй игрок предлагает повторить ходы — до позиции после %1 ходов.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>Второй игрок предлагает новую партию.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>Второй игрок предлагает загрузить сохранённую партию из %1 ходов.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Отозвать</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>
@@ -790,7 +998,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Анализ...</translation>
+        <translation>Идёт анализ…</translation>
     </message>
 </context>
 <context>
@@ -798,9 +1006,9 @@ square it could move to.</source>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1: лучших %2, медленнее %3, %n ошибка</numerusform>
-            <numerusform>%1: лучших %2, медленнее %3, %n ошибки</numerusform>
-            <numerusform>%1: лучших %2, медленнее %3, %n ошибок</numerusform>
+            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
+            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
+            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -825,7 +1033,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>After the end</source>
-        <translation>После конца</translation>
+        <translation>После окончания</translation>
     </message>
     <message>
         <source>Not analysed</source>
@@ -888,7 +1096,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Анализ...</translation>
+        <translation>Идёт анализ…</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -909,6 +1117,12 @@ square it could move to.</source>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>Помещает разбор в буфер обмена как текст (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     <name>tarnvale::TAnalysisController</name>
     <message>
         <source>&amp;Play</source>
-        <translation>对弈(&amp;P)</translation>
+        <translation>电脑(&amp;P)</translation>
     </message>
     <message>
         <source>Show &amp;analysis</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -141,11 +141,19 @@
     </message>
     <message>
         <source>Board at the start</source>
-        <translation>棋盘在开局</translation>
+        <translation>开局局面</translation>
     </message>
     <message>
         <source>Board after move %1, %2</source>
-        <translation>棋盘在第 %1 步 %2 之后</translation>
+        <translation>第 %1 步 %2 之后的局面</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -200,11 +208,11 @@
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation>狐狸在 %1</translation>
+        <translation>%1 的狐狸</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation>猎犬在 %1</translation>
+        <translation>%1 的猎犬</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
@@ -264,7 +272,7 @@
     </message>
     <message>
         <source>Best play: %1</source>
-        <translation>最佳走法：%1</translation>
+        <translation>双方最佳走法下：%1</translation>
     </message>
 </context>
 <context>
@@ -326,7 +334,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>正在载入着法...</translation>
+        <translation>正在载入着法……</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -489,6 +497,33 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::THostDialog</name>
+    <message>
+        <source>Host a network game</source>
+        <translation>主持网络对局</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>Hounds</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>您执：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
+        <translation>狐狸所在的列和先手取自本窗口的选项。</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::THowToPlayText</name>
     <message>
         <source>How to play Tarnvale</source>
@@ -552,7 +587,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>THE PLAY MENU</source>
-        <translation>对弈菜单</translation>
+        <translation>电脑菜单</translation>
     </message>
     <message>
         <source>The game is solved: the program knows the result of every position with best play.</source>
@@ -596,11 +631,11 @@ square it could move to.</source>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Ctrl+Z, U  悔棋</translation>
+        <translation>Ctrl+Z 或 U  悔棋</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation>Ctrl+Shift+Z, R  重做</translation>
+        <translation>Ctrl+Shift+Z 或 R  重做</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
@@ -632,7 +667,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开键盘下棋后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在结束时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“对弈 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
+        <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开“键盘下棋”后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在载入完成时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“电脑 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
     </message>
 </context>
 <context>
@@ -651,6 +686,25 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TJoinDialog</name>
+    <message>
+        <source>Join a network game</source>
+        <translation>加入网络对局</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>主机地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>验证码：</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TKeyboardPlay</name>
     <message>
         <source>No fox or hound of the side to move here</source>
@@ -666,7 +720,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>%1 picked up; %2</source>
-        <translation>%1 已拿起；%2</translation>
+        <translation>已拿起 %1；%2</translation>
     </message>
     <message>
         <source>no legal move</source>
@@ -757,6 +811,160 @@ square it could move to.</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TNetworkPlay</name>
+    <message>
+        <source>&amp;Host a network game...</source>
+        <translation>主持网络对局(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a network game...</source>
+        <translation>加入网络对局(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>L&amp;eave the network game</source>
+        <translation>退出网络对局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: %2</source>
+        <translation>无法在端口 %1 上主持对局：%2</translation>
+    </message>
+    <message>
+        <source>Hosting a network game</source>
+        <translation>正在主持网络对局</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join.
+
+Addresses: %1
+Port: %2
+Code: %3</source>
+        <translation>正在等待对方加入。
+
+地址：%1
+端口：%2
+验证码：%3</translation>
+    </message>
+    <message>
+        <source>Joining a network game</source>
+        <translation>正在加入网络对局</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>正在连接 %1，端口 %2……</translation>
+    </message>
+    <message>
+        <source>The code was not right. Tries left: %1</source>
+        <translation>验证码不正确。剩余尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried: no one may join for a minute.</source>
+        <translation>错误的验证码尝试过多：一分钟内任何人都无法加入。</translation>
+    </message>
+    <message>
+        <source>The other player declined your proposal.</source>
+        <translation>对方拒绝了您的提议。</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join...</source>
+        <translation>正在等待对方加入……</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>正在等待对方…</translation>
+    </message>
+    <message>
+        <source>Network game: you play the fox.</source>
+        <translation>网络对局：您执狐狸。</translation>
+    </message>
+    <message>
+        <source>Network game: you play the hounds.</source>
+        <translation>网络对局：您执猎犬。</translation>
+    </message>
+    <message>
+        <source>The network game has ended.</source>
+        <translation>网络对局已结束。</translation>
+    </message>
+    <message>
+        <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
+        <translation>对方程序断开了连接：它发现本程序违反了网络对局的规则（%1）。</translation>
+    </message>
+    <message>
+        <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
+        <translation>连接已断开：对方程序发送了违反网络对局规则的内容（%1）。您的对局保持原样。</translation>
+    </message>
+    <message>
+        <source>The other player has left the network game.</source>
+        <translation>对方已退出网络对局。</translation>
+    </message>
+    <message>
+        <source>That game has a guest already.</source>
+        <translation>该对局已有一位客人。</translation>
+    </message>
+    <message>
+        <source>That game takes no one for a while: too many wrong codes were tried.</source>
+        <translation>该对局暂时不接受加入：错误的验证码尝试过多。</translation>
+    </message>
+    <message>
+        <source>The code was not right three times; the connection was closed.</source>
+        <translation>验证码连续三次错误，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The other program plays another version of the network game.</source>
+        <translation>对方程序使用的是另一版本的网络对局。</translation>
+    </message>
+    <message>
+        <source>The other player could not be reached.</source>
+        <translation>无法联系到对方。</translation>
+    </message>
+    <message>
+        <source>You proposed a new game.</source>
+        <translation>您提议开始新对局。</translation>
+    </message>
+    <message>
+        <source>You proposed to go to %1 moves played.</source>
+        <translation>您提议回到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>You proposed to load a saved game of %1 moves.</source>
+        <translation>您提议载入一局已保存的 %1 步棋局。</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer...</source>
+        <translation>正在等待答复……</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take moves back, to %1 moves played.</source>
+        <translation>对方提议悔棋，回到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make moves again, to %1 moves played.</source>
+        <translation>对方提议重做，前进到第 %1 步之后的局面。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game.</source>
+        <translation>对方提议开始新对局。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to load a saved game of %1 moves.</source>
+        <translation>对方提议载入一局已保存的 %1 步棋局。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TProposalBar</name>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤回</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TReviewPlot</name>
     <message>
         <source>Outlook plot</source>
@@ -776,7 +984,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
 </context>
 <context>
@@ -872,7 +1080,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>正在分析...</translation>
+        <translation>正在分析……</translation>
     </message>
     <message>
         <source>Review summary</source>
@@ -893,6 +1101,12 @@ square it could move to.</source>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
         <translation>把复盘以文本形式放到剪贴板（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>%1.
+%2</source>
+        <translation>%1。
+%2</translation>
     </message>
 </context>
 <context>

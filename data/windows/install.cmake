@@ -1,11 +1,13 @@
 # The Windows program as one folder that runs from wherever it is put: the
-# program, the Qt libraries and plugins it loads, the MinGW runtime, and
+# program, the Qt libraries and plugins it loads (the network game's plain
+# TCP needs none of Network's), the MinGW runtime, and
 # Qt's own translations for the languages the program speaks (its own are
 # inside it). tools/windows.sh makes the zip and the installer from it.
+find_package(Qt6 REQUIRED COMPONENTS Network)
 install(TARGETS tarnvale RUNTIME DESTINATION .)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-  DESTINATION .)
+  $<TARGET_FILE:Qt6::Network> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -21,10 +21,25 @@ QString TookBack(const QString& move) {
   return Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "Took back %1")).arg(move);
 }
 
+QString Stop() {
+  return Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "."));
+}
+
 // The stop is the language's own; a text that ends in one keeps it.
 QString Sentence(const QString& text) {
-  const QString stop = Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "."));
-  return text.endsWith('.') || text.endsWith(stop) ? text : text + stop;
+  return text.endsWith('.') || text.endsWith(Stop()) ? text : text + Stop();
+}
+
+// The items one after another, each pair as the pattern joins two.
+QString Joined(const QStringList& items, const QString& pattern) {
+  QString joined = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i) joined = pattern.arg(joined, items[i]);
+  return joined;
+}
+
+// A list in the language's own commas.
+QString ListOf(const QStringList& items) {
+  return Joined(items, Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1, %2")));
 }
 
 }  // namespace
@@ -93,8 +108,9 @@ void TAnnouncer::MoveTakenBack(int count) {
   // Take-backs in a row are told as one sentence.
   const QString prefix = TookBack(QString()).trimmed();
   if (!Sentences.isEmpty() && !prefix.isEmpty() && Sentences.last().startsWith(prefix)) {
-    Sentences.last().chop(1);
-    Sentences.last() += QStringLiteral(", ") + move + '.';
+    QString& told = Sentences.last();
+    told.chop(told.endsWith(Stop()) ? Stop().size() : 1);
+    told = Sentence(ListOf({told, move}));
     return;
   }
   Add(TookBack(move), true);
@@ -124,7 +140,7 @@ void TAnnouncer::NewGame() {
   for (int n = 1; n < NbrPieces; ++n)
     hounds << QString::fromStdString(SquareName(game.Piece(n).Square));
   Add(tr("New game: fox on %1, hounds on %2")
-          .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), hounds.join(", ")),
+          .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), ListOf(hounds)),
       true);
 }
 
@@ -139,7 +155,9 @@ void TAnnouncer::Flush() {
   QStringList line = std::exchange(Sentences, {});
   if (std::exchange(PositionWanted, false)) line << Position();
   if (!Note.isEmpty()) line << std::exchange(Note, QString());
-  if (!line.isEmpty()) AlertCtl->Say(line.join(' '));
+  // Chinese runs its sentences on without a space.
+  if (!line.isEmpty())
+    AlertCtl->Say(Joined(line, Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1 %2"))));
 }
 
 QString TAnnouncer::Position() const {

@@ -104,8 +104,9 @@ void TFileService::Load() {
                   .arg(path));
     return;
   }
-  NewGame();
   file.close();
+  if (Loaded) return Loaded(std::move(bytes));
+  NewGame();
   std::unique_ptr<TProgress> progress;
   int total = 0;
   // Connected after the window's announcement, so this runs once its box

@@ -28,6 +28,10 @@ class TFileService : public QObject {
   void Save(const QStringList& lines);
   void Load();
 
+  // While set, a file read and found fit is handed here instead of
+  // replayed (a network game proposes it).
+  std::function<void(QByteArray bytes)> Loaded;
+
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 

@@ -1,5 +1,7 @@
 #include "history_navigator.h"
 
+#include <algorithm>
+
 #include "game_model.h"
 #include "players.h"
 
@@ -19,6 +21,7 @@ THistoryNavigator::THistoryNavigator(TGameModel& model, TPlayers& players, QObje
 
 bool THistoryNavigator::Undo() {
   StopRewind();
+  if (Propose) return Model.Game().MoveCount() > 0 && Propose(Model.Game().MoveCount() - 1);
   const int before = Model.Game().MoveCount();
   const int steps = Players.UndoSteps();
   for (int i = 0; i < steps; ++i) Model.Undo();
@@ -27,6 +30,7 @@ bool THistoryNavigator::Undo() {
 
 bool THistoryNavigator::Redo() {
   StopRewind();
+  if (Propose) return Model.Game().RedoCount() > 0 && Propose(Model.Game().MoveCount() + 1);
   Players.HistoryStepped();
   const int before = Model.Game().MoveCount();
   Model.Redo();
@@ -35,6 +39,7 @@ bool THistoryNavigator::Redo() {
 
 bool THistoryNavigator::GoTo(int moveCount) {
   StopRewind();
+  if (Propose) return moveCount != Model.Game().MoveCount() && Propose(moveCount);
   Players.HistoryStepped();
   const int before = Model.Game().MoveCount();
   Model.GoTo(moveCount);
@@ -43,6 +48,10 @@ bool THistoryNavigator::GoTo(int moveCount) {
 
 void THistoryNavigator::RewindTo(int line, int listedLines) {
   if (line > Model.Game().MoveCount() - 1) return;
+  if (Propose) {
+    Propose(std::clamp(Model.Game().MoveCount() - (listedLines - line), 0, line));
+    return;
+  }
   Players.HistoryStepped();
   const bool running = Active;
   StepsLeft = listedLines - line;

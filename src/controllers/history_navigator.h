@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 namespace tarnvale {
 
@@ -36,6 +37,11 @@ class THistoryNavigator : public QObject {
   // Ends a rewind at once; what it took back stays taken back.
   void StopRewind();
   bool Rewinding() const { return Active; }
+
+  // While set, a way along the line is asked for instead of taken (a
+  // network game proposes it): it gets the moves the board would keep and
+  // says whether it took the request.
+  std::function<bool(int moveCount)> Propose;
 
  signals:
   // The rewind took its last step and paused after it.

@@ -22,18 +22,28 @@ TPlayer& TPlayers::Seat(char side) const {
 }
 
 void TPlayers::SetComputerSide(char side) {
-  Engine->SetSide(side);
+  ComputerSide = side;
+  Engine->SetSide(NetSide ? 0 : side);
   emit SeatsChanged();
 }
 
+void TPlayers::SetNetworkSide(char side, std::function<bool()> mayMove) {
+  NetSide = side;
+  NetMayMove = std::move(mayMove);
+  SetComputerSide(ComputerSide);
+}
+
 bool TPlayers::MayPickUp(int pieceNbr) const {
-  return !Seat(Model.Game().Piece(pieceNbr).Side).IsComputer();
+  const char side = Model.Game().Piece(pieceNbr).Side;
+  if (NetSide) return side == NetSide;
+  return !Seat(side).IsComputer();
 }
 
 bool TPlayers::Accepts(int pieceNbr, TSquare to) const {
   const TGame& game = Model.Game();
   if (pieceNbr < 0 || pieceNbr >= NbrPieces) return false;
   const TPieceState& piece = game.Piece(pieceNbr);
+  if (NetSide && (piece.Side != NetSide || !NetMayMove || !NetMayMove())) return false;
   return piece.Side == game.Turn() && game.CanMovePiece(piece.Square, to);
 }
 

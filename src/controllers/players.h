@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "computer_player.h"
 #include "player.h"
@@ -23,6 +24,10 @@ class TPlayers : public QObject {
 
   // 0 lets people play both sides.
   void SetComputerSide(char side);
+  // A network game: this window's person plays only this side, when
+  // mayMove says so; the computer sits out. 0 ends it.
+  void SetNetworkSide(char side, std::function<bool()> mayMove = {});
+  char NetworkSide() const { return NetSide; }
   // A person may pick up the piece: no computer plays its side.
   bool MayPickUp(int pieceNbr) const;
   // What the board answers while a piece is dragged over a square: the
@@ -49,6 +54,9 @@ class TPlayers : public QObject {
   TGameModel& Model;
   THumanPlayer* Human;
   TComputerPlayer* Engine;
+  char ComputerSide = 0;
+  char NetSide = 0;
+  std::function<bool()> NetMayMove;
 };
 
 }  // namespace tarnvale

@@ -18,7 +18,9 @@ namespace tarnvale {
 
 namespace {
 
-std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+std::wstring Wide(const QString& path) {
+  return QDir::toNativeSeparators(path).toStdWString();
+}
 
 // The system's full form of the path: a reserved device name in any folder
 // and with any extension comes back as \\.\NAME, as a pipe already is.
@@ -61,10 +63,9 @@ bool IsWritableFolder(const QString& folder) {
                             .arg(folder)
                             .arg(GetCurrentProcessId())
                             .arg(GetTickCount64());
-  const HANDLE file =
-      CreateFileW(Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                  FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                  nullptr);
+  const HANDLE file = CreateFileW(
+      Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;

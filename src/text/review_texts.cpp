@@ -20,6 +20,11 @@ QString Tally(const QString& side, const TSideTally& t) {
       .arg(side, QString::number(t.Best), QString::number(t.Slower));
 }
 
+// Two sentences in a row, each closed by the language's own stop.
+QString TwoSentences(const QString& first, const QString& second) {
+  return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "%1. %2")).arg(first, second);
+}
+
 QString Played(const TGameReview& review, std::size_t i) {
   return ReviewCell(review, i, TReviewColumn::Move);
 }
@@ -77,8 +82,8 @@ QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn colum
 
 QString ReviewTallies(const TGameReview& review) {
   const TReviewSummary s = review.Summary();
-  return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "%1. %2"))
-      .arg(Tally(ReviewSideName(FoxSide), s.Fox), Tally(ReviewSideName(HoundSide), s.Hounds));
+  return TwoSentences(Tally(ReviewSideName(FoxSide), s.Fox),
+                      Tally(ReviewSideName(HoundSide), s.Hounds));
 }
 
 QString ReviewFirstMistake(const TGameReview& review) {
@@ -98,7 +103,7 @@ QString ReviewPosition(const TGameReview& review, std::size_t position) {
 }
 
 QString ReviewPlainText(const TGameReview& review) {
-  QString text = ReviewTallies(review) + QStringLiteral(". ") + ReviewFirstMistake(review) + '\n';
+  QString text = TwoSentences(ReviewTallies(review), ReviewFirstMistake(review)) + '\n';
   for (std::size_t i = 0; i < review.MoveCount(); ++i) {
     for (int c = 0; c < ReviewColumnCount; ++c) {
       if (c > 0) text += '\t';

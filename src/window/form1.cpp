@@ -28,6 +28,7 @@
 #include "look.h"
 #include "main_menu.h"
 #include "move_list_memo.h"
+#include "network_play.h"
 #include "piece.h"
 #include "piece_drag.h"
 #include "players.h"
@@ -190,6 +191,13 @@ void TForm1::CreateObjects() {
   connect(KeyboardPlay, &TKeyboardPlay::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
+  Network = new TNetworkPlay(Model, *Players, *Navigator, *Files, *MainMenu, *this, [this] {
+    return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
+  });
+  connect(Network, &TNetworkPlay::OptionsShown, this, [this](int foxColumn, int firstTurn) {
+    Foxgrp->SetItemIndex(foxColumn / 2);
+    FirstTurn->SetItemIndex(firstTurn);
+  });
 }
 
 void TForm1::ConnectMenu() {
@@ -271,7 +279,9 @@ void TForm1::CreatePieces() {
 void TForm1::ResetBtnClick() {
   if (!BoardView->Attached()) return;  // no board before the set-up
   TPieceDrag::Cancel();
-  Model.Reset(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
+  const int foxColumn = Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt();
+  if (Network && Network->ProposeNewGame(foxColumn, FirstTurn->ItemIndex())) return;
+  Model.Reset(foxColumn, FirstTurn->ItemIndex());
 }
 
 void TForm1::FirstTurnClick() {

@@ -15,6 +15,7 @@ class THistoryNavigator;
 class TKeyboardPlay;
 class TKeyPreview;
 class TMainMenu;
+class TNetworkPlay;
 class TPiece;
 class TPlayers;
 class TReviewWindow;
@@ -47,6 +48,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TMainMenu* MainMenu = nullptr;
   TKeyboardPlay* KeyboardPlay = nullptr;
   TAnalysisController* Analysis = nullptr;
+  TNetworkPlay* Network = nullptr;
   // Made when first asked for, so the start pays nothing for it.
   TReviewWindow* Review = nullptr;
 

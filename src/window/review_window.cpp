@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -84,7 +85,8 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   setTabOrder(Table, CopyBtn);
 
   connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
-  resize(820, 560);
+  const QMargins margins = layout->contentsMargins();
+  resize(std::max(820, TableWidth + margins.left() + margins.right()), 560);
 }
 
 void TReviewWindow::SizeColumns() {
@@ -103,18 +105,32 @@ void TReviewWindow::SizeColumns() {
   for (const TVerdict verdict : {TVerdict::Best, TVerdict::Slower, TVerdict::Mistake,
                                  TVerdict::AfterTheEnd, TVerdict::NotAnalysed})
     verdicts << VerdictName(verdict);
-  // The rarer, longer values have their tool tips.
+  // A won, blocked or drawn position may be the longest in a translation.
   QStringList values;
-  for (const char turn : {FoxSide, HoundSide}) values << AnalysisValue({TOutcome::Win, 44}, turn);
+  for (const char turn : {FoxSide, HoundSide})
+    for (const TOutcome outcome : {TOutcome::None, TOutcome::FoxWon, TOutcome::HoundsWon,
+                                   TOutcome::Blocked, TOutcome::Draw, TOutcome::Win})
+      values << AnalysisValue({outcome, 44}, turn);
+  // The best moves stretch to the edge, never narrower than their title and
+  // two moves; more have their tool tip.
   const QStringList longest[] = {{QStringLiteral("150000")},
                                  {ReviewSideName(FoxSide), ReviewSideName(HoundSide)},
                                  {QStringLiteral("a8-b7")},
                                  verdicts,
                                  values,
-                                 values};
+                                 values,
+                                 {QStringLiteral("a8-b7, a8-b7")}};
   QHeaderView* header = Table->horizontalHeader();
-  for (int c = 0; c < static_cast<int>(std::size(longest)); ++c)
-    header->resizeSection(c, width(longest[c] + QStringList{ReviewColumnTitle(c)}));
+  int total = 0;
+  for (int c = 0; c < static_cast<int>(std::size(longest)); ++c) {
+    const int section = width(longest[c] + QStringList{ReviewColumnTitle(c)});
+    header->resizeSection(c, section);
+    total += section;
+  }
+  // Wide enough that no column needs the horizontal scroll bar.
+  const int frame = 2 * Table->frameWidth() +
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) + 2;
+  TableWidth = total + frame;
 }
 
 void TReviewWindow::Open() {
@@ -146,8 +162,9 @@ void TReviewWindow::hideEvent(QHideEvent* event) {
 
 void TReviewWindow::RowsChanged() {
   const TGameReview* review = Rows->Review();
+  // The stop after the tallies is the language's own.
   const QString summary =
-      review ? ReviewTallies(*review) + QStringLiteral(".\n") + ReviewFirstMistake(*review)
+      review ? tr("%1.\n%2").arg(ReviewTallies(*review), ReviewFirstMistake(*review))
              : tr("Analysing...");
   SummaryLbl->setText(summary);
   // A reader reads the summary by its name's side, and hears it where the

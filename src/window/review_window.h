@@ -48,6 +48,7 @@ class TReviewWindow : public QWidget {
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
+  int TableWidth = 0;  // the table's columns, frame and vertical scroll bar
 };
 
 }  // namespace tarnvale

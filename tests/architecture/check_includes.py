@@ -13,13 +13,15 @@ BELOW = {
     "text": {"core"},
     "platform": set(),
     "model": {"text", "core"},
+    "network": {"model", "text", "core"},
     "widgets": {"platform", "text", "core"},
-    "controllers": {"model", "widgets", "platform", "text", "core"},
-    "window": {"controllers", "model", "widgets", "platform", "text", "core"},
-    "app": {"window", "controllers", "model", "widgets", "platform", "text", "core"},
+    "controllers": {"network", "model", "widgets", "platform", "text", "core"},
+    "window": {"controllers", "network", "model", "widgets", "platform", "text", "core"},
+    "app": {"window", "controllers", "network", "model", "widgets", "platform", "text", "core"},
 }
 # The Qt modules a layer may name; None: any.
-QT_MODULES = {"core": set(), "text": {"QtCore"}, "model": {"QtCore"}}
+QT_MODULES = {"core": set(), "text": {"QtCore"}, "model": {"QtCore"},
+              "network": {"QtCore", "QtNetwork"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

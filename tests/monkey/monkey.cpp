@@ -41,6 +41,7 @@
 #include "form1.h"
 #include "history_navigator.h"
 #include "main_menu.h"
+#include "network_play.h"
 #include "move_list_file.h"
 #include "move_list_memo.h"
 #include "piece.h"
@@ -323,6 +324,8 @@ class TMonkey {
     const QString text = a->text();
     if (a == Form->MainMenu->LoadAct) return LoadFile();
     if (a == Form->MainMenu->SaveAct) return Save();
+    // A network game needs a peer; its own tests play it.
+    if (a == Form->Network->HostAct || a == Form->Network->JoinAct) return;
     // The Play menu may wait for the solver's table the first time.
     Budget = TableBudgetMs;
     LastAction = "menu " + a->text().remove('&').toStdString();

@@ -280,8 +280,9 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
 #ifdef _WIN32
   {  // Windows has no unreadable file, but one held open, unshared, by another program
     WriteAll(PathOf("locked.txt"), "d1-c2\r\n");
-    const HANDLE held = CreateFileW(QDir::toNativeSeparators(PathOf("locked.txt")).toStdWString().c_str(),
-                                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE held =
+        CreateFileW(QDir::toNativeSeparators(PathOf("locked.txt")).toStdWString().c_str(),
+                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     Load(PathOf("locked.txt"));
     CloseHandle(held);

@@ -92,8 +92,7 @@ class TSpecialFileTest : public TLoadEdgesTest, public testing::WithParamInterfa
       case TSpecial::NulWithExtension:
         return PathOf("nul.txt");
       case TSpecial::Pipe: {
-        const QString path =
-            QStringLiteral("//./pipe/tarnvale-test-%1").arg(GetCurrentProcessId());
+        const QString path = QStringLiteral("//./pipe/tarnvale-test-%1").arg(GetCurrentProcessId());
         Pipe = CreateNamedPipeW(QDir::toNativeSeparators(path).toStdWString().c_str(),
                                 PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 512, 512, 0,
                                 nullptr);
@@ -178,12 +177,17 @@ TEST_P(TSpecialFileTest, IsRefusedByName) {
 
 const TSpecialCase SpecialCases[] = {
 #ifdef _WIN32
-    {"Folder", TSpecial::Folder}, {"Nul", TSpecial::Nul},
-    {"Con", TSpecial::Con},       {"Com1", TSpecial::Com1},
-    {"NulWithExtension", TSpecial::NulWithExtension}, {"Pipe", TSpecial::Pipe},
+    {"Folder", TSpecial::Folder},
+    {"Nul", TSpecial::Nul},
+    {"Con", TSpecial::Con},
+    {"Com1", TSpecial::Com1},
+    {"NulWithExtension", TSpecial::NulWithExtension},
+    {"Pipe", TSpecial::Pipe},
 #else
-    {"Fifo", TSpecial::Fifo}, {"Folder", TSpecial::Folder},
-    {"Socket", TSpecial::Socket}, {"Device", TSpecial::Device},
+    {"Fifo", TSpecial::Fifo},
+    {"Folder", TSpecial::Folder},
+    {"Socket", TSpecial::Socket},
+    {"Device", TSpecial::Device},
 #endif
 };
 

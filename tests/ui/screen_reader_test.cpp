@@ -15,10 +15,12 @@
 #include "file_bytes.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
+#include "punctuation.h"
 #include "review_model.h"
 #include "review_window.h"
 #include "solver_store.h"
 #include "status_alert.h"
+#include "translations.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -401,6 +403,26 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(Heard(), QStringList{"Board after move 1, a8-b7. Hounds to move."});
   EXPECT_EQ(G().MoveCount(), 1);
+}
+
+// Lines put together from several texts close in the language's own
+// punctuation: a Chinese line has no English stop or comma in it.
+TEST_F(TScreenReaderTest, ChineseLinesHaveChinesePunctuation) {
+  Heard();
+  const TTranslations chinese(QLocale(QStringLiteral("zh_CN")));
+  W().Analysis->ComputerHoundsAct->trigger();
+  W().ResetBtnClick();
+  QStringList lines = Heard();
+  EXPECT_EQ(lines, QStringList{"新游戏：狐狸在 a8，猎犬在 b1、d1、f1、h1。轮到狐狸。"});
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 5000));
+  lines << Heard();
+  const QString reply = MoveListLines().last();
+  W().UndoBtnClick();
+  const QStringList tookBack = Heard();
+  EXPECT_EQ(tookBack, QStringList{"已悔棋 " + reply + "、a8-b7。轮到狐狸。"});
+  for (const QString& line : lines + tookBack)
+    EXPECT_EQ(GluedEnglishStop(line), QString()) << line.toStdString();
 }
 
 // The alert is in the tree and shown, though it takes no room.

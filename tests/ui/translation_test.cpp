@@ -4,12 +4,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
 #include "analysis_controller.h"
 #include "game_review.h"
 #include "move_list_file.h"
+#include "punctuation.h"
 #include "review_model.h"
 #include "review_texts.h"
 #include "review_window.h"
@@ -23,6 +25,9 @@ namespace {
 QString Shown(const QString& text) {
   return QString(text).remove(QLatin1Char('&'));
 }
+
+// Room between two texts side by side, so that they read as two.
+constexpr int TextGap = 4;
 
 // Why a control's text does not fit the room the control gives it, or
 // nothing when it fits.
@@ -63,6 +68,75 @@ QString LabelCut(const QLabel* label) {
   return fits ? QString() : QStringLiteral("label \"%1\" overflows").arg(label->text());
 }
 
+// The labels that change their text, each against every other control:
+// the tallies with two-digit counts, the turn label for each side to move,
+// with the analysis line shown and hidden.
+QStringList NeighboursMet(TForm1& window) {
+  const auto tally = [](QLabel* label, const char* text) {
+    label->setText(EnglishPlural(
+        QCoreApplication::translate("tarnvale::TStatusLabels", text, nullptr, 88), 88));
+    label->adjustSize();
+  };
+  tally(window.FoxWinLbl, "Fox won %n game(s)");
+  tally(window.HoundsWinLbl, "Hound won %n game(s)");
+  QStringList met;
+  for (const char* turn : {"Fox moves", "Hound moves"})
+    for (const bool analysis : {false, true}) {
+      window.TurnLbl->setText(QCoreApplication::translate("tarnvale::TStatusLabels", turn));
+      window.TurnLbl->adjustSize();
+      window.Analysis->AnalysisLbl->setVisible(analysis);
+      for (const QLabel* label : {window.FoxWinLbl, window.HoundsWinLbl, window.TurnLbl})
+        for (const QWidget* other :
+             window.Content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if (other != label && other->isVisible() &&
+              other->geometry().intersects(label->geometry().adjusted(0, 0, TextGap, 0)))
+            met << QStringLiteral("\"%1\" runs into %2 \"%3\"")
+                       .arg(label->text(), other->metaObject()->className(),
+                            other->property("text").toString());
+    }
+  window.Analysis->AnalysisLbl->hide();
+  return met;
+}
+
+// The letter a text's mnemonic underlines, or nothing; "&&" is a plain "&".
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == QLatin1Char('&')) {
+      if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+      ++i;
+    }
+  return {};
+}
+
+// Every item of one menu or dialog with a letter of its own; Qt's own
+// buttons may have none.
+QStringList MnemonicsClash(const QString& where, const QStringList& texts, bool everyOne = true) {
+  QStringList clashes;
+  QMap<QChar, QString> taken;
+  for (const QString& text : texts) {
+    const QChar letter = Mnemonic(text);
+    if (letter.isNull()) {
+      if (everyOne) clashes << QStringLiteral("%1: \"%2\" has no mnemonic").arg(where, text);
+    } else if (taken.contains(letter)) {
+      clashes << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                     .arg(where, taken[letter], text, letter);
+    } else {
+      taken[letter] = text;
+    }
+  }
+  return clashes;
+}
+
+QStringList MenuClashes(const QMenu* menu) {
+  QStringList texts, clashes;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    texts << action->text();
+    if (action->menu()) clashes << MenuClashes(action->menu());
+  }
+  return MnemonicsClash(Shown(menu->title()), texts) + clashes;
+}
+
 // The window built in each language, every text measured against its room.
 class TTranslatedWindowTest : public TWindowTest, public testing::WithParamInterface<const char*> {
  protected:
@@ -95,20 +169,7 @@ TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
   const QFontMetrics face(W().font());
   if (face.horizontalAdvance(W().StaticText1->text()) > W().StaticText1->width())
     cuts << QStringLiteral("footer overflows");
-  // No label runs into its neighbour, the tallies with two-digit counts.
-  W().FoxWinLbl->setText(EnglishPlural(
-      QCoreApplication::translate("tarnvale::TStatusLabels", "Fox won %n game(s)", nullptr, 88),
-      88));
-  W().FoxWinLbl->adjustSize();
-  W().HoundsWinLbl->setText(EnglishPlural(
-      QCoreApplication::translate("tarnvale::TStatusLabels", "Hound won %n game(s)", nullptr, 88),
-      88));
-  W().HoundsWinLbl->adjustSize();
-  for (const QLabel* label : {W().FoxWinLbl, W().HoundsWinLbl, W().TurnLbl})
-    for (const QWidget* other : W().Content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (other != label && other->isVisible() && other->geometry().intersects(label->geometry()))
-        cuts << QStringLiteral("\"%1\" runs into %2")
-                    .arg(label->text(), other->metaObject()->className());
+  cuts << NeighboursMet(W());
   // The analysis line at its longest, in its fixed room.
   const QLabel* line = W().Analysis->AnalysisLbl;
   for (const TAnalysis& analysis : {TAnalysis{TOutcome::Win, 44}, TAnalysis{TOutcome::Loss, 44},
@@ -118,8 +179,6 @@ TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
       if (QFontMetrics(line->font()).horizontalAdvance(text) > line->width())
         cuts << QStringLiteral("analysis \"%1\" overflows").arg(text);
     }
-  if (W().TurnLbl->geometry().right() >= AnalysisLblRect.left())
-    cuts << QStringLiteral("turn label runs into the analysis line");
   // Every menu title in the bar, none pushed into its overflow.
   const QMenuBar* bar = W().menuBar();
   for (QAction* menu : bar->actions())
@@ -155,6 +214,64 @@ TEST_P(TTranslatedWindowTest, EveryReviewTextFitsItsColumn) {
         cuts << QStringLiteral("\"%1\" is wider than column %2").arg(text).arg(c);
   }
   cuts.removeAll(QString());
+  EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+// A key that only moves the highlight between two items is a key lost.
+TEST_P(TTranslatedWindowTest, EveryMenuAndDialogHasUniqueMnemonics) {
+  QStringList clashes, titles;
+  for (const QAction* menu : W().menuBar()->actions()) {
+    titles << menu->text();
+    clashes << MenuClashes(menu->menu());
+  }
+  clashes << MnemonicsClash(QStringLiteral("menu bar"), titles);
+  // The box that offers to skip the rest of a replay, with Qt's own button.
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnvale"), QString(), QMessageBox::Ok);
+  box.addButton(QCoreApplication::translate("tarnvale::TDesktop", "&Skip the rest"),
+                QMessageBox::RejectRole);
+  QStringList buttons;
+  for (const QAbstractButton* button : box.buttons()) buttons << button->text();
+  clashes << MnemonicsClash(QStringLiteral("replay box"), buttons, false);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+}
+
+// A game the fox wins, reviewed: the window shows every column whole, no
+// title cut and no horizontal scroll bar, its summary no English stop.
+TEST_P(TTranslatedWindowTest, TheReviewShowsEveryColumnWhole) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "f1-e2", "b7-c6", "e2-f3", "c6-d5", "h1-g2", "d5-e6", "b1-a2", "e6-d5", "f3-e4",
+        "d5-c4", "d1-c2", "c4-d3", "c2-b3", "d3-e2"});
+  W().Analysis->ReviewGameAct->trigger();
+  ASSERT_TRUE(W().Review);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return W().Review->Rows->Ready(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W().Review));
+  QCoreApplication::processEvents();
+  const QTableView* table = W().Review->Table;
+  QStringList cuts;
+  if (table->horizontalScrollBar()->maximum() > 0)
+    cuts << QStringLiteral("the table scrolls sideways by %1 px")
+                .arg(table->horizontalScrollBar()->maximum());
+  const QHeaderView* header = table->horizontalHeader();
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int c = 0; c < header->count(); ++c) {
+    const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+    if (header->fontMetrics().horizontalAdvance(title) + margin > header->sectionSize(c))
+      cuts << QStringLiteral("title \"%1\" is cut").arg(title);
+  }
+  // The last row, the won position, in the bold of the board's row.
+  QFont bold = table->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int last = table->model()->rowCount() - 1;
+  for (int c = 0; c < header->count(); ++c) {
+    const QString text = table->model()->index(last, c).data().toString();
+    if (metrics.horizontalAdvance(text) > header->sectionSize(c) - 8)
+      cuts << QStringLiteral("\"%1\" is wider than column %2").arg(text).arg(c);
+  }
+  // The summary and the copy join their sentences in the language's stops.
+  for (const QString& text : {W().Review->SummaryLbl->text(), W().Review->PlainText()})
+    if (const QString glued = GluedEnglishStop(text); !glued.isEmpty())
+      cuts << QStringLiteral("English punctuation in \"%1\"").arg(glued);
   EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "net_session.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+
+namespace tarnvale {
+
+class TFileService;
+class TGameModel;
+class THistoryNavigator;
+class TMainMenu;
+class TPlayers;
+class TProposalBar;
+class TWaitDialog;
+
+// Game > Host / Join a network game, and the window's side of one: the
+// dialogs, the line under the board that tells the game's state, the bar
+// that shows proposals, and what in the window turns into a proposal.
+class TNetworkPlay : public QObject {
+  Q_OBJECT
+ public:
+  // options gives the window's fox column and first mover (0 fox, 1 hounds).
+  TNetworkPlay(TGameModel& model, TPlayers& players, THistoryNavigator& navigator,
+               TFileService& files, TMainMenu& menu, QMainWindow& window,
+               std::function<std::pair<int, int>()> options);
+  ~TNetworkPlay() override;
+
+  bool Live() const;
+  // A new game with these options, proposed; false outside a network game.
+  bool ProposeNewGame(int foxColumn, int firstTurnIndex);
+  TNetSession* Session() const { return Net.get(); }
+  TProposalBar* ProposalBar() const { return Bar; }
+  QLabel* StateLabel() const { return StateLbl; }
+  // What the dialogs start, once their choices are made; tests call them.
+  bool HostGame(char side, quint16 port, const TNetTimings& timings = {});
+  void JoinGame(const QString& address, quint16 port, const QString& code,
+                const TNetTimings& timings = {});
+
+  QAction* HostAct = nullptr;
+  QAction* JoinAct = nullptr;
+  QAction* LeaveAct = nullptr;
+
+ signals:
+  // The game's options changed, or a proposal of others was declined.
+  void OptionsShown(int foxColumn, int firstTurnIndex);
+
+ private:
+  void HostClick();
+  void JoinClick();
+  void Start(std::unique_ptr<TNetSession> session);
+  void Finish();
+  void ShowState();
+  void ShowOptions();
+  void Ended(TNetReason reason, bool byPeer);
+  void Incoming();
+  bool ProposeGoTo(int moveCount);
+  void ProposeLoad(const QByteArray& bytes);
+  void Propose(const TNetProposal& proposal, const QString& text);
+  QString ProposalText(const TNetProposal& proposal) const;
+
+  TGameModel& Model;
+  TPlayers& Players;
+  THistoryNavigator& Navigator;
+  TFileService& Files;
+  QMainWindow& Window;
+  std::function<std::pair<int, int>()> Options;
+  std::unique_ptr<TNetSession> Net;
+  QPointer<TWaitDialog> Waiting;
+  QString Error;
+  QLabel* StateLbl = nullptr;
+  TProposalBar* Bar = nullptr;
+};
+
+}  // namespace tarnvale

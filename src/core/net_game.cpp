@@ -1,0 +1,99 @@
+#include "net_game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarnvale {
+
+namespace {
+
+bool SameMove(const TMoveLine& a, const TMoveLine& b) {
+  return a.From == b.From && a.To == b.To;
+}
+
+}  // namespace
+
+bool TNetGame::SameGame(const TNetGame& other) const {
+  return FoxColumn == other.FoxColumn && FirstMover == other.FirstMover && Played == other.Played &&
+         std::equal(Line.begin(), Line.end(), other.Line.begin(), other.Line.end(), SameMove);
+}
+
+TNetGame NetGameOf(const TGame& game, int foxColumn, int change) {
+  TNetGame net{change, foxColumn, game.FirstMover(), game.MoveCount(), {}};
+  net.Line.reserve(game.MoveCount() + game.RedoCount());
+  for (const TMoveRec& m : game.History()) net.Line.push_back({m.FromSq, m.ToSq});
+  const auto& redos = game.RedoStore();
+  for (auto it = redos.rbegin(); it != redos.rend(); ++it)
+    net.Line.push_back({it->FromSq, it->ToSq});
+  return net;
+}
+
+int NetFoxColumn(const TGame& game) {
+  for (const TMoveRec& m : game.History())
+    if (m.PieceNbr == 0) return m.FromSq.X;
+  for (auto it = game.RedoStore().rbegin(); it != game.RedoStore().rend(); ++it)
+    if (it->PieceNbr == 0) return it->FromSq.X;
+  return game.Piece(0).Square.X;
+}
+
+std::vector<TNetMessage> NetLineMessages(const std::vector<TMoveLine>& line) {
+  std::vector<TNetMessage> messages;
+  for (std::size_t i = 0; i < line.size(); i += NetMovesPerLine) {
+    const std::size_t end = std::min(line.size(), i + NetMovesPerLine);
+    messages.push_back(TNetLine{static_cast<int>(i + 1), {line.begin() + i, line.begin() + end}});
+  }
+  return messages;
+}
+
+std::vector<TNetMessage> NetGameMessages(const TNetGame& game) {
+  std::vector<TNetMessage> messages{TNetGameHeader{game.Change, game.FoxColumn, game.FirstMover,
+                                                   game.Played,
+                                                   static_cast<int>(game.Line.size())}};
+  for (TNetMessage& line : NetLineMessages(game.Line)) messages.push_back(std::move(line));
+  return messages;
+}
+
+std::optional<TGame> BuildNetGame(const TNetGame& net) {
+  if (net.Played < 0 || net.Played > static_cast<int>(net.Line.size())) return {};
+  TGame game;
+  game.Reset(net.FoxColumn, net.FirstMover == FoxSide ? 0 : 1);
+  game.ReserveMoves(net.Line.size());
+  for (const TMoveLine& m : net.Line) {
+    const int n = game.Cell(m.From);
+    if (n == EmptyCell || game.Cell(m.To) != EmptyCell) return {};
+    game.MakeMove(n, m.To.X, m.To.Y);
+  }
+  while (game.MoveCount() > net.Played) game.UndoMove();
+  return game;
+}
+
+std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender) {
+  if (move.Number != game.MoveCount() + 1) return TNetReason::OutOfOrder;
+  if (game.Turn() != sender) return TNetReason::NotYourTurn;
+  const int n = game.Cell(move.Move.From);
+  if (n == EmptyCell || game.Piece(n).Side != sender) return TNetReason::NotYourSide;
+  if (!game.CanMovePiece(move.Move.From, move.Move.To)) return TNetReason::Illegal;
+  return {};
+}
+
+void TNetLineCollector::Begin(int total) {
+  Active = true;
+  Total = total;
+  Moves.clear();
+  Moves.reserve(static_cast<std::size_t>(std::max(0, total)));
+}
+
+bool TNetLineCollector::Take(const TNetLine& line) {
+  if (!Active || line.First != static_cast<int>(Moves.size()) + 1 ||
+      static_cast<int>(Moves.size() + line.Moves.size()) > Total)
+    return false;
+  Moves.insert(Moves.end(), line.Moves.begin(), line.Moves.end());
+  return true;
+}
+
+std::vector<TMoveLine> TNetLineCollector::Finish() {
+  Active = false;
+  return std::exchange(Moves, {});
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game.h"
+#include "net_protocol.h"
+
+namespace tarnvale {
+
+// The whole game as it travels: its options and its line, the moves played
+// and then those undone, the next redo first.
+struct TNetGame {
+  int Change = 0;
+  int FoxColumn = 0;
+  char FirstMover = FoxSide;
+  int Played = 0;
+  std::vector<TMoveLine> Line;
+
+  // The same game, whatever its change count.
+  bool SameGame(const TNetGame& other) const;
+};
+
+TNetGame NetGameOf(const TGame& game, int foxColumn, int change);
+// The fox's column at the game's reset: where it stood before its first move.
+int NetFoxColumn(const TGame& game);
+// The game message and its lines.
+std::vector<TNetMessage> NetGameMessages(const TNetGame& game);
+// The lines of a line of moves, numbered from 1.
+std::vector<TNetMessage> NetLineMessages(const std::vector<TMoveLine>& line);
+// The game set up from its options and replayed as a load replays a file,
+// then taken back to its played moves; none when a move of its line finds
+// no piece on its source square or one on its target.
+std::optional<TGame> BuildNetGame(const TNetGame& game);
+
+// What is wrong with a move received from the side that sent it, if anything.
+std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender);
+
+// Gathers the line messages that follow a game or a load's proposal.
+class TNetLineCollector {
+ public:
+  void Begin(int total);
+  bool Collecting() const { return Active; }
+  // False when the line does not continue the moves, or goes past them.
+  bool Take(const TNetLine& line);
+  bool Complete() const { return Active && static_cast<int>(Moves.size()) == Total; }
+  // The moves gathered; collecting ends.
+  std::vector<TMoveLine> Finish();
+
+ private:
+  bool Active = false;
+  int Total = 0;
+  std::vector<TMoveLine> Moves;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "move_list_file.h"
+
+namespace tarnvale {
+
+// The network game's messages, as docs/protocol.md gives them.
+constexpr int NetVersion = 1;
+constexpr std::size_t NetMaxLineBytes = 512;  // with the LF
+constexpr int NetMovesPerLine = 64;
+// As many moves as the largest move list a load takes, so a loaded game fits.
+constexpr int NetMaxGameMoves = static_cast<int>(MaxMoveListBytes / 7);
+constexpr int NetCodeDigits = 6;
+constexpr int NetTokenHexDigits = 32;
+
+// Why a connection ends; the breaches end it from the side that found them.
+enum class TNetReason {
+  Quit,
+  Busy,
+  Closed,
+  WrongCode,
+  Version,
+  Timeout,
+  Superseded,
+  TooLong,
+  NotUtf8,
+  Unknown,
+  BadField,
+  Unexpected,
+  NotYourSide,
+  NotYourTurn,
+  Illegal,
+  OutOfOrder,
+  GamesDiffer,
+  Flood,
+  Other  // a word a later version may send
+};
+// The word a reason is sent as; Other has none and is sent as "other".
+std::string_view NetReasonWord(TNetReason reason);
+
+struct TNetHello {
+  int Version = NetVersion;
+};
+struct TNetJoin {
+  std::string Code;
+};
+struct TNetRejoin {
+  std::string Token;
+};
+struct TNetWelcome {
+  std::string Token;
+  char Side = HoundSide;  // the guest's
+};
+struct TNetWrong {
+  int Left = 0;
+};
+// The whole game's header; its moves follow in TNetLine messages.
+struct TNetGameHeader {
+  int Change = 0;
+  int FoxColumn = 0;
+  char FirstMover = FoxSide;
+  int Played = 0;
+  int Total = 0;
+};
+struct TNetLine {
+  int First = 1;
+  std::vector<TMoveLine> Moves;
+};
+struct TNetMove {
+  int Number = 1;
+  TMoveLine Move;
+};
+struct TNetBeat {};
+enum class TNetProposalKind { GoTo, Reset, Load };
+struct TNetPropose {
+  int Id = 1;
+  int Basis = 0;
+  TNetProposalKind Kind = TNetProposalKind::GoTo;
+  int Count = 0;  // GoTo: the moves played after it; Load: the moves that follow
+  int FoxColumn = 0;
+  char FirstMover = FoxSide;
+};
+enum class TNetAnswerKind { Accept, Decline, Withdraw };
+struct TNetAnswer {
+  TNetAnswerKind Kind = TNetAnswerKind::Accept;
+  int Id = 1;
+};
+struct TNetBye {
+  TNetReason Reason = TNetReason::Quit;
+};
+
+using TNetMessage =
+    std::variant<TNetHello, TNetJoin, TNetRejoin, TNetWelcome, TNetWrong, TNetGameHeader, TNetLine,
+                 TNetMove, TNetBeat, TNetPropose, TNetAnswer, TNetBye>;
+
+struct TNetParsed {
+  std::optional<TNetMessage> Message;
+  TNetReason Breach = TNetReason::Unknown;  // when there is no message
+};
+
+// Reads one line without its LF (a CR before it already dropped). Any
+// greeting version is read, so the caller can answer a wrong one by name.
+TNetParsed ParseNetMessage(std::string_view line);
+// The line for a message, with its LF; a message out of its ranges (a
+// caller's fault) still gives a line the parser refuses, never a broken one.
+std::string FormatNetMessage(const TNetMessage& message);
+
+bool IsUtf8(std::string_view bytes);
+
+// Cuts a byte stream into lines, holding at most one line's bytes.
+class TNetLineReader {
+ public:
+  // Takes bytes as they arrive; the lines they complete wait for Next, so
+  // the caller bounds what waits by how much it feeds before draining.
+  // Returns false once the stream has broken the line rules; Breach then
+  // says how, and nothing more is taken.
+  bool Feed(std::string_view bytes);
+  // The next whole line, without its break, in the order received.
+  std::optional<std::string> Next();
+  bool Broken() const { return Failed; }
+  TNetReason Breach() const { return Why; }
+  // The bytes held, whole lines and the part of the next.
+  std::size_t Buffered() const;
+
+ private:
+  void Fail(TNetReason why) {
+    Failed = true;
+    Why = why;
+  }
+
+  std::string Pending;
+  std::vector<std::string> Lines;
+  std::size_t NextLine = 0;
+  bool Failed = false;
+  TNetReason Why = TNetReason::TooLong;
+};
+
+}  // namespace tarnvale

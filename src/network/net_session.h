@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+#include "join_guard.h"
+#include "net_game.h"
+#include "net_link.h"
+#include "net_timings.h"
+
+class QTcpServer;
+
+namespace tarnvale {
+
+class TGameModel;
+
+// A change of the game that both players must agree to.
+struct TNetProposal {
+  TNetProposalKind Kind = TNetProposalKind::GoTo;
+  int Count = 0;  // GoTo: the moves played after it
+  int FoxColumn = 0;
+  char FirstMover = FoxSide;
+  std::vector<TMoveLine> Moves;  // Load: the loaded game's moves
+
+  static TNetProposal GoTo(int count) { return {TNetProposalKind::GoTo, count, 0, FoxSide, {}}; }
+  static TNetProposal NewGame(int foxColumn, char firstMover) {
+    return {TNetProposalKind::Reset, 0, foxColumn, firstMover, {}};
+  }
+  static TNetProposal Load(int foxColumn, char firstMover, std::vector<TMoveLine> moves) {
+    return {TNetProposalKind::Load, 0, foxColumn, firstMover, std::move(moves)};
+  }
+};
+
+// One network game, as the host or as the guest: it keeps the window's
+// game and the peer's the same, plays the peer's moves on the model, sends
+// the local player's, and carries proposals both players must accept.
+class TNetSession : public QObject {
+  Q_OBJECT
+ public:
+  enum class TState { Idle, Waiting, Connecting, Playing, Reconnecting, Ended };
+
+  TNetSession(TGameModel& model, TNetTimings timings = {}, QObject* parent = nullptr);
+  ~TNetSession() override;
+
+  // Listens on every address at this port (0: any free one) for a guest,
+  // and plays this side. False, with ErrorText, when the port is not free.
+  bool Host(char side, quint16 port);
+  // Connects to a host with its code.
+  void Join(const QString& address, quint16 port, const QString& code);
+  // Leaves the game, telling the peer.
+  void Quit();
+
+  TState State() const { return Now; }
+  bool IsHost() const { return Hosting; }
+  char LocalSide() const { return Mine; }
+  quint16 Port() const;
+  QString Code() const { return JoinCode; }
+  QString ErrorText() const { return Error; }
+  bool PeerAway() const;
+  // The local player may move now: the game is on and its proposal answered.
+  bool MayMove() const;
+  bool MayPropose() const { return Now == TState::Playing && !Own && !Away(); }
+  bool HasOwnProposal() const { return Own.has_value(); }
+  const std::optional<TNetProposal>& IncomingProposal() const { return Incoming; }
+  int ChangeCount() const { return Changes; }
+
+  void Propose(const TNetProposal& proposal);
+  void Withdraw();
+  void Answer(bool accept);
+
+  // Test seams: a guest's connection dropped as a lost line would drop it.
+  void DropLink();
+
+ signals:
+  void StateChanged();
+  void PeerAwayChanged(bool away);
+  // The guest has joined, or come back.
+  void PeerJoined();
+  // The game ended, by the peer (byPeer) or by this side, for this reason.
+  void Ended(TNetReason reason, bool byPeer);
+  // Too many wrong codes: no one may join for a while.
+  void JoinsClosed();
+  // A wrong code was sent (as guest): tries left on this connection.
+  void CodeRefused(int left);
+  void ProposalReceived();
+  // The incoming proposal is gone: answered here, withdrawn, or overtaken.
+  void IncomingProposalGone();
+  void OwnProposalAnswered(bool accepted);
+  // The peer's move has been played on the model.
+  void PeerMoved();
+
+ private:
+  // A connection at the host's door, not yet let in.
+  struct TPending {
+    TNetLink* Link = nullptr;
+    bool Greeted = false;
+    int Wrong = 0;
+  };
+
+  void SetState(TState state);
+  void TellAway(bool away);
+  bool Away() const;
+  void Accepted();
+  void AdoptLink(TNetLink* link);
+  void LinkMessage(const TNetMessage& message);
+  void LinkEnded(TNetLink* link, TNetReason reason, bool byPeer);
+  void PendingMessage(TPending* pending, const TNetMessage& message);
+  void DropPending(TPending* pending);
+  void Breach(TNetReason reason);
+  void EndGame(TNetReason reason, bool byPeer);
+  void SendGame();
+  void GameArrived(const TNetGame& game);
+  bool ApplyGame(const TNetGame& game);
+  void PeerMove(const TNetMove& move);
+  void PeerProposal(const TNetPropose& propose);
+  void PeerAnswer(const TNetAnswer& answer);
+  void LocalMoveMade();
+  void ApplyProposal(const TNetProposal& proposal);
+  void Retry();
+  void ConnectGuest();
+  std::optional<TNetReason> CheckProposal(const TNetPropose& propose) const;
+
+  TGameModel& Model;
+  TNetTimings Timings;
+  TState Now = TState::Idle;
+  bool Hosting = false;
+  char Mine = FoxSide;
+  QString JoinCode;
+  QString Token;
+  QString Error;
+  QString Address;
+  quint16 HostPort = 0;
+
+  QTcpServer* Server = nullptr;
+  std::vector<TPending*> Pendings;
+  TJoinGuard Guard;
+  QElapsedTimer Clock;
+
+  QPointer<TNetLink> Link;
+  bool Welcomed = false;     // this link is past its welcome
+  bool EverJoined = false;   // a guest has joined: the token is out
+  bool DiscardLoad = false;  // the lines coming are of a dropped proposal
+  bool Rejoining = false;
+  std::optional<TNetGame> OwnSent;  // the game this side sent on a rejoin
+  TNetLineCollector Lines;
+  TNetGameHeader IncomingHeader;
+  bool CollectingGame = false;
+  TNetPropose IncomingLoad;
+
+  int Changes = 0;
+  int Played = 0;  // the model's moves as this session last knew them
+  bool Applying = false;
+  bool ShownAway = false;
+
+  int NextId = 1;
+  int OwnId = 0;
+  std::optional<TNetProposal> Own;
+  int IncomingId = 0;
+  std::optional<TNetProposal> Incoming;
+
+  QTimer RetryTimer;
+  QElapsedTimer RetryingFor;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,2 @@
+// The network layer reaching for a controller: must not compile.
+#include "players.h"

@@ -1,0 +1,167 @@
+#include "net_game.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixtures.h"
+#include "support/invariants.h"
+
+namespace tarnvale {
+namespace {
+
+// Sends a game as its lines and reads it back the way the other side does.
+TNetGame Travel(const TNetGame& game) {
+  TNetGame read;
+  TNetLineCollector collector;
+  for (const TNetMessage& message : NetGameMessages(game)) {
+    const std::string line = FormatNetMessage(message);
+    const TNetParsed parsed = ParseNetMessage(std::string_view(line).substr(0, line.size() - 1));
+    EXPECT_TRUE(parsed.Message) << line;
+    if (!parsed.Message) return {};
+    if (const auto* header = std::get_if<TNetGameHeader>(&*parsed.Message)) {
+      read = {header->Change, header->FoxColumn, header->FirstMover, header->Played, {}};
+      collector.Begin(header->Total);
+    } else {
+      EXPECT_TRUE(collector.Take(std::get<TNetLine>(*parsed.Message)));
+    }
+  }
+  EXPECT_TRUE(collector.Complete());
+  read.Line = collector.Finish();
+  return read;
+}
+
+void ExpectSameGame(const TGame& a, const TGame& b) {
+  EXPECT_EQ(Snap(a), Snap(b));
+  EXPECT_EQ(a.RedoStore(), b.RedoStore());
+  EXPECT_EQ(a.FirstMover(), b.FirstMover());
+}
+
+TEST(NetGame, AGameArrivesWithItsPlayedAndUndoneMoves) {
+  struct TCase {
+    const char* Name;
+    int FoxColumn;
+    int FirstTurn;
+    int Undone;
+  };
+  const TCase cases[] = {
+      {"new game", 0, 0, -1},
+      {"won and moved on", 0, 0, 0},
+      {"three taken back", 0, 0, 3},
+      {"all taken back", 0, 0, 12},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGame game;
+    game.Reset(c.FoxColumn, c.FirstTurn);
+    if (c.Undone >= 0) {
+      PlayLikeDrops(game, FoxWinScript());
+      for (int i = 0; i < c.Undone; ++i) game.UndoMove();
+    }
+    const TNetGame sent = NetGameOf(game, c.FoxColumn, 17);
+    const TNetGame read = Travel(sent);
+    EXPECT_EQ(read.Change, 17);
+    EXPECT_TRUE(read.SameGame(sent));
+    const auto built = BuildNetGame(read);
+    ASSERT_TRUE(built);
+    ExpectSameGame(*built, game);
+    EXPECT_TRUE(GameIsConsistent(*built));
+  }
+}
+
+TEST(NetGame, OptionsTravelWithTheGame) {
+  for (int fox : {0, 2, 4, 6})
+    for (int first : {0, 1}) {
+      TGame game;
+      game.Reset(fox, first);
+      const auto built = BuildNetGame(Travel(NetGameOf(game, fox, 0)));
+      ASSERT_TRUE(built);
+      ExpectSameGame(*built, game);
+    }
+}
+
+TEST(NetGame, ALoadedLineOfAnyStepsTravelsAsTheLoaderReadsIt) {
+  // A loaded list may jump pieces across the board and move one side twice.
+  TGame game;
+  ASSERT_TRUE(ReplayMoveLines(game, std::vector<std::string>{"a8-d5", "d5-e4", "b1-b4"}).Complete);
+  const auto built = BuildNetGame(Travel(NetGameOf(game, 0, 3)));
+  ASSERT_TRUE(built);
+  ExpectSameGame(*built, game);
+}
+
+TEST(NetGame, ALineThatCannotBeReplayedBuildsNoGame) {
+  const TNetGame fromEmpty{0, 0, FoxSide, 1, {{{2, 3}, {3, 4}}}};
+  const TNetGame ontoAPiece{0, 0, FoxSide, 1, {{{0, 7}, {1, 0}}}};
+  const TNetGame playedPastTheLine{0, 0, FoxSide, 2, {{{0, 7}, {1, 6}}}};
+  EXPECT_FALSE(BuildNetGame(fromEmpty));
+  EXPECT_FALSE(BuildNetGame(ontoAPiece));
+  EXPECT_FALSE(BuildNetGame(playedPastTheLine));
+}
+
+TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
+  const TNetGame base{4, 2, FoxSide, 1, {{{2, 7}, {1, 6}}, {{1, 0}, {0, 1}}}};
+  TNetGame later = base;
+  later.Change = 9;
+  EXPECT_TRUE(base.SameGame(later));
+  TNetGame other = base;
+  other.FoxColumn = 4;
+  EXPECT_FALSE(base.SameGame(other));
+  other = base;
+  other.FirstMover = HoundSide;
+  EXPECT_FALSE(base.SameGame(other));
+  other = base;
+  other.Played = 2;
+  EXPECT_FALSE(base.SameGame(other));
+  other = base;
+  other.Line.pop_back();
+  EXPECT_FALSE(base.SameGame(other));
+  other = base;
+  other.Line[1].To = {2, 1};
+  EXPECT_FALSE(base.SameGame(other));
+}
+
+TEST(CheckNetMove, TakesOnlyTheSendersLegalMoveInItsTurnAndPlace) {
+  TGame game;  // fox on a8, the fox to move
+  struct TCase {
+    const char* Name;
+    TNetMove Move;
+    char Sender;
+    std::optional<TNetReason> Breach;
+  };
+  const TCase cases[] = {
+      {"the fox's first step", {1, {{0, 7}, {1, 6}}}, FoxSide, {}},
+      {"numbered ahead", {2, {{0, 7}, {1, 6}}}, FoxSide, TNetReason::OutOfOrder},
+      {"numbered as the last move", {0, {{0, 7}, {1, 6}}}, FoxSide, TNetReason::OutOfOrder},
+      {"the hounds out of turn", {1, {{1, 0}, {0, 1}}}, HoundSide, TNetReason::NotYourTurn},
+      {"a hound moved by the fox", {1, {{1, 0}, {0, 1}}}, FoxSide, TNetReason::NotYourSide},
+      {"from an empty square", {1, {{2, 5}, {3, 4}}}, FoxSide, TNetReason::NotYourSide},
+      {"two squares", {1, {{0, 7}, {2, 5}}}, FoxSide, TNetReason::Illegal},
+      {"straight up", {1, {{0, 7}, {0, 6}}}, FoxSide, TNetReason::Illegal},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(CheckNetMove(game, c.Move, c.Sender), c.Breach) << c.Name;
+
+  // After a won position the winner keeps the turn, and its move is taken.
+  PlayLikeDrops(game, {FoxWinScript().begin(), FoxWinScript().begin() + 11});
+  ASSERT_EQ(game.Turn(), FoxSide);
+  EXPECT_EQ(CheckNetMove(game, {12, {{4, 1}, {5, 0}}}, FoxSide), std::nullopt);
+  EXPECT_EQ(CheckNetMove(game, {12, {{2, 1}, {1, 2}}}, HoundSide), TNetReason::NotYourTurn);
+}
+
+TEST(TNetLineCollector, TakesOnlyTheNextMovesUpToTheTotal) {
+  TNetLineCollector collector;
+  const TMoveLine m{{0, 7}, {1, 6}};
+  EXPECT_FALSE(collector.Take({1, {m}})) << "nothing announced";
+  collector.Begin(3);
+  EXPECT_FALSE(collector.Take({2, {m}})) << "a gap";
+  EXPECT_TRUE(collector.Take({1, {m, m}}));
+  EXPECT_FALSE(collector.Take({2, {m}})) << "again";
+  EXPECT_FALSE(collector.Take({3, {m, m}})) << "past the total";
+  EXPECT_FALSE(collector.Complete());
+  EXPECT_TRUE(collector.Take({3, {m}}));
+  EXPECT_TRUE(collector.Complete());
+  EXPECT_EQ(collector.Finish().size(), 3u);
+  EXPECT_FALSE(collector.Collecting());
+  collector.Begin(0);
+  EXPECT_TRUE(collector.Complete()) << "an empty game is whole at once";
+}
+
+}  // namespace
+}  // namespace tarnvale

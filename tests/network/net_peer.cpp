@@ -1,0 +1,138 @@
+// A headless player of the network game for the two-process test and the
+// fault runs:
+// it hosts or joins, plays its side of a scripted game at a set pace, and
+// prints what happens with the system's monotonic clock, which both peers
+// on one machine share.
+//   net_peer host PORT fox|hounds
+//   net_peer join ADDRESS PORT CODE
+// NET_PEER_PACE_MS (default 300) is the pause before each of its moves;
+// NET_PEER_OUT names a file the final move list is written to;
+// NET_PEER_DROP_AFTER=N cuts a guest's line once the game has N moves.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "game_model.h"
+#include "net_session.h"
+
+namespace tarnvale {
+namespace {
+
+long long Now() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Say(const char* what, long long value = 0) {
+  std::printf("%s %lld %lld\n", what, value, Now());
+  std::fflush(stdout);
+}
+
+// Twelve moves from the default start, the fox winning on the eleventh.
+const char* const Script[] = {"a8-b7", "b1-a2", "b7-c6", "d1-c2", "c6-d5", "f1-e2",
+                              "d5-e4", "h1-g2", "e4-d3", "e2-f3", "d3-e2", "e2-f1"};
+constexpr int ScriptMoves = 12;
+
+class TPeer : public QObject {
+ public:
+  TPeer() : Session(Model) {
+    Model.Reset(0, 0);
+    Pace = qEnvironmentVariableIntValue("NET_PEER_PACE_MS");
+    if (!qEnvironmentVariableIsSet("NET_PEER_PACE_MS")) Pace = 300;
+    Timer.setSingleShot(true);
+    connect(&Timer, &QTimer::timeout, this, &TPeer::MoveNow);
+    connect(&Session, &TNetSession::PeerJoined, this, [this] {
+      Say("JOINED", Model.Game().MoveCount());
+      Next();
+    });
+    connect(&Session, &TNetSession::PeerAwayChanged, this, [this](bool away) {
+      Say(away ? "AWAY" : "BACK", Model.Game().MoveCount());
+      if (!away) Next();
+    });
+    connect(&Session, &TNetSession::PeerMoved, this, [this] {
+      Say("GOT", Model.Game().MoveCount());
+      DropIfDue();
+      Next();
+    });
+    connect(&Session, &TNetSession::Ended, this, [](TNetReason reason, bool byPeer) {
+      std::printf("ENDED %s %s %lld\n", NetReasonWord(reason).data(), byPeer ? "peer" : "here",
+                  Now());
+      std::fflush(stdout);
+      QCoreApplication::exit(reason == TNetReason::Quit ? 0 : 3);
+    });
+  }
+
+  TGameModel Model;
+  TNetSession Session;
+
+ private:
+  void Next() {
+    const int n = Model.Game().MoveCount();
+    if (n >= ScriptMoves) return Finish();
+    if (Session.MayMove() && !Timer.isActive()) Timer.start(Pace);
+  }
+  void MoveNow() {
+    const int n = Model.Game().MoveCount();
+    if (n >= ScriptMoves || !Session.MayMove()) return;
+    const auto m = DecodeMoveLine(Script[n]);
+    Say("SENT", n + 1);
+    Model.Play(m->From, m->To);
+    DropIfDue();
+    Next();
+  }
+  void DropIfDue() {
+    static const int after = qEnvironmentVariableIntValue("NET_PEER_DROP_AFTER");
+    if (Dropped || after == 0 || Model.Game().MoveCount() != after || Session.IsHost()) return;
+    Dropped = true;
+    Say("DROPPED", after);
+    Session.DropLink();
+  }
+  void Finish() {
+    if (Done) return;
+    Done = true;
+    std::string list;
+    for (const TMoveRec& m : Model.Game().History()) list += MoveText(m.FromSq, m.ToSq) + "\r\n";
+    if (const QString out = qEnvironmentVariable("NET_PEER_OUT"); !out.isEmpty()) {
+      QFile file(out);
+      if (file.open(QIODevice::WriteOnly)) file.write(list.data(), qint64(list.size()));
+    }
+    Say("DONE", Model.Game().MoveCount());
+    // The peer may still be reading the last move: leave a moment later.
+    QTimer::singleShot(1500, this, [this] {
+      Session.Quit();
+      QCoreApplication::exit(0);
+    });
+  }
+
+  QTimer Timer;
+  int Pace = 300;
+  bool Done = false;
+  bool Dropped = false;
+};
+
+}  // namespace
+}  // namespace tarnvale
+
+int main(int argc, char* argv[]) {
+  using namespace tarnvale;
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  TPeer peer;
+  if (args.size() == 4 && args[1] == "host") {
+    if (!peer.Session.Host(args[3] == "fox" ? FoxSide : HoundSide, args[2].toUShort())) {
+      std::fprintf(stderr, "cannot host: %s\n", qPrintable(peer.Session.ErrorText()));
+      return 2;
+    }
+    std::printf("CODE %s %u\n", qPrintable(peer.Session.Code()), peer.Session.Port());
+    std::fflush(stdout);
+  } else if (args.size() == 5 && args[1] == "join") {
+    peer.Session.Join(args[2], args[3].toUShort(), args[4]);
+  } else {
+    std::fprintf(stderr, "usage: net_peer host PORT fox|hounds | join ADDRESS PORT CODE\n");
+    return 2;
+  }
+  return app.exec();
+}
