@@ -40,7 +40,9 @@ setup() {
 # for the offscreen platform the tests use. Debian's +dfsg source lacks
 # 3rdparty/wintab, so no tablet events and no Direct2D (which Qt 6.4's
 # windows plugin links without only when DirectWrite 3 is off too). OpenGL
-# stays: that plugin does not build without it.
+# stays: that plugin does not build without it. The network game speaks
+# plain TCP: without TLS, proxies and SSPI, Network loads none of
+# Schannel's, WinHTTP's and the security packages' libraries at start.
 qt_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -50,6 +52,7 @@ qt_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_fontconfig=OFF
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_networkproxy=OFF -DFEATURE_sspi=OFF
   -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_icu=OFF
   -DFEATURE_glib=OFF -DFEATURE_sql_sqlite=OFF)
 
@@ -115,7 +118,10 @@ build_gtest() {
 build_program() {
   build_qt > /dev/null
   build_gtest
-  cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=ON \
+  # A build made against another Qt starts afresh: CMake keeps the Qt it found.
+  local fresh=()
+  grep -qF "Qt6_DIR:PATH=$qt/" build-win/CMakeCache.txt 2> /dev/null || fresh=(--fresh)
+  cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
   cmake --build build-win -j "$jobs"
 }
