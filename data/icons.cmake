@@ -37,14 +37,40 @@ endforeach()
 # Every size is rendered with the program, for the install.
 add_custom_target(tarnvale_icons ALL DEPENDS ${icon_pngs})
 
-add_executable(icon_pixels ${PROJECT_SOURCE_DIR}/data/icon_pixels.cpp)
-target_link_libraries(icon_pixels PRIVATE Qt6::Gui)
+if(CMAKE_CROSSCOMPILING)
+  # A program run by the build is built for the build machine.
+  include(ExternalProject)
+  ExternalProject_Add(icon_pixels
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/data/host
+    BINARY_DIR ${PROJECT_BINARY_DIR}/host
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/icon_pixels
+    BUILD_ALWAYS ON)
+  set(icon_pixels_program ${PROJECT_BINARY_DIR}/host/icon_pixels)
+else()
+  add_executable(icon_pixels ${PROJECT_SOURCE_DIR}/data/icon_pixels.cpp)
+  target_link_libraries(icon_pixels PRIVATE Qt6::Gui)
+  set(icon_pixels_program $<TARGET_FILE:icon_pixels>)
+endif()
 set(icon_pixels_cpp ${TARNVALE_ICON_DIR}/app_icon_pixels.cpp)
 # A build step, not the program: leak reports from a sanitized build of
 # it would only stop the build.
 add_custom_command(OUTPUT ${icon_pixels_cpp}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:icon_pixels> ${icon_pixels_cpp} ${window_icon_args}
+          ${icon_pixels_program} ${icon_pixels_cpp} ${window_icon_args}
   DEPENDS icon_pixels ${window_icon_pngs}
   COMMENT "Turning the window icon into pixels" VERBATIM)
 target_sources(tarnvale_platform PRIVATE ${icon_pixels_cpp})
+
+if(WIN32)
+  # Every size in one .ico, for the program's resource.
+  if(NOT MAGICK_CONVERT)
+    message(FATAL_ERROR "The Windows icon needs ImageMagick's convert; run tools/setup.sh")
+  endif()
+  add_custom_command(OUTPUT ${TARNVALE_ICON_DIR}/tarnvale.ico
+    COMMAND ${MAGICK_CONVERT} ${icon_pngs} ${TARNVALE_ICON_DIR}/tarnvale.ico
+    DEPENDS ${icon_pngs}
+    COMMENT "Gathering the icon's sizes into tarnvale.ico" VERBATIM)
+  add_custom_target(tarnvale_ico DEPENDS ${TARNVALE_ICON_DIR}/tarnvale.ico)
+endif()

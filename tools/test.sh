@@ -71,5 +71,10 @@ stage configure-fuzz cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clan
   stage build-fuzz cmake --build build-fuzz -j "$jobs" &&
   one fuzz tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}" || failed=$((failed + 1))
 
+# The Windows program: cross-built with MinGW-w64 against a Qt for Windows
+# that tools/windows.sh builds once and caches, then its tests, the monkey,
+# the real window and the installer under Wine.
+one windows tools/windows.sh test
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -29,7 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double TimeTarget = 1.20;
+// The Linux target on the time; the Windows build under Wine is held to a
+// tighter one (--time-target).
+constexpr double DefaultTimeTarget = 1.20;
 constexpr double MemoryTarget = 1.10;
 constexpr double IdleCpuTargetMs = 20.0;
 // Fewer alternating starts than this give a median that one slow start can
@@ -327,6 +329,7 @@ const char* Verdict(bool ok) {
 int main(int argc, char* argv[]) {
   int runs = 15;
   int idleSeconds = 10;
+  double timeTarget = DefaultTimeTarget;
   fs::path dir = fs::canonical("/proc/self/exe").parent_path();
   std::optional<fs::path> programPath, barePath;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -341,10 +344,12 @@ int main(int argc, char* argv[]) {
       programPath = fs::weakly_canonical(value);
     else if (option == "--bare")
       barePath = fs::weakly_canonical(value);
+    else if (option == "--time-target")
+      timeTarget = std::atof(value.c_str());
     else
       Fail("unknown option " + option +
            "; options: --runs N --idle SECONDS --dir DIR --program TARNVALE_LAUNCH "
-           "--bare BARE_LAUNCH");
+           "--bare BARE_LAUNCH --time-target RATIO");
   }
   if (runs < MinRuns) Fail("--runs must be at least " + std::to_string(MinRuns));
   if (!std::getenv("DISPLAY"))
@@ -405,11 +410,11 @@ int main(int argc, char* argv[]) {
   };
   const double time = ratio(ms[0], ms[1]);
   const double memory = ratio(rss[0], rss[1]);
-  const bool startOk = time <= TimeTarget && memory <= MemoryTarget;
+  const bool startOk = time <= timeTarget && memory <= MemoryTarget;
   std::printf(
       "  ratios to the same-size menu window: time %.3f (target <= %.2f, %s), "
       "RSS %.3f (target <= %.2f, %s), CPU %.3f\n",
-      time, TimeTarget, Verdict(time <= TimeTarget), memory, MemoryTarget,
+      time, timeTarget, Verdict(time <= timeTarget), memory, MemoryTarget,
       Verdict(memory <= MemoryTarget), ratio(cpu[0], cpu[1]));
   std::printf("  ratios to the label window (no target): time %.3f, RSS %.3f, CPU %.3f\n",
               ratio(ms[0], ms[2]), ratio(rss[0], rss[2]), ratio(cpu[0], cpu[2]));

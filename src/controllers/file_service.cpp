@@ -1,8 +1,5 @@
 #include "file_service.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +7,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "file_checks.h"
 #include "game_model.h"
 #include "move_list_file.h"
 #include "translations.h"
@@ -30,13 +28,6 @@ QString Printable(const std::string& line) {
 // dialog runs the event loop at each report.
 constexpr std::size_t ProgressEvery = 1024;
 
-// A FIFO, a socket, a device or a folder: opening one can block for ever
-// or read without end, so nothing is opened that is not a regular file.
-bool IsSpecialFile(const QString& path) {
-  struct stat status {};
-  return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
 }  // namespace
 
 TFileService::TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame)
@@ -49,9 +40,7 @@ TFileService::TFileService(TGameModel& model, QWidget* window, std::function<voi
 }
 
 QString TFileService::StartFolder(const QString& programFolder) {
-  const QFileInfo program(programFolder);
-  if (program.isDir() && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
-    return programFolder + '/';
+  if (IsWritableFolder(programFolder)) return programFolder + '/';
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents + '/';
   return QDir::homePath() + '/';

@@ -227,7 +227,12 @@ struct TFormatter {
   }
   std::string operator()(const TNetLine& m) const {
     std::string line = "line " + Text(m.First);
-    for (const TMoveLine& move : m.Moves) line += " " + MoveWord(move);
+    // Appended in two steps here and below: " " + a temporary trips a false
+    // -Wrestrict of GCC 12's (MinGW, -O2).
+    for (const TMoveLine& move : m.Moves) {
+      line += ' ';
+      line += MoveWord(move);
+    }
     return line;
   }
   std::string operator()(const TNetMove& m) const {
@@ -239,7 +244,10 @@ struct TFormatter {
     if (m.Kind == TNetProposalKind::GoTo) return line + " goto " + Text(m.Count);
     line += std::string(m.Kind == TNetProposalKind::Reset ? " reset " : " load ") +
             Text(m.FoxColumn) + " " + std::string(SideWord(m.FirstMover));
-    if (m.Kind == TNetProposalKind::Load) line += " " + Text(m.Count);
+    if (m.Kind == TNetProposalKind::Load) {
+      line += ' ';
+      line += Text(m.Count);
+    }
     return line;
   }
   std::string operator()(const TNetAnswer& m) const {

@@ -3,11 +3,8 @@
 # keyboard, and reads the outcome off screenshots and the saved file.
 #   window_e2e.sh BUILD_DIR BUILT_BINARY
 set -euo pipefail
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/e2e/window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
 
 if [ "${1:-}" != --inner ]; then
   build=$1
@@ -44,129 +41,15 @@ fi
 
 program=$2
 work=$3
-shot=$work/shot.png
 
 "$program" > "$work/program.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2> /dev/null || true' EXIT
 
-# Polls a check until it holds, for at most $1 seconds.
-within() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    kill -0 $pid 2> /dev/null || fail "the program ended: $(cat "$work/program.log")"
-    sleep 0.1
-  done
-}
-
-window_shown() {
-  window=$(xdotool search --onlyvisible --pid $pid --name '^Tarnvale' 2> /dev/null | head -n 1)
-  [ -n "$window" ]
-}
-within 20 window_shown || fail "no window appeared"
-title=$(xdotool getwindowname "$window")
-[ "$title" = "Tarnvale V2.3" ] || fail "window title is \"$title\""
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_x=$X
-win_y=$Y
-
-# "r,g,b" of each window point "x,y" given, from the latest screenshot.
-colours() {
-  local format=""
-  for point in "$@"; do
-    format+="%[fx:int(255*p{$point}.r+.5)],%[fx:int(255*p{$point}.g+.5)],%[fx:int(255*p{$point}.b+.5)] "
-  done
-  convert "$shot" -format "$format" info:
-}
-# The darkest grey level in a window rectangle WxH+X+Y.
-darkest() {
-  convert "$shot" -crop "$1" +repage -colorspace gray -format '%[fx:int(255*minima+.5)]' info:
-}
-snap() {
-  import -window "$window" "$shot" 2> /dev/null
-}
-
-silver=192,192,192
-grey=128,128,128
-red=255,0,0
-black=0,0,0
-
-# The board, found on screen: a1 is the first square of silver at least
-# 40 pixels tall in the a file, whatever stands above the content area.
-first_silver_run() { # $1: "x" or "y" to scan along; $2: the fixed coordinate; $3: where to start
-  local axis=$1 fixed=$2 from=$3 geometry
-  if [ "$axis" = y ]; then geometry="1x500+$fixed+$from"; else geometry="600x1+$from+$fixed"; fi
-  convert "$shot" -crop "$geometry" +repage -depth 8 txt:- | awk -v axis="$axis" -v from="$from" '
-    NR > 1 {
-      split($1, at, /[,:]/)
-      pos = from + (axis == "y" ? at[2] : at[1])
-      if ($2 == "(192,192,192)") { if (run == 0) start = pos; run++ } else run = 0
-      if (run == 40 && !found) { print start; found = 1 }
-    }'
-}
-board_drawn() {
-  snap
-  a1_top=$(first_silver_run y 399 0)
-  [ -n "$a1_top" ]
-}
-within 20 board_drawn || fail "no board on screen"
-a1_left=$(first_silver_run x $((a1_top + 25)) 300)
-[ -n "$a1_left" ] || fail "cannot find square a1"
-c1_left=$(first_silver_run x $((a1_top + 25)) $((a1_left + 45)))
-[ -n "$c1_left" ] || fail "cannot find square c1"
-# The silver run of c1 begins with the grid line before it.
-cell=$(((c1_left + 1 - a1_left) / 2))
-[ "$cell" -ge 30 ] || fail "implausible square pitch $cell"
-echo "board at $a1_left,$a1_top in the window, squares every $cell pixels"
-
-centre() { # "a8" -> window point of the square's centre
-  local col=$(($(printf '%d' "'${1:0:1}") - 97)) row=$((${1:1:1} - 1))
-  echo "$((a1_left + col * cell + cell / 2 - 1)),$((a1_top + row * cell + cell / 2 - 1))"
-}
-# Checks "square colour" pairs against the latest screenshot; what was
-# seen is left in $seen.
-squares_are() {
-  local points=() want=""
-  seen=""
-  while [ $# -gt 0 ]; do
-    points+=("$(centre "$1")")
-    want+="$1 $2 "
-    seen+="$1 %s "
-    shift 2
-  done
-  # shellcheck disable=SC2059
-  seen=$(printf "$seen" $(colours "${points[@]}"))
-  [ "$seen" = "$want" ]
-}
-board_shows() {
-  snap
-  squares_are "$@"
-}
-expect_board() { # what: square colour ...
-  local what=$1
-  shift
-  within 10 board_shows "$@" || fail "$what: wanted $*, saw $seen"
-}
+await_window 20 --pid $pid --name '^Tarnvale'
+find_board
 
 expect_board "start" a8 $red b7 $grey b1 $black d1 $black f1 $black h1 $black a1 $silver c3 $silver d3 $grey
-
-screen_point() { # square -> "x y" on the screen
-  local p
-  p=$(centre "$1")
-  echo "$((win_x + ${p%,*})) $((win_y + ${p#*,}))"
-}
-drag() { # from to: pressed, moved in steps, released, as a hand does
-  read -r x0 y0 <<< "$(screen_point "$1")"
-  read -r x1 y1 <<< "$(screen_point "$2")"
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
-  for step in 1 2 3 4 5 6; do
-    xdotool mousemove --sync $((x0 + (x1 - x0) * step / 6)) $((y0 + (y1 - y0) * step / 6))
-  done
-  xdotool mouseup 1
-}
 
 drag a8 b7
 expect_board "legal fox move a8-b7" a8 $grey b7 $red
@@ -182,9 +65,6 @@ expect_board "R" a8 $grey b7 $red b1 $black b3 $grey
 drag b1 c2
 expect_board "hound move b1-c2" b1 $grey c2 $black b7 $red
 
-click() { # window point x,y
-  xdotool mousemove --sync $((win_x + ${1%,*})) $((win_y + ${1#*,})) click 1
-}
 content_y=$((a1_top - cell - 2)) # the board's top edge is one square below the content's
 a1_corner="14x10+$a1_left+$a1_top"
 [ "$(darkest "$a1_corner")" -ge 190 ] || fail "a label shows before the box is ticked"
@@ -214,16 +94,7 @@ printf 'a8-b7\r\nb1-c2\r\n' | cmp - "$saved.txt" || fail "saved bytes: $(od -c "
 
 # Quit from the keyboard; the program must end cleanly (and, in a
 # sanitizer build, with nothing to report).
-ended() { ! kill -0 $pid 2> /dev/null; }
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-for _ in $(seq 100); do
-  ended && break
-  sleep 0.1
-done
-ended || fail "Ctrl+Q did not end the program"
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+quit_cleanly 10
 if grep -qE 'Sanitizer|runtime error' "$work/program.log"; then
   fail "sanitizer report: $(cat "$work/program.log")"
 fi

@@ -51,6 +51,7 @@
 #include "review_plot.h"
 #include "review_window.h"
 #include "support/invariants.h"
+#include "support/offscreen_faces.h"
 #include "ui/fake_desktop.h"
 
 namespace tarnvale {
@@ -517,6 +518,7 @@ int main(int argc, char* argv[]) {
   using namespace tarnvale;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  UseStandInsForWindowsFaces();
   double seconds = 20;
   std::uint64_t seed = std::random_device{}();
   std::string log = "monkey_events.txt", replay;

@@ -1,4 +1,10 @@
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -299,11 +305,22 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
   EXPECT_EQ(G().RedoCount(), 1);
   EXPECT_TRUE(W().RedoBtn->isVisible());
 
+#ifdef _WIN32
+  {  // Windows has no unreadable file, but one held open, unshared, by another program
+    WriteAll(PathOf("locked.txt"), "d1-c2\r\n");
+    const HANDLE held =
+        CreateFileW(QDir::toNativeSeparators(PathOf("locked.txt")).toStdWString().c_str(),
+                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Load(PathOf("locked.txt"));
+    CloseHandle(held);
+#else
   if (geteuid() != 0) {  // root reads every file
     WriteAll(PathOf("locked.txt"), "d1-c2\r\n");
     QFile::setPermissions(PathOf("locked.txt"), QFileDevice::WriteOwner);
     Load(PathOf("locked.txt"));
-    EXPECT_EQ(Fake.MessageTexts().value(2), "Cannot open file " + PathOf("locked.txt"));
+#endif
+    EXPECT_EQ(Fake.MessageTexts().value(1), "Cannot open file " + PathOf("locked.txt"));
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -330,6 +347,21 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
   EXPECT_TRUE(QFileInfo(PathOf("folder.txt")).isDir());
   EXPECT_EQ(Snapshot(), before);
 
+#ifdef _WIN32
+  // A read-only file is not replaced (Windows lets a program make new files
+  // in any folder it may write to, so the file's own attribute is the guard).
+  const QString readOnly = PathOf("read-only.txt");
+  WriteAll(readOnly, old);
+  const std::wstring native = QDir::toNativeSeparators(readOnly).toStdWString();
+  ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+  Save(readOnly);
+  SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_EQ(Fake.Messages.size(), 3);
+  EXPECT_TRUE(Fake.Messages[2].Text.contains(readOnly));
+  EXPECT_EQ(ReadAll(readOnly), old);
+  EXPECT_EQ(QDir(Dir.path()).entryList({"read-only.txt?*"}, QDir::Files | QDir::Hidden),
+            QStringList{});  // nothing left aside
+#else
   // An existing file in a folder that takes no new files keeps its bytes.
   if (geteuid() != 0) {  // root writes everywhere
     ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
@@ -342,6 +374,7 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
     EXPECT_TRUE(Fake.Messages[2].Text.contains(PathOf("locked/old.txt")));
     EXPECT_EQ(ReadAll(PathOf("locked/old.txt")), old);
   }
+#endif
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -370,6 +403,14 @@ TEST(TStartFolderTest, IsTheProgramsFolderOnlyWhereItCanBeWritten) {
   const QString elsewhere =
       (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QStringLiteral("/");
   EXPECT_EQ(TFileService::StartFolder(dir.filePath("missing")), elsewhere);
+#ifdef _WIN32
+  // A normal user may not write in the programs' folder, whatever _access
+  // says; an administrator (and Wine's user) may.
+  const QString programs = qEnvironmentVariable("ProgramFiles");
+  if (!programs.isEmpty() && !IsUserAnAdmin()) {
+    EXPECT_EQ(TFileService::StartFolder(programs), elsewhere);
+  }
+#else
   if (geteuid() != 0) {  // root may write anywhere
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -377,6 +418,7 @@ TEST(TStartFolderTest, IsTheProgramsFolderOnlyWhereItCanBeWritten) {
     QFile::setPermissions(dir.filePath("locked"),
                           QFileDevice::WriteOwner | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   }
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +61,14 @@ QByteArray LongDrawnGame(int pairs) {
   return bytes;
 }
 
+#ifdef _WIN32
+// A folder, and the Windows kinds of special file: the reserved device
+// names, in any folder and with any extension, and a named pipe (opening
+// one connects to the program serving it).
+enum class TSpecial { Folder, Nul, Con, Com1, NulWithExtension, Pipe };
+#else
 enum class TSpecial { Fifo, Folder, Socket, Device };
+#endif
 
 struct TSpecialCase {
   const char* Name;
@@ -71,6 +82,42 @@ void PrintTo(const TSpecialCase& c, std::ostream* os) {
 
 class TSpecialFileTest : public TLoadEdgesTest, public testing::WithParamInterface<TSpecialCase> {
  protected:
+#ifdef _WIN32
+  QString Make() {
+    switch (GetParam().Kind) {
+      case TSpecial::Folder:
+        EXPECT_TRUE(QDir(Dir.path()).mkdir("special.txt"));
+        return PathOf("special.txt");
+      case TSpecial::Nul:
+        return PathOf("NUL");
+      case TSpecial::Con:
+        return PathOf("CON");
+      case TSpecial::Com1:
+        return PathOf("COM1");
+      case TSpecial::NulWithExtension:
+        return PathOf("nul.txt");
+      case TSpecial::Pipe: {
+        const QString path = QStringLiteral("//./pipe/tarnvale-test-%1").arg(GetCurrentProcessId());
+        Pipe = CreateNamedPipeW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+                                PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 512, 512, 0,
+                                nullptr);
+        EXPECT_NE(Pipe, INVALID_HANDLE_VALUE);
+        return path;
+      }
+    }
+    return {};
+  }
+  void TearDown() override {
+    if (Pipe != INVALID_HANDLE_VALUE) {
+      // Still waiting for its first client: nothing opened it.
+      EXPECT_FALSE(ConnectNamedPipe(Pipe, nullptr));
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PIPE_LISTENING));
+      CloseHandle(Pipe);
+    }
+    TLoadEdgesTest::TearDown();
+  }
+  HANDLE Pipe = INVALID_HANDLE_VALUE;
+#else
   // Makes the special file and returns its path.
   QString Make() {
     const QString path = PathOf("special.txt");
@@ -102,6 +149,7 @@ class TSpecialFileTest : public TLoadEdgesTest, public testing::WithParamInterfa
     TLoadEdgesTest::TearDown();
   }
   int Socket = -1;
+#endif
 };
 
 // Neither a load nor a save opens a FIFO, a folder, a socket or a device:
@@ -132,11 +180,23 @@ TEST_P(TSpecialFileTest, IsRefusedByName) {
   EXPECT_TRUE(QDir(Dir.path()).entryList({"*.txt?*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TSpecialFileTest,
-                         testing::Values(TSpecialCase{"Fifo", TSpecial::Fifo},
-                                         TSpecialCase{"Folder", TSpecial::Folder},
-                                         TSpecialCase{"Socket", TSpecial::Socket},
-                                         TSpecialCase{"Device", TSpecial::Device}),
+const TSpecialCase SpecialCases[] = {
+#ifdef _WIN32
+    {"Folder", TSpecial::Folder},
+    {"Nul", TSpecial::Nul},
+    {"Con", TSpecial::Con},
+    {"Com1", TSpecial::Com1},
+    {"NulWithExtension", TSpecial::NulWithExtension},
+    {"Pipe", TSpecial::Pipe},
+#else
+    {"Fifo", TSpecial::Fifo},
+    {"Folder", TSpecial::Folder},
+    {"Socket", TSpecial::Socket},
+    {"Device", TSpecial::Device},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, TSpecialFileTest, testing::ValuesIn(SpecialCases),
                          [](const testing::TestParamInfo<TSpecialCase>& info) {
                            return info.param.Name;
                          });

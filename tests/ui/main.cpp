@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "network_play.h"
+#include "support/offscreen_faces.h"
 
 int main(int argc, char* argv[]) {
   // The window tests never need a display.
@@ -12,5 +13,6 @@ int main(int argc, char* argv[]) {
   // A hosting window's beacon never leaves this computer.
   tarnvale::TNetworkPlay::BeaconChannel.Interface = tarnvale::LoopbackInterface();
   tarnvale::TNetworkPlay::BeaconChannel.Port = 47698;
+  tarnvale::UseStandInsForWindowsFaces();
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,7 @@ class TSaveFailureTest : public TWindowTest {
   QTemporaryDir Dir;
 };
 
+#ifndef _WIN32  // Windows has no file size limit to make a full disk with
 // A disk that fills up after a few bytes: writes past the limit fail as
 // they do on a full disk, for root too. (Saving onto /dev/full instead
 // would, for root, put a new file in place of the device.)
@@ -69,6 +72,7 @@ TEST_F(TSaveFailureTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files),
             QStringList{"game.txt"});  // nothing left aside
 }
+#endif
 
 }  // namespace
 }  // namespace tarnvale

@@ -10,6 +10,16 @@
 namespace tarnvale {
 namespace {
 
+// The window's Windows faces: themselves on Windows (MS Sans Serif in its
+// TrueType form), their metric-compatible stand-ins elsewhere.
+#ifdef _WIN32
+constexpr const char* ArialFace = "Arial";
+constexpr const char* MsSansSerifFace = "Microsoft Sans Serif";
+#else
+constexpr const char* ArialFace = "Liberation Sans";
+constexpr const char* MsSansSerifFace = "Liberation Sans";
+#endif
+
 QString Caption(QWidget* w) {
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
   if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
@@ -71,7 +81,7 @@ TEST_F(TWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
     }
     EXPECT_EQ(c.Control->isVisible(), c.Control != W().RedoBtn);
     if (c.Control != W().StaticText1) {
-      EXPECT_EQ(c.Control->font().family(), "Liberation Sans");  // Arial's stand-in
+      EXPECT_EQ(c.Control->font().family(), ArialFace);
       EXPECT_EQ(c.Control->font().pixelSize(), 13);
     }
   }
@@ -147,7 +157,7 @@ TEST_F(TWindowTest, FooterIsACentredBlueLinkAlongTheBottomEdge) {
   TFooter* footer = W().StaticText1;
   EXPECT_EQ(footer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_TRUE(footer->font().underline());
-  EXPECT_EQ(footer->font().family(), "Liberation Sans");  // for MS Sans Serif
+  EXPECT_EQ(footer->font().family(), MsSansSerifFace);
   EXPECT_EQ(footer->font().pixelSize(), 13);
   EXPECT_EQ(TextColour(footer), QColor(0, 0, 255));
   EXPECT_EQ(footer->cursor().shape(), Qt::PointingHandCursor);

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# The Windows build, cross-compiled on Debian with MinGW-w64 and tested under
+# Wine.
+#
+#   tools/windows.sh            Qt (cached), the program, the zip and the installer
+#   tools/windows.sh qt         only Qt for Windows; prints its prefix
+#   tools/windows.sh test       all that, then the tests under Wine in Xvfb
+#   tools/windows.sh bench [--runs N]   start-up under Wine against a bare Qt
+#                               window (needs the Linux build in build/)
+#
+# Everything lands in build-win/; the packages are
+# build-win/tarnvale-VERSION-win64.zip and tarnvale-VERSION-win64-setup.exe.
+#
+# Qt's qtbase 6.4.2 is built from Debian's own source package into
+# ${XDG_CACHE_HOME:-~/.cache}/tarnvale/qt-win-KEY, the key covering the source
+# version, the configure line and the toolchain, so that it is built again
+# only when one of them changes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${JOBS:-$(nproc)}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarnvale
+mingw=x86_64-w64-mingw32
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+setup() {
+  # Debian's source packages, from the same mirror and suites as its binaries.
+  local src=/etc/apt/sources.list.d/debian-src.sources
+  if [ ! -e "$src" ]; then
+    sed -n '/^Types:/,/^$/{s/^Types: deb$/Types: deb-src/;p;/^$/q}' \
+      /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src" >/dev/null
+    "${sudo[@]}" apt-get update -qq
+  fi
+  tools/setup.sh g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip
+}
+
+# Qt as small as the game, its tests and the network game need: Core, Gui,
+# Widgets, Network, Test, the windows platform plugin and style, and FreeType
+# for the offscreen platform the tests use. Debian's +dfsg source lacks
+# 3rdparty/wintab, so no tablet events and no Direct2D (which Qt 6.4's
+# windows plugin links without only when DirectWrite 3 is off too). OpenGL
+# stays: that plugin does not build without it. The network game speaks
+# plain TCP: without TLS, proxies and SSPI, Network loads none of
+# Schannel's, WinHTTP's and the security packages' libraries at start.
+qt_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_fontconfig=OFF
+  -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_networkproxy=OFF -DFEATURE_sspi=OFF
+  -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_icu=OFF
+  -DFEATURE_glib=OFF -DFEATURE_sql_sqlite=OFF)
+
+# Sets qt_version, key and qt (the prefix).
+qt_key() {
+  local version toolchain
+  version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
+  [ -n "$version" ] || { echo "no source package qt6-base" >&2; exit 1; }
+  toolchain=$(${mingw}-g++-posix --version | head -1; sha256sum < cmake/mingw-w64.cmake)
+  key=$(printf '%s\n' "$version" "${qt_options[*]}" "$toolchain" | sha256sum | cut -c1-12)
+  qt_version=$version
+  qt=$cache/qt-win-$key
+}
+
+build_qt() {
+  local prefix work
+  qt_key
+  prefix=$qt
+  if [ -e "$prefix/.complete" ]; then echo "$prefix"; return; fi
+  work=$cache/qt-win-build-$key
+  rm -rf "$prefix"
+  mkdir -p "$work" "$prefix"
+  echo "Building Qt for Windows ($qt_version) into $prefix" >&2
+  # An interrupted build goes on where it stopped.
+  if ! [ -e "$work/source.done" ]; then
+    rm -rf "$work"/qt6-base*
+    (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" >&2)
+    touch "$work/source.done"
+  fi
+  # Qt's installed toolchain file names the one it was configured with: keep
+  # a copy beside it, so that it does not depend on where this checkout is.
+  cp cmake/mingw-w64.cmake "$prefix/mingw-w64.cmake"
+  cmake -S "$work"/qt6-base-*/ -B "$work/build" "${qt_options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+  cmake --build "$work/build" -j "$jobs" >&2
+  cmake --install "$work/build" >&2
+  # Qt's own translations, which its base source does not build; Debian's
+  # are the same files on every system.
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+  rm -rf "$work"
+  touch "$prefix/.complete"
+  echo "$prefix"
+}
+
+# GoogleTest for Windows, from Debian's source of it, beside Qt in the cache.
+build_gtest() {
+  local version work
+  version=$(dpkg-query -W -f='${Version}' googletest)
+  gtest=$cache/gtest-win-$(printf '%s\n' "$version" "$(${mingw}-g++-posix --version | head -1)" |
+    sha256sum | cut -c1-12)
+  [ -e "$gtest/.complete" ] && return
+  work=$(mktemp -d)
+  cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$gtest" >&2
+  cmake --build "$work" -j "$jobs" >&2
+  cmake --install "$work" >&2
+  rm -rf "$work"
+  touch "$gtest/.complete"
+}
+
+# The program, its tests and the packages, in build-win/.
+build_program() {
+  build_qt > /dev/null
+  build_gtest
+  # A build made against another Qt starts afresh: CMake keeps the Qt it found.
+  local fresh=()
+  grep -qF "Qt6_DIR:PATH=$qt/" build-win/CMakeCache.txt 2> /dev/null || fresh=(--fresh)
+  cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
+  cmake --build build-win -j "$jobs"
+}
+
+# The folder the packages are made of, the portable zip and the installer.
+package() {
+  local version stage name
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win/CMakeCache.txt)
+  name=tarnvale-$version
+  stage=build-win/stage/$name
+  rm -rf build-win/stage build-win/tarnvale-*-win64*
+  cmake --install build-win --prefix "$stage" > /dev/null
+  find "$stage" -name '*.exe' -o -name '*.dll' | xargs ${mingw}-strip --strip-unneeded
+  (cd build-win/stage && zip -qr9X "../$name-win64.zip" "$name")
+  # The installer's file lists, the uninstaller's deepest first.
+  local files=build-win/stage/files
+  (cd "$stage" && find . -type d | sort | while read -r dir; do
+    printf 'SetOutPath "$INSTDIR%s"\n' "$(tr / '\\' <<< "${dir#.}")"
+    find "$dir" -maxdepth 1 -type f | sort | while read -r file; do
+      printf 'File "%s"\n' "$root/$stage/${file#./}"
+    done
+  done) > "$files.install.nsh"
+  (cd "$stage" && {
+    find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+    find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+  }) > "$files.uninstall.nsh"
+  makensis -V2 -DVERSION="$version" -DOUTFILE="$root/build-win/$name-win64-setup.exe" \
+    -DICON="$root/build-win/icons/tarnvale.ico" -DFILES="$root/$files" data/windows/tarnvale.nsi
+  ls -l build-win/"$name"-win64*
+}
+
+# Wine's prefix, kept beside Qt in the cache; Windows' faces are there as
+# their metric-compatible stand-ins, as on Linux.
+wine_env() {
+  export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all
+  # No Mono, no Gecko, and no menu entries made on this machine's desktop.
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  if [ ! -e "$WINEPREFIX/.tarnvale" ]; then
+    wine wineboot --init 2> /dev/null
+    for face in Arial "Microsoft Sans Serif"; do
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f \
+        > /dev/null 2>&1
+    done
+    wineserver -w
+    touch "$WINEPREFIX/.tarnvale"
+  fi
+  # The DLLs of Qt and of the MinGW runtime for the programs of build-win/.
+  local runtime
+  runtime=$(dirname "$(${mingw}-g++-posix -print-file-name=libstdc++-6.dll)")
+  export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/$mingw/lib"
+  # The offscreen platform's faces, in the folder where Qt looks for them
+  # (Wine passes no QT_ variable, QT_QPA_FONTDIR among them, from Linux).
+  mkdir -p "$qt/lib/fonts"
+  ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf \
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$qt/lib/fonts/"
+}
+
+# The tests under Wine; run inside a virtual X server.
+wine_tests() {
+  wine_env
+  # The UI tests that cannot pass under Wine for a reason of Wine's own.
+  local skips
+  skips=$(sed -n 's/^\([A-Za-z][^ ]*\) .*/\1/p' tests/ui/wine_skips.txt | paste -sd:)
+  sed -n 's/^\([A-Za-z][^ ]*\) *\(.*\)/skipped under Wine: \1 (\2)/p' tests/ui/wine_skips.txt
+  # (An empty GTEST_FILTER would run no test at all.)
+  env ${skips:+GTEST_FILTER=-$skips} ctest --test-dir build-win --output-on-failure -j 2
+
+  local seed
+  seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+  echo "monkey under Wine, seed $seed, ${MONKEY_SECONDS:-20} s"
+  MONKEY_SLOWDOWN=${MONKEY_SLOWDOWN:-3} wine build-win/tests/monkey.exe \
+    --seconds "${MONKEY_SECONDS:-20}" --seed "$seed" --log build-win/monkey_events.txt
+
+  # The real window, from the unpacked zip.
+  local unpacked
+  unpacked=$(mktemp -d)
+  unzip -q build-win/tarnvale-*-win64.zip -d "$unpacked"
+  bash tests/e2e/windows_e2e.sh "$unpacked"/tarnvale-*/
+  rm -rf "$unpacked"
+
+  # What a run stopped half way may have left installed goes first.
+  local users=$WINEPREFIX/drive_c/users
+  rm -rf "$users"/*/AppData/Local/Programs/Tarnvale \
+    "$users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tarnvale.lnk
+  wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale' /f \
+    > /dev/null 2>&1 || true
+  bash tests/packaging/windows_installer.sh build-win/tarnvale-*-win64-setup.exe
+}
+
+# Start-up under Wine: the program's launcher against a bare Qt main window
+# of the same size, both cross-built alike, started in turn by the Linux
+# harness (build/bench/window/startup_bench), which times both on its side.
+wine_bench() {
+  wine_env
+  local wrap=build-win/bench/wine launcher
+  mkdir -p "$wrap"
+  for launcher in tarnvale_launch bare_launch; do
+    printf '#!/bin/sh\nexec wine %q "$@"\n' "$root/build-win/bench/$launcher.exe" > "$wrap/$launcher"
+    chmod +x "$wrap/$launcher"
+  done
+  build/bench/window/startup_bench --program "$wrap/tarnvale_launch" --bare "$wrap/bare_launch" \
+    --time-target 1.10 --idle 0 "$@"
+}
+
+case "${1:-all}" in
+  qt) setup; build_qt ;;
+  build) setup; build_program ;;
+  all) setup; build_program; package ;;
+  test)
+    setup
+    build_program
+    package
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --under-xvfb
+    ;;
+  --under-xvfb) build_qt > /dev/null; wine_tests ;;
+  bench)
+    shift
+    setup
+    build_program
+    cmake --build build --target startup_bench
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --bench-under-xvfb "$@"
+    ;;
+  --bench-under-xvfb) shift; build_qt > /dev/null; wine_bench "$@" ;;
+  *) echo "usage: $0 [qt|build|test|bench]" >&2; exit 2 ;;
+esac
