@@ -6,14 +6,7 @@
 # Where the bus cannot start it skips (exit 77), but fails under CI.
 set -euo pipefail
 
-skip() {
-  if [ -n "${CI:-}" ]; then
-    echo "FAIL: $* (CI is set, so this is no reason to skip)" >&2
-    exit 1
-  fi
-  echo "SKIP: $*; tools/setup.sh installs what is missing"
-  exit 77
-}
+. "$(dirname "$0")/skip_lib.sh"
 
 here=$(dirname "$0")
 if [ "${1:-}" != --inner ]; then
