@@ -74,6 +74,9 @@ void TNetLink::Close(TNetReason reason) {
   if (Over) return;
   Send(TNetBye{reason});
   if (Over) return;
+  // Handed to the system now: a window closed as the program ends runs no
+  // event loop after this, and the bye would die in Qt's buffer.
+  Sock->flush();
   // Told first: closing may tell the socket's end at once, with no reason.
   Finish(reason, false);
   Sock->disconnectFromHost();

@@ -192,6 +192,18 @@ TEST_F(TNetPair, APeerThatQuitsSaysSo) {
   EXPECT_EQ(Guest.Session->State(), TState::Ended);
 }
 
+TEST_F(TNetPair, AWindowClosedAsTheProgramEndsStillSaysItLeft) {
+  // Closing the last window ends the event loop; the session quits in the
+  // window's destructor, and the application then deletes what is left,
+  // with no event handled in between.
+  Guest.Session->Quit();
+  Guest.Session.reset();
+  for (auto* socket : qApp->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) delete socket;
+  ASSERT_TRUE(WaitFor([&] { return Host.EndReason.has_value(); }));
+  EXPECT_EQ(*Host.EndReason, TNetReason::Quit);
+  EXPECT_TRUE(Host.EndedByPeer);
+}
+
 TEST_F(TNetPair, AHostGoneWithoutAWordIsShownAwayAndTheGuestKeepsTrying) {
   Move(Host, Guest, "a8-b7");
   bool away = false;
