@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QThread>
 #include <algorithm>
 
 namespace tarnvale {
@@ -47,9 +48,15 @@ TNetLink::~TNetLink() {
     Sock->abort();
     return;
   }
-  // A bye still on its way: the socket outlives the link until it is sent,
-  // or for a little while at most if the peer takes nothing, and the
-  // application ends it at the latest when it quits.
+  // A bye still on its way. Outside any event loop (a window closed as the
+  // program ends) nothing would send it: it is handed to the system now.
+  // Otherwise the socket outlives the link until it is sent, or for a little
+  // while at most if the peer takes nothing, and the application ends it at
+  // the latest when it quits.
+  if (QThread::currentThread()->loopLevel() == 0) {
+    Sock->flush();
+    if (Sock->state() != QAbstractSocket::ClosingState) return;
+  }
   Sock->setParent(QCoreApplication::instance());
   QTcpSocket* socket = Sock;
   connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
@@ -74,9 +81,6 @@ void TNetLink::Close(TNetReason reason) {
   if (Over) return;
   Send(TNetBye{reason});
   if (Over) return;
-  // Handed to the system now: a window closed as the program ends runs no
-  // event loop after this, and the bye would die in Qt's buffer.
-  Sock->flush();
   // Told first: closing may tell the socket's end at once, with no reason.
   Finish(reason, false);
   Sock->disconnectFromHost();
