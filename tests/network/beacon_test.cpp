@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QUdpSocket>
+#include <functional>
+#include <string>
 
 #include "net_beacons.h"
 #include "net_fixture.h"
@@ -14,8 +16,10 @@ class TBeaconTest : public testing::Test {
  protected:
   void SetUp() override {
     Channel.Interface = LoopbackInterface();
-    // A port of this test's own, so a program running here is not heard.
-    Channel.Port = 47699;
+    // A port of this case's own, so neither a program running here nor the
+    // other cases, which CTest runs beside it, are heard.
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    Channel.Port = static_cast<quint16>(47700 + std::hash<std::string>{}(name) % 200);
     if (!Channel.Interface.isValid()) GTEST_SKIP() << "this computer has no loopback interface";
     Listener = std::make_unique<TBeaconListener>(Channel);
     if (!Listener->Listening())
