@@ -15,13 +15,15 @@ failed=0
 stage() {
   local name=$1
   shift
-  local log=$logs/$name.log
+  local log=$logs/$name.log start=$SECONDS
   if "$@" > "$log" 2>&1; then
-    [ -n "${counted:-}" ] || echo "$name: ok (log: $log)"
+    took=$((SECONDS - start))
+    [ -n "${counted:-}" ] || echo "$name: ok in $took s (log: $log)"
     return 0
   fi
+  took=$((SECONDS - start))
   tail -n 40 "$log"
-  echo "$name: FAILED (log: $log)"
+  echo "$name: FAILED in $took s (log: $log)"
   return 1
 }
 
@@ -37,7 +39,7 @@ ctest_stage() {
   if [ -n "$total" ]; then
     passed=$((passed + total - fails))
     failed=$((failed + fails))
-    echo "$name: $((total - fails)) of $total tests passed (log: $logs/$name.log)"
+    echo "$name: $((total - fails)) of $total tests passed in $took s (log: $logs/$name.log)"
   elif [ $status -ne 0 ]; then
     failed=$((failed + 1))
   fi
@@ -76,5 +78,5 @@ stage configure-fuzz cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clan
 # the real window and the installer under Wine.
 one windows tools/windows.sh test
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ "$failed" -eq 0 ]

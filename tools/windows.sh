@@ -231,10 +231,15 @@ case "${1:-all}" in
   build) setup; build_program ;;
   all) setup; build_program; package ;;
   test)
+    # Where the time goes, for a slow machine's run.
     setup
+    build_qt > /dev/null
+    echo "Qt for Windows ready after $SECONDS s"
     build_program
     package
+    echo "built and packaged after $SECONDS s"
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --under-xvfb
+    echo "tested under Wine after $SECONDS s"
     ;;
   --under-xvfb) build_qt > /dev/null; wine_tests ;;
   bench)
