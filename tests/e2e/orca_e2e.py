@@ -138,6 +138,8 @@ CURSOR_TO_FOX = KEYBOARD_PLAY + ["settle"] + KEYBOARD_PLAY
 CASES = [
     ("keyboard play on", KEYBOARD_PLAY, same("a8, fox."), False),
     ("one arrow key, one cell", ["Right"], same("b8, light square."), True),
+    ("up a rank, one cell", ["Up"], matching(r"b7, .*"), True),
+    ("down a rank, one cell", ["Down"], same("b8, light square."), True),
     ("a refusal", ["space"], same("No fox or hound of the side to move here."), False),
     ("a pick-up", ["Left", "space"], same("Fox on a8 picked up; can move to b7."), False),
     ("a put-back", ["Escape"], same("Put back."), False),
@@ -239,7 +241,7 @@ def main():
                               same("New game: fox on a8, hounds on b1, d1, f1, h1. Fox to move."))
         print("  %-28s       %s" % ("the window opened", line))
         # With a reader the window opens on the board, not in the help text.
-        orca.wait_for(0, same("Board."), "the first focus on the board")
+        orca.wait_for(0, same("Board panel."), "the first focus on the board")
         play(orca, CASES, {"game": "ten.txt"})
         process.kill()
         process.wait()

@@ -149,9 +149,9 @@ class Game:
     def __init__(self, app):
         self.frame = wait_until("the main window", lambda: find(
             app, lambda o: o.getRoleName() == "frame" and o.name.startswith("Tarnvale"), 1))
-        self.board = find(self.frame, named("table", "Board"))
+        self.board = find(self.frame, named("panel", "Board"))
         if not self.board:
-            raise Failure("no table named Board")
+            raise Failure("no panel named Board")
         self.table = self.board.queryTable()
         if (self.table.nRows, self.table.nColumns) != (8, 8):
             raise Failure("the board is %dx%d" % (self.table.nRows, self.table.nColumns))

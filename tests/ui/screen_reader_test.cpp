@@ -129,8 +129,10 @@ class TScreenReaderTest : public TWindowTest {
 };
 
 TEST_F(TScreenReaderTest, TheBoardIsATableOfNamedSquares) {
+  // A grouping, so that a reader reads one square, not the row, on Up and
+  // Down; its table interface gives the squares' rows and columns.
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(W().Board);
-  ASSERT_EQ(board->role(), QAccessible::Table);
+  ASSERT_EQ(board->role(), QAccessible::Grouping);
   ASSERT_TRUE(Table());
   EXPECT_EQ(Table()->rowCount(), 8);
   EXPECT_EQ(Table()->columnCount(), 8);
@@ -208,7 +210,7 @@ TEST_F(TScreenReaderTest, TheKeyboardCursorsCellHasTheFocus) {
   W().Board->setFocus();
   QTest::qWait(1);
   ASSERT_GE(Events.size(), 2u);
-  EXPECT_EQ(Events[Events.size() - 2].Role, QAccessible::Table);
+  EXPECT_EQ(Events[Events.size() - 2].Role, QAccessible::Grouping);
   EXPECT_EQ(Events.back().Role, QAccessible::Cell);
   EXPECT_EQ(Events.back().Name, "b7, empty");
   Seen = Events.size();

@@ -85,7 +85,12 @@ class TBoardAccessible::TCell : public QAccessibleInterface, public QAccessibleT
   mutable QString Told;
 };
 
-TBoardAccessible::TBoardAccessible(TBoard* board) : QAccessibleWidget(board, QAccessible::Table) {}
+// A grouping that answers as a table, not a table: a reader reads a whole
+// row of a table when the cursor moves to another row, and on a board Up
+// and Down must say the one square the cursor reaches. Its cells still
+// give their row and column.
+TBoardAccessible::TBoardAccessible(TBoard* board)
+    : QAccessibleWidget(board, QAccessible::Grouping) {}
 
 TBoardAccessible::~TBoardAccessible() {
   for (TCell* cell : Cells)

@@ -9,7 +9,8 @@ namespace tarnvale {
 
 class TBoard;
 
-// The board as assistive technology sees it: a table of 8 x 8 cells, each
+// The board as assistive technology sees it: a grouping of 8 x 8 cells
+// that answers as a table (see the constructor for why not a table), each
 // named by its square and what stands there, the keyboard cursor's cell
 // focused. The cells come into being when a reader first asks for one;
 // after them, the board's own child (the pieces' area) stays reachable.
