@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "reader_watch.h"
 #include "translations.h"
 
 int main(int argc, char* argv[]) {
+  tarnvale::LetLaterReadersIn();
   QApplication app(argc, argv);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnvale"));

@@ -5,6 +5,10 @@
 
 namespace tarnvale {
 
+// Before the application exists: lets a reader that starts after the
+// program reach it.
+void LetLaterReadersIn();
+
 // Tells when a screen reader starts reading the program, at start or later.
 class TReaderWatch : public QObject, public QAccessible::ActivationObserver {
   Q_OBJECT

@@ -52,17 +52,19 @@ fi
 program=$2
 work=$3
 openbox > "$work/openbox.log" 2>&1 &
-# Orca refuses to start beside another Orca of the same user anywhere on
-# the machine, such as another checkout's test run: wait for it to end.
-for _ in $(seq 1200); do
-  pgrep -u "$(id -u)" -x orca > /dev/null || break
-  sleep 0.1
-done
 # Orca as installed, with what it speaks written to a file line by line:
 # the speech log its own regression tests read. Its full debug log
 # (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key
 # by the reader first, starts to lose keys.
-/usr/bin/python3 -c '
+start_orca() {
+  local log=$1
+  # Orca refuses to start beside another Orca of the same user anywhere on
+  # the machine, such as another checkout's test run: wait for it to end.
+  for _ in $(seq 1200); do
+    pgrep -u "$(id -u)" -x orca > /dev/null || break
+    sleep 0.1
+  done
+  /usr/bin/python3 -c '
 import logging, runpy, sys
 import orca.speech
 handler = logging.FileHandler(sys.argv[1], encoding="utf-8")
@@ -70,15 +72,17 @@ handler.setFormatter(logging.Formatter("%(message)s"))
 orca.speech.log.addHandler(handler)
 sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
-' "$work/orca.log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
-orca=$!
-# Orca says so when it is ready to speak; on a busy machine that can take a while.
-for _ in $(seq 900); do
-  grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null && break
-  kill -0 $orca 2> /dev/null || skip "Orca ended at its start: $(tail -5 "$work/orca.out")"
-  sleep 0.1
-done
-grep -qa "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null || skip "Orca did not start speaking"
+' "$log" ${ORCA_E2E_DEBUG:+--debug-file="$work/orca-debug.log"} > "$work/orca.out" 2>&1 &
+  orca=$!
+  # Orca says so when it is ready to speak; on a busy machine that can take a while.
+  for _ in $(seq 900); do
+    grep -qa "SPEECH OUTPUT" "$log" 2> /dev/null && break
+    kill -0 $orca 2> /dev/null || skip "Orca ended at its start: $(tail -5 "$work/orca.out")"
+    sleep 0.1
+  done
+  grep -qa "SPEECH OUTPUT" "$log" 2> /dev/null || skip "Orca did not start speaking"
+}
+start_orca "$work/orca.log"
 # A copy in a folder of its own, where the file dialog opens: the test's
 # saved game is there, and a short name is typed rather than a long path.
 mkdir -p "$work/bin"
@@ -86,6 +90,39 @@ cp "$program" "$work/bin/tarnvale"
 status=0
 /usr/bin/python3 "$here/orca_e2e.py" "$work/bin/tarnvale" "$work" || status=$?
 kill $orca 2> /dev/null || true
+wait $orca 2> /dev/null || true
+
+# A reader switched on while the game runs, on a bus that ran before the game
+# and that the X root window does not name (as on a Wayland desktop, or after
+# a reader that was switched off): the game is heard all the same.
+if [ $status -eq 0 ]; then
+  xprop -root -remove AT_SPI_BUS
+  # As a reader switched off leaves the bus: no reader, no assistive technology.
+  for property in ScreenReaderEnabled IsEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:$property \
+      variant:boolean:false > /dev/null
+  done
+  "$work/bin/tarnvale" > "$work/program-late.log" 2>&1 &
+  game=$!
+  xdotool search --sync --onlyvisible --pid $game --name Tarnvale > /dev/null
+  start_orca "$work/orca-late.log"
+  xdotool search --onlyvisible --pid $game --name Tarnvale windowactivate --sync
+  heard=
+  for _ in $(seq 100); do
+    xdotool key ctrl+i
+    sleep 0.5
+    if grep -q "SPEECH OUTPUT: 'Fox moves. " "$work/orca-late.log"; then heard=1; break; fi
+  done
+  if [ -n "$heard" ]; then
+    echo "  a reader started after the game hears: $(grep -o "Fox moves\. [^']*" \
+      "$work/orca-late.log" | head -1)"
+  else
+    echo "FAIL: Orca started after the game heard nothing of it: $(cat "$work/orca-late.log")"
+    status=1
+  fi
+  kill $orca $game 2> /dev/null || true
+fi
 if grep -qE 'Sanitizer|runtime error' "$work"/program*.log; then
   echo "FAIL: sanitizer report: $(cat "$work"/program*.log)" >&2
   exit 1
