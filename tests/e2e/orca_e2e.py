@@ -174,6 +174,9 @@ CASES = [
      ["Escape", "settle"] + menu("h", "How to play", "h") + ["heard:How to play Tarnvale", "Down", "Down"],
      matching(r"THE RULES\.?"), False),
     ("F10", ["Escape", "settle", "F10"], same("Game."), False),
+    ("an arrow key in First Move",
+     ["Escape", "Escape", "settle", "shift+Tab", "settle", "Left", "settle", "Right"],
+     matching(r"New game: .*"), False),
 ]
 
 

@@ -82,6 +82,16 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
   done
   grep -qa "SPEECH OUTPUT" "$log" 2> /dev/null || skip "Orca did not start speaking"
 }
+# Orca can let a polite kill wait for ever.
+stop_orca() {
+  kill $orca 2> /dev/null || return 0
+  for _ in $(seq 30); do
+    kill -0 $orca 2> /dev/null || break
+    sleep 0.1
+  done
+  kill -9 $orca 2> /dev/null || true
+  wait $orca 2> /dev/null || true
+}
 start_orca "$work/orca.log"
 # A copy in a folder of its own, where the file dialog opens: the test's
 # saved game is there, and a short name is typed rather than a long path.
@@ -89,8 +99,7 @@ mkdir -p "$work/bin"
 cp "$program" "$work/bin/tarnvale"
 status=0
 /usr/bin/python3 "$here/orca_e2e.py" "$work/bin/tarnvale" "$work" || status=$?
-kill $orca 2> /dev/null || true
-wait $orca 2> /dev/null || true
+stop_orca
 
 # A reader switched on while the game runs, on a bus that ran before the game
 # and that the X root window does not name (as on a Wayland desktop, or after
@@ -121,7 +130,8 @@ if [ $status -eq 0 ]; then
     echo "FAIL: Orca started after the game heard nothing of it: $(cat "$work/orca-late.log")"
     status=1
   fi
-  kill $orca $game 2> /dev/null || true
+  stop_orca
+  kill $game 2> /dev/null || true
 fi
 if grep -qE 'Sanitizer|runtime error' "$work"/program*.log; then
   echo "FAIL: sanitizer report: $(cat "$work"/program*.log)" >&2
