@@ -19,7 +19,10 @@ fi
 
 seconds=${1:-20}
 seed=${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
-status=0
+# Both builds at once, each a process of one thread, each telling into a
+# file of its own.
+pids=()
+dirs=()
 for dir in build build-asan; do
   [ -x "$dir/tests/monkey" ] || continue
   factor=$slowdown
@@ -28,7 +31,15 @@ for dir in build build-asan; do
   MONKEY_SLOWDOWN=$factor \
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$dir/tests/monkey" --seconds "$seconds" --seed "$seed" --log "$dir/monkey_events.txt" ||
-    status=1
+    "$dir/tests/monkey" --seconds "$seconds" --seed "$seed" --log "$dir/monkey_events.txt" \
+    > "$dir/monkey_output.txt" 2>&1 &
+  pids+=($!)
+  dirs+=("$dir")
+done
+status=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || status=1
+  echo "--- monkey in ${dirs[$i]}:"
+  cat "${dirs[$i]}/monkey_output.txt"
 done
 exit $status
