@@ -27,6 +27,10 @@
         <source>the hounds open</source>
         <translation>die Hunde eröffnen</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nicht markiert</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>

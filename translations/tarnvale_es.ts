@@ -27,6 +27,10 @@
         <source>the hounds open</source>
         <translation>abren los perros</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, no marcado</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>

@@ -27,6 +27,10 @@
         <source>the hounds open</source>
         <translation>les chiens commencent</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, non coché</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>

@@ -27,6 +27,10 @@
         <source>the hounds open</source>
         <translation>начинают гончие</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, не отмечено</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>

@@ -27,6 +27,10 @@
         <source>the hounds open</source>
         <translation>猎犬先走</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1，未选中</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>

@@ -136,7 +136,8 @@ CURSOR_TO_FOX = KEYBOARD_PLAY + ["settle"] + KEYBOARD_PLAY
 # (what, keys, what Orca must speak, only one cell spoken). Each case
 # starts where the one before it ended.
 CASES = [
-    ("keyboard play on", KEYBOARD_PLAY, same("a8, fox."), False),
+    ("an unchecked menu item", ["alt+v"], same("Show board labels, not checked."), False),
+    ("keyboard play on", ["k"], same("a8, fox."), False),
     ("one arrow key, one cell", ["Right"], same("b8, light square."), True),
     ("up a rank, one cell", ["Up"], matching(r"b7, .*"), True),
     ("down a rank, one cell", ["Down"], same("b8, light square."), True),

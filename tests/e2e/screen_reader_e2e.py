@@ -308,7 +308,8 @@ def play(process):
     game = Game(app)
 
     # View > Keyboard play, pressed as an action; it explains its keys.
-    item = find(game.frame, named("menu item", "Keyboard play"))
+    item = find(game.frame, lambda o: o.getRoleName() == "menu item"
+                and o.name.startswith("Keyboard play"))
     if not item or "arrow keys" not in item.description:
         raise Failure("Keyboard play does not explain its keys: %r" % (item and item.description))
     for name, description in (("column a", ""), ("column g", ""), ("Fox", "the fox opens"),

@@ -18,6 +18,16 @@ QString Said(QObject* object, QAccessible::Text what = QAccessible::Name) {
   return face ? face->text(what) : QStringLiteral("<not accessible>");
 }
 
+// A checkable menu item's name while unchecked: where the bridge drops that
+// an item can be checked (Qt 6.4 on Linux), the name says it.
+QString Unchecked(const QString& name) {
+#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  return name + ", not checked";
+#else
+  return name;
+#endif
+}
+
 // What an assistive tool reads of the window, through Qt's accessibility
 // interfaces (the offscreen platform sends no events, so the tests read).
 using TAccessibilityTest = TWindowTest;
@@ -94,7 +104,7 @@ TEST_F(TAccessibilityTest, ItemsAndKeyboardPlayExplainThemselves) {
   EXPECT_EQ(menu->indexOfChild(item), 2);
   EXPECT_EQ(item->parent(), menu);
   EXPECT_EQ(item->role(), QAccessible::MenuItem);
-  EXPECT_EQ(item->text(QAccessible::Name), "Keyboard play");
+  EXPECT_EQ(item->text(QAccessible::Name), Unchecked("Keyboard play"));
   const QString keys = item->text(QAccessible::Description);
   for (const char* word : {"arrow keys", "Space", "Escape"})
     EXPECT_TRUE(keys.contains(word)) << word;
@@ -104,6 +114,26 @@ TEST_F(TAccessibilityTest, ItemsAndKeyboardPlayExplainThemselves) {
   item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(W().KeyboardPlay->Enabled());
   EXPECT_TRUE(item->state().checked);
+  EXPECT_EQ(item->text(QAccessible::Name), "Keyboard play");
+}
+
+// Every checkable item tells a reader its state, checked or not, also where
+// the bridge does not pass on that it can be checked.
+TEST_F(TAccessibilityTest, CheckableMenuItemsTellTheirStateEitherWay) {
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(W().MainMenu->ViewMenu);
+  for (QAction* action : {W().MainMenu->ShowLabelsAct, W().MainMenu->MarkLastMoveAct}) {
+    QAccessibleInterface* item = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i)
+      if (menu->child(i)->object() == action) item = menu->child(i);
+    ASSERT_TRUE(item) << action->text().toStdString();
+    EXPECT_GE(menu->indexOfChild(item), 0);
+    const QString text = QString(action->text()).remove('&');
+    for (bool checked : {false, true, false}) {
+      action->setChecked(checked);
+      EXPECT_EQ(item->state().checked, checked);
+      EXPECT_EQ(item->text(QAccessible::Name), checked ? text : Unchecked(text));
+    }
+  }
 }
 
 TEST_F(TAccessibilityTest, PiecesSayWhereTheyStandAfterEveryChange) {

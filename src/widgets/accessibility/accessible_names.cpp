@@ -46,8 +46,18 @@ class TStatusLineAccessible : public QAccessibleWidget {
   }
 };
 
+#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt 6.4's bridge does not tell a reader that an item can be checked, so a
+// reader says "checked" of a checked item and nothing of an unchecked one:
+// the unchecked item says so in its name.
+constexpr bool NameTellsUnchecked = true;
+#else
+constexpr bool NameTellsUnchecked = false;
+#endif
+
 // A menu item that explains itself: Qt's own tells no description, so an
-// item with a status tip gets this one, which tells it as the description.
+// item with a status tip gets this one, which tells it as the description;
+// so does a checkable item, which tells its state.
 class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   TDescribedMenuItem(QAction* action, QMenu* menu) : Action(action), Menu(menu) {}
@@ -63,8 +73,13 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name:
-        return QString(Action->text()).remove('&');
+      case QAccessible::Name: {
+        const QString name = QString(Action->text()).remove('&');
+        if (NameTellsUnchecked && Action->isCheckable() && !Action->isChecked())
+          return QCoreApplication::translate("tarnvale::TAccessibleNames", "%1, not checked")
+              .arg(name);
+        return name;
+      }
       case QAccessible::Description:
         return Action->statusTip();
       case QAccessible::Accelerator:
@@ -105,7 +120,7 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
 };
 
 QAccessibleInterface* DescribedMenuItem(QAction* action) {
-  if (action->statusTip().isEmpty()) return nullptr;
+  if (action->statusTip().isEmpty() && !action->isCheckable()) return nullptr;
   for (QObject* owner : action->associatedObjects())
     if (auto* menu = qobject_cast<QMenu*>(owner)) return new TDescribedMenuItem(action, menu);
   return nullptr;
