@@ -54,7 +54,25 @@ qt_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_networkproxy=OFF -DFEATURE_sspi=OFF
   -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_icu=OFF
-  -DFEATURE_glib=OFF -DFEATURE_sql_sqlite=OFF)
+  -DFEATURE_glib=OFF -DFEATURE_sql_sqlite=OFF
+  # Widgets, dialogs and formats that neither the game nor its tests show,
+  # some 13 % of the build.
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_wizard=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_toolbox=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_ico=OFF
+  -DFEATURE_networklistmanager=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF)
+# What configure cannot leave out, left out of the source: the OpenGL
+# widgets module, the minimal platform and the certificate-only TLS backend.
+qt_patches=('s/^\( *\)add_subdirectory(openglwidgets)$/\1# left out/' src/CMakeLists.txt
+  's/^\( *\)add_subdirectory(minimal)$/\1# left out/' src/plugins/platforms/CMakeLists.txt
+  's/^add_subdirectory(certonly)$/# left out/' src/plugins/tls/CMakeLists.txt)
 
 # Sets qt_version, key and qt (the prefix).
 qt_key() {
@@ -62,7 +80,8 @@ qt_key() {
   version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
   [ -n "$version" ] || { echo "no source package qt6-base" >&2; exit 1; }
   toolchain=$(${mingw}-g++-posix --version | head -1; sha256sum < cmake/mingw-w64.cmake)
-  key=$(printf '%s\n' "$version" "${qt_options[*]}" "$toolchain" | sha256sum | cut -c1-12)
+  key=$(printf '%s\n' "$version" "${qt_options[*]}" "${qt_patches[*]}" "$toolchain" |
+    sha256sum | cut -c1-12)
   qt_version=$version
   qt=$cache/qt-win-$key
 }
@@ -80,6 +99,12 @@ build_qt() {
   if ! [ -e "$work/source.done" ]; then
     rm -rf "$work"/qt6-base*
     (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" >&2)
+    local i
+    for ((i = 0; i < ${#qt_patches[@]}; i += 2)); do
+      (cd "$work"/qt6-base-*/ && sed -i "${qt_patches[i]}" "${qt_patches[i + 1]}" &&
+        grep -q "# left out" "${qt_patches[i + 1]}") ||
+        { echo "Qt's source has changed: ${qt_patches[i + 1]}" >&2; exit 1; }
+    done
     touch "$work/source.done"
   fi
   # Qt's installed toolchain file names the one it was configured with: keep
