@@ -146,7 +146,10 @@ build_program() {
   # A build made against another Qt starts afresh: CMake keeps the Qt it found.
   local fresh=()
   grep -qF "Qt6_DIR:PATH=$qt/" build-win/CMakeCache.txt 2> /dev/null || fresh=(--fresh)
-  cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_BENCH=ON \
+  # -O2 as Qt itself is built, not CMake's -O3: a quicker build, and one
+  # level for the program and its tests alike. The benchmarks only for bench.
+  cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTARNVALE_BENCH="${bench:-OFF}" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
   cmake --build build-win -j "$jobs"
 }
@@ -270,7 +273,7 @@ case "${1:-all}" in
   bench)
     shift
     setup
-    build_program
+    bench=ON build_program
     cmake --build build --target startup_bench
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --bench-under-xvfb "$@"
     ;;
