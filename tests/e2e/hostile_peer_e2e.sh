@@ -4,6 +4,7 @@
 # an X server of its own, so nothing it sends leaves this computer.
 #   hostile_peer_e2e.sh PROGRAM
 set -euo pipefail
+. "$(dirname "$0")/session_lib.sh"
 program=$(realpath "${1:?program}")
 here=$(dirname "$(realpath "$0")")
 
@@ -26,10 +27,7 @@ ip link set lo up
 if ldd "$program" 2>/dev/null | grep -q libasan; then export HOSTILE_RSS_UNBOUNDED=1; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+fresh_session "$work"
 xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   "$1" > "$2/program.log" 2>&1 &
   pid=$!

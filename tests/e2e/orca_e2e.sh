@@ -8,6 +8,7 @@
 set -euo pipefail
 
 . "$(dirname "$0")/skip_lib.sh"
+. "$(dirname "$0")/session_lib.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inner ]; then
@@ -19,13 +20,10 @@ if [ "${1:-}" != --inner ]; then
     skip "speech-dispatcher's generic output module is missing"
   work=$(mktemp -d)
   [ -n "${ORCA_E2E_KEEP:-}" ] && echo "keeping $work" || trap 'rm -rf "$work"' EXIT
-  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
+  fresh_session "$work"
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
   unset LANGUAGE LC_ALL LC_MESSAGES
   export LANG=C.UTF-8
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
   # Orca starts speech-dispatcher, which reads this: its one output module
   # runs a command that makes no sound, so no sound device is needed.
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
@@ -33,12 +31,7 @@ if [ "${1:-}" != --inner ]; then
     > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   printf 'GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "en"\nAddVoice "de" "MALE1" "de"\n' \
     > "$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf"
-  given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
-  {
-    if [ -f "$given" ]; then cat "$given"; fi
-    echo "leak:libdbus-1.so"
-  } > "$work/lsan.supp"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+  suppress_bus_leaks "$work"
   status=0
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
     dbus-run-session -- bash "$0" --inner "$program" "$work" 2> "$work/bus.log" || status=$?

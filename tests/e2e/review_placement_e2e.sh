@@ -4,6 +4,7 @@
 # leaves the board in sight.
 #   review_placement_e2e.sh PROGRAM
 set -euo pipefail
+. "$(dirname "$0")/session_lib.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -17,10 +18,7 @@ if [ "${1:-}" != --inner ]; then
   done
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  fresh_session "$work"
   for size in 1280x800 1366x768 1920x1080; do
     for manager in none openbox; do
       xvfb-run --auto-servernum --server-args "-screen 0 ${size}x24 -nolisten tcp" \

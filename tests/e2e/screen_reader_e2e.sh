@@ -7,6 +7,7 @@
 set -euo pipefail
 
 . "$(dirname "$0")/skip_lib.sh"
+. "$(dirname "$0")/session_lib.sh"
 
 here=$(dirname "$0")
 if [ "${1:-}" != --inner ]; then
@@ -21,19 +22,9 @@ if [ "${1:-}" != --inner ]; then
     skip "pyatspi is missing (python3-pyatspi, gir1.2-atspi-2.0)"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
+  fresh_session "$work"
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  # In a sanitizer build: what the bus and display libraries leak is
-  # theirs. Any suppressions given stay in force.
-  given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
-  {
-    if [ -f "$given" ]; then cat "$given"; fi
-    echo "leak:libdbus-1.so"
-  } > "$work/lsan.supp"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+  suppress_bus_leaks "$work"
   status=0
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
     dbus-run-session -- bash "$0" --inner "$program" "$work" "$python" 2> "$work/bus.log" ||
