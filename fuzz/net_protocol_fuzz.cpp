@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the network game's line reader and parser, as a
 // peer would send them, and plays what they carry on a game the way a
 // receiving window checks it: moves only when they pass, games only when
-// they replay. The same bytes, whole, are a datagram for the beacon's parser.
+// they replay. The same bytes, whole, are a datagram for the beacon's parsers.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto beacon = ParseNetBeacon(datagram)) {
     Require(datagram.size() <= NetMaxBeaconBytes, "a beacon over its bound was read");
     Require(FormatNetBeacon(*beacon) == datagram, "a beacon does not write back as read");
+    Require(NetBeaconName(beacon->Name) == beacon->Name, "a beacon's name is none a host sends");
   }
+  if (const auto port = ParseNetBeaconBye(datagram))
+    Require(FormatNetBeaconBye(*port) == datagram, "a goodbye does not write back as read");
   // The first byte picks how the bytes arrive: in pieces of 1 to 256.
   const std::size_t piece = data[0] + 1u;
   std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);

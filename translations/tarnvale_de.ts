@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCodeDialog</name>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right. Tries left: %n</source>
+        <translation>
+            <numerusform>Der Code war falsch. Noch %n Versuch.</numerusform>
+            <numerusform>Der Code war falsch. Noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s code again:</source>
+        <translation>Gib den Code des Gastgebers noch einmal ein:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
@@ -547,6 +565,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
         <translation>Die Spalte des Fuchses und der erste Zug sind die Einstellungen dieses Fensters.</translation>
     </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Der Port muss eine Zahl von %1 bis %2 sein.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -732,6 +754,22 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Games on this network:</source>
         <translation>Spiele in diesem Netzwerk:</translation>
     </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, Port %3): Der Gastgeber spielt den Fuchs</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, Port %3): Der Gastgeber spielt die Hunde</translation>
+    </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Der Port muss eine Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
+        <translation>Die Adresse muss der Name eines Computers oder eine IP-Adresse sein, etwa 10.77.0.1 oder fd77::1, und kann mit einem Doppelpunkt und einem Port enden, etwa 10.77.0.1:47624 oder [fd77::1]:47624.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -886,10 +924,6 @@ Code: %3</translation>
         <translation>Verbindung zu %1, Port %2...</translation>
     </message>
     <message>
-        <source>The code was not right. Tries left: %1</source>
-        <translation>Der Code war falsch. Verbleibende Versuche: %1</translation>
-    </message>
-    <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
         <translation>Zu viele falsche Codes wurden versucht: eine Minute lang kann niemand beitreten.</translation>
     </message>
@@ -934,14 +968,6 @@ Code: %3</translation>
         <translation>Dieses Spiel hat schon einen Gast.</translation>
     </message>
     <message>
-        <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>Dieses Spiel nimmt eine Weile niemanden auf: Es wurden zu viele falsche Codes versucht.</translation>
-    </message>
-    <message>
-        <source>The code was not right three times; the connection was closed.</source>
-        <translation>Der Code war dreimal falsch; die Verbindung wurde geschlossen.</translation>
-    </message>
-    <message>
         <source>The other program plays another version of the network game.</source>
         <translation>Das andere Programm spielt eine andere Version des Netzwerkspiels.</translation>
     </message>
@@ -950,59 +976,141 @@ Code: %3</translation>
         <translation>Der andere Spieler ist nicht erreichbar.</translation>
     </message>
     <message>
-        <source>You proposed a new game.</source>
-        <translation>Sie haben ein neues Spiel vorgeschlagen.</translation>
-    </message>
-    <message>
-        <source>You proposed to go to %1 moves played.</source>
-        <translation>Sie haben vorgeschlagen, zum Stand nach %1 Zügen zu gehen.</translation>
-    </message>
-    <message>
-        <source>You proposed to load a saved game of %1 moves.</source>
-        <translation>Sie haben vorgeschlagen, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
-    </message>
-    <message>
         <source>Waiting for the answer...</source>
         <translation>Warten auf die Antwort...</translation>
     </message>
-    <message>
-        <source>The other player proposes to take moves back, to %1 moves played.</source>
-        <translation>Der andere Spieler schlägt vor, Züge zurückzunehmen, bis zum Stand nach %1 Zügen.</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The other player proposes to make moves again, to %1 moves played.</source>
-        <translation>Der andere Spieler schlägt vor, Züge wiederherzustellen, bis zum Stand nach %1 Zügen.</translation>
+        <source>Someone tried to join this game, which has its guest already.</source>
+        <translation>Jemand wollte diesem Spiel beitreten, das schon seinen Gast hat.</translation>
     </message>
     <message>
-        <source>The other player proposes a new game.</source>
-        <translation>Der andere Spieler schlägt ein neues Spiel vor.</translation>
+        <source>Your move.</source>
+        <translation>Du bist am Zug.</translation>
     </message>
     <message>
-        <source>The other player proposes to load a saved game of %1 moves.</source>
-        <translation>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %1 Zügen zu laden.</translation>
+        <source>The other player&apos;s move.</source>
+        <translation>Der andere Spieler ist am Zug.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the fox</source>
-        <translation>%1 (%2, Port %3): Der Gastgeber spielt den Fuchs</translation>
+        <source>You withdrew your proposal.</source>
+        <translation>Du hast deinen Vorschlag zurückgezogen.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1 (%2, Port %3): Der Gastgeber spielt die Hunde</translation>
+        <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
+        <translation>Dein Vorschlag hat sich mit dem des anderen Spielers gekreuzt, der gilt: Beantworte ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Your proposal lapsed: the game moved on before the answer.</source>
+        <translation>Dein Vorschlag ist hinfällig: Das Spiel ging vor der Antwort weiter.</translation>
+    </message>
+    <message>
+        <source>The program at that address and port is not a Tarnvale network game.</source>
+        <translation>Das Programm an dieser Adresse und diesem Port ist kein Tarnvale-Netzwerkspiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
+        <translation>
+            <numerusform>Dieses Spiel nimmt %n Minute lang niemanden auf: Zu viele falsche Codes wurden versucht.</numerusform>
+            <numerusform>Dieses Spiel nimmt %n Minuten lang niemanden auf: Zu viele falsche Codes wurden versucht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right %n time(s); the connection was closed.</source>
+        <translation>
+            <numerusform>Der Code war %n Mal falsch; die Verbindung wurde getrennt.</numerusform>
+            <numerusform>Der Code war %n Mal falsch; die Verbindung wurde getrennt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
+        <translation>Der Gastgeber spielt das Spiel, in dem du warst, nicht mehr: Es wurde neu gestartet, oder ein anderer Gast hat deinen Platz eingenommen. Tritt ihm mit seinem Code wieder bei.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused.</source>
+        <translation>An dieser Adresse und diesem Port wird kein Spiel eröffnet: Die Verbindung wurde abgewiesen.</translation>
+    </message>
+    <message>
+        <source>No computer of that name was found on the network.</source>
+        <translation>Im Netzwerk wurde kein Computer dieses Namens gefunden.</translation>
+    </message>
+    <message>
+        <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
+        <translation>Keine Antwort von dieser Adresse: Der Computer ist vielleicht aus, Adresse oder Port sind falsch, oder eine Firewall steht im Weg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
+        <translation>
+            <numerusform>Der andere Spieler war %n Minute lang nicht erreichbar; das Netzwerkspiel ist beendet. Um weiterzuspielen, tritt ihm mit seinem Code wieder bei.</numerusform>
+            <numerusform>Der andere Spieler war %n Minuten lang nicht erreichbar; das Netzwerkspiel ist beendet. Um weiterzuspielen, tritt ihm mit seinem Code wieder bei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You proposed to take back %1.</source>
+        <translation>Du hast vorgeschlagen, %1 zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take back %1.</source>
+        <translation>Der andere Spieler schlägt vor, %1 zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>You proposed to make %1 again.</source>
+        <translation>Du hast vorgeschlagen, %1 zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make %1 again.</source>
+        <translation>Der andere Spieler schlägt vor, %1 zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the fox moves first.</source>
+        <translation>Du hast ein neues Spiel mit dem Fuchs auf %1 vorgeschlagen; der Fuchs eröffnet.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel mit dem Fuchs auf %1 vor; der Fuchs eröffnet.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the hounds move first.</source>
+        <translation>Du hast ein neues Spiel mit dem Fuchs auf %1 vorgeschlagen; die Hunde eröffnen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel mit dem Fuchs auf %1 vor; die Hunde eröffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Du hast vorgeschlagen, ein gespeichertes Spiel mit %n Zug zu laden.</numerusform>
+            <numerusform>Du hast vorgeschlagen, ein gespeichertes Spiel mit %n Zügen zu laden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %n Zug zu laden.</numerusform>
+            <numerusform>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %n Zügen zu laden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
     <message>
-        <source>Accept</source>
-        <translation>Annehmen</translation>
+        <source>&amp;Accept</source>
+        <translation>&amp;Annehmen</translation>
     </message>
     <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
+        <source>&amp;Decline</source>
+        <translation>A&amp;blehnen</translation>
     </message>
     <message>
-        <source>Withdraw</source>
-        <translation>Zurückziehen</translation>
+        <source>&amp;Withdraw</source>
+        <translation>&amp;Zurückziehen</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCodeDialog</name>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right. Tries left: %n</source>
+        <translation>
+            <numerusform>El código no era correcto. Te queda %n intento.</numerusform>
+            <numerusform>El código no era correcto. Te quedan %n intentos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s code again:</source>
+        <translation>Vuelve a escribir el código del anfitrión:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
@@ -545,6 +563,10 @@ todas las casillas a las que podría ir.</translation>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
         <translation>La columna del zorro y el primer movimiento son las opciones de esta ventana.</translation>
     </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>El puerto debe ser un número de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -730,6 +752,22 @@ todas las casillas a las que podría ir.</translation>
         <source>Games on this network:</source>
         <translation>Partidas en esta red:</translation>
     </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, puerto %3): el anfitrión juega con el zorro</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, puerto %3): el anfitrión juega con los perros</translation>
+    </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>El puerto debe ser un número de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
+        <translation>La dirección debe ser el nombre de un ordenador o una dirección IP, como 10.77.0.1 o fd77::1, y puede terminar en dos puntos y un puerto, como 10.77.0.1:47624 o [fd77::1]:47624.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -884,10 +922,6 @@ Código: %3</translation>
         <translation>Conectando con %1, puerto %2...</translation>
     </message>
     <message>
-        <source>The code was not right. Tries left: %1</source>
-        <translation>El código no era correcto. Intentos restantes: %1</translation>
-    </message>
-    <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
         <translation>Se han probado demasiados códigos erróneos: nadie podrá unirse durante un minuto.</translation>
     </message>
@@ -932,14 +966,6 @@ Código: %3</translation>
         <translation>Esa partida ya tiene un invitado.</translation>
     </message>
     <message>
-        <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>Esa partida no admite a nadie durante un rato: se probaron demasiados códigos erróneos.</translation>
-    </message>
-    <message>
-        <source>The code was not right three times; the connection was closed.</source>
-        <translation>El código fue incorrecto tres veces; se ha cerrado la conexión.</translation>
-    </message>
-    <message>
         <source>The other program plays another version of the network game.</source>
         <translation>El otro programa usa otra versión de la partida en red.</translation>
     </message>
@@ -948,59 +974,141 @@ Código: %3</translation>
         <translation>No se puede contactar con el otro jugador.</translation>
     </message>
     <message>
-        <source>You proposed a new game.</source>
-        <translation>Ha propuesto una partida nueva.</translation>
-    </message>
-    <message>
-        <source>You proposed to go to %1 moves played.</source>
-        <translation>Ha propuesto ir a la posición tras %1 movimientos.</translation>
-    </message>
-    <message>
-        <source>You proposed to load a saved game of %1 moves.</source>
-        <translation>Ha propuesto cargar una partida guardada de %1 movimientos.</translation>
-    </message>
-    <message>
         <source>Waiting for the answer...</source>
         <translation>Esperando la respuesta...</translation>
     </message>
-    <message>
-        <source>The other player proposes to take moves back, to %1 moves played.</source>
-        <translation>El otro jugador propone deshacer movimientos, hasta la posición tras %1 movimientos.</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The other player proposes to make moves again, to %1 moves played.</source>
-        <translation>El otro jugador propone rehacer movimientos, hasta la posición tras %1 movimientos.</translation>
+        <source>Someone tried to join this game, which has its guest already.</source>
+        <translation>Alguien ha intentado unirse a esta partida, que ya tiene su invitado.</translation>
     </message>
     <message>
-        <source>The other player proposes a new game.</source>
-        <translation>El otro jugador propone una partida nueva.</translation>
+        <source>Your move.</source>
+        <translation>Te toca mover.</translation>
     </message>
     <message>
-        <source>The other player proposes to load a saved game of %1 moves.</source>
-        <translation>El otro jugador propone cargar una partida guardada de %1 movimientos.</translation>
+        <source>The other player&apos;s move.</source>
+        <translation>Le toca mover al otro jugador.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the fox</source>
-        <translation>%1 (%2, puerto %3): el anfitrión juega con el zorro</translation>
+        <source>You withdrew your proposal.</source>
+        <translation>Has retirado tu propuesta.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1 (%2, puerto %3): el anfitrión juega con los perros</translation>
+        <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
+        <translation>Tu propuesta se ha cruzado con la del otro jugador, que es la que vale: respóndela primero.</translation>
+    </message>
+    <message>
+        <source>Your proposal lapsed: the game moved on before the answer.</source>
+        <translation>Tu propuesta ha caducado: la partida siguió antes de la respuesta.</translation>
+    </message>
+    <message>
+        <source>The program at that address and port is not a Tarnvale network game.</source>
+        <translation>El programa de esa dirección y ese puerto no es una partida en red de Tarnvale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
+        <translation>
+            <numerusform>Esa partida no admite a nadie durante %n minuto: se han probado demasiados códigos erróneos.</numerusform>
+            <numerusform>Esa partida no admite a nadie durante %n minutos: se han probado demasiados códigos erróneos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right %n time(s); the connection was closed.</source>
+        <translation>
+            <numerusform>El código no era correcto %n vez; se ha cerrado la conexión.</numerusform>
+            <numerusform>El código no era correcto %n veces; se ha cerrado la conexión.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
+        <translation>El anfitrión ya no juega la partida en la que estabas: se ha vuelto a empezar, u otro invitado ha ocupado tu lugar. Únete de nuevo con su código.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused.</source>
+        <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <source>No computer of that name was found on the network.</source>
+        <translation>No se ha encontrado en la red ningún ordenador con ese nombre.</translation>
+    </message>
+    <message>
+        <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
+        <translation>No hay respuesta de esa dirección: puede que el ordenador esté apagado, que la dirección o el puerto sean erróneos o que un cortafuegos lo impida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
+        <translation>
+            <numerusform>No se ha podido contactar con el otro jugador durante %n minuto; la partida en red ha terminado. Para seguir, únete de nuevo con su código.</numerusform>
+            <numerusform>No se ha podido contactar con el otro jugador durante %n minutos; la partida en red ha terminado. Para seguir, únete de nuevo con su código.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You proposed to take back %1.</source>
+        <translation>Has propuesto deshacer %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take back %1.</source>
+        <translation>El otro jugador propone deshacer %1.</translation>
+    </message>
+    <message>
+        <source>You proposed to make %1 again.</source>
+        <translation>Has propuesto rehacer %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make %1 again.</source>
+        <translation>El otro jugador propone rehacer %1.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the fox moves first.</source>
+        <translation>Has propuesto una partida nueva con el zorro en %1; abre el zorro.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
+        <translation>El otro jugador propone una partida nueva con el zorro en %1; abre el zorro.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the hounds move first.</source>
+        <translation>Has propuesto una partida nueva con el zorro en %1; abren los perros.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
+        <translation>El otro jugador propone una partida nueva con el zorro en %1; abren los perros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Has propuesto cargar una partida guardada de %n jugada.</numerusform>
+            <numerusform>Has propuesto cargar una partida guardada de %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>El otro jugador propone cargar una partida guardada de %n jugada.</numerusform>
+            <numerusform>El otro jugador propone cargar una partida guardada de %n jugadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
     <message>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rechazar</translation>
     </message>
     <message>
-        <source>Withdraw</source>
-        <translation>Retirar</translation>
+        <source>&amp;Withdraw</source>
+        <translation>Re&amp;tirar</translation>
     </message>
 </context>
 <context>

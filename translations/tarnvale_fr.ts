@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Last move %1</source>
-        <translation>Dernier coup : %1</translation>
+        <translation>Dernier coup&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -215,6 +215,24 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCodeDialog</name>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right. Tries left: %n</source>
+        <translation>
+            <numerusform>Le code n&apos;était pas le bon. Il reste %n essai.</numerusform>
+            <numerusform>Le code n&apos;était pas le bon. Il reste %n essais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s code again:</source>
+        <translation>Saisissez à nouveau le code de l&apos;hôte :</translation>
     </message>
 </context>
 <context>
@@ -545,6 +563,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
         <translation>La colonne du renard et le premier coup sont les options de cette fenêtre.</translation>
     </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Le port doit être un nombre de %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -730,6 +752,22 @@ toutes les cases où il pourrait aller.</translation>
         <source>Games on this network:</source>
         <translation>Parties sur ce réseau&#x202f;:</translation>
     </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue le renard</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue les chiens</translation>
+    </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Le port doit être un nombre de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
+        <translation>L’adresse doit être le nom d’un ordinateur ou une adresse IP, comme 10.77.0.1 ou fd77::1, et peut se terminer par un deux-points suivi d’un port, comme 10.77.0.1:47624 ou [fd77::1]:47624.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -884,10 +922,6 @@ Code&#x202f;: %3</translation>
         <translation>Connexion à %1, port %2...</translation>
     </message>
     <message>
-        <source>The code was not right. Tries left: %1</source>
-        <translation>Le code est incorrect. Essais restants&#x202f;: %1</translation>
-    </message>
-    <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
         <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
     </message>
@@ -932,14 +966,6 @@ Code&#x202f;: %3</translation>
         <translation>Cette partie a déjà un invité.</translation>
     </message>
     <message>
-        <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>Cette partie n&apos;accepte personne pendant un moment&#x202f;: trop de codes erronés ont été essayés.</translation>
-    </message>
-    <message>
-        <source>The code was not right three times; the connection was closed.</source>
-        <translation>Le code a été faux trois fois&#x202f;; la connexion a été fermée.</translation>
-    </message>
-    <message>
         <source>The other program plays another version of the network game.</source>
         <translation>L&apos;autre programme utilise une autre version de la partie en réseau.</translation>
     </message>
@@ -948,66 +974,148 @@ Code&#x202f;: %3</translation>
         <translation>L&apos;autre joueur est injoignable.</translation>
     </message>
     <message>
-        <source>You proposed a new game.</source>
-        <translation>Vous avez proposé une nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>You proposed to go to %1 moves played.</source>
-        <translation>Vous avez proposé d&apos;aller à la position après %1 coups.</translation>
-    </message>
-    <message>
-        <source>You proposed to load a saved game of %1 moves.</source>
-        <translation>Vous avez proposé de charger une partie enregistrée de %1 coups.</translation>
-    </message>
-    <message>
         <source>Waiting for the answer...</source>
         <translation>En attente de la réponse...</translation>
     </message>
-    <message>
-        <source>The other player proposes to take moves back, to %1 moves played.</source>
-        <translation>L&apos;autre joueur propose d&apos;annuler des coups, jusqu&apos;à la position après %1 coups.</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The other player proposes to make moves again, to %1 moves played.</source>
-        <translation>L&apos;autre joueur propose de rejouer des coups, jusqu&apos;à la position après %1 coups.</translation>
+        <source>Someone tried to join this game, which has its guest already.</source>
+        <translation>Quelqu&apos;un a tenté de rejoindre cette partie, qui a déjà son invité.</translation>
     </message>
     <message>
-        <source>The other player proposes a new game.</source>
-        <translation>L&apos;autre joueur propose une nouvelle partie.</translation>
+        <source>Your move.</source>
+        <translation>À vous de jouer.</translation>
     </message>
     <message>
-        <source>The other player proposes to load a saved game of %1 moves.</source>
-        <translation>L&apos;autre joueur propose de charger une partie enregistrée de %1 coups.</translation>
+        <source>The other player&apos;s move.</source>
+        <translation>À l&apos;autre joueur de jouer.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the fox</source>
-        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue le renard</translation>
+        <source>You withdrew your proposal.</source>
+        <translation>Vous avez retiré votre proposition.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1 (%2, port %3)&#x202f;: l’hôte joue les chiens</translation>
+        <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
+        <translation>Votre proposition a croisé celle de l&apos;autre joueur, qui prévaut : répondez-y d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Your proposal lapsed: the game moved on before the answer.</source>
+        <translation>Votre proposition est caduque : la partie a continué avant la réponse.</translation>
+    </message>
+    <message>
+        <source>The program at that address and port is not a Tarnvale network game.</source>
+        <translation>Le programme à cette adresse et sur ce port n&apos;est pas une partie en réseau de Tarnvale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
+        <translation>
+            <numerusform>Cette partie n&apos;accepte personne pendant %n minute : trop de codes erronés ont été essayés.</numerusform>
+            <numerusform>Cette partie n&apos;accepte personne pendant %n minutes : trop de codes erronés ont été essayés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right %n time(s); the connection was closed.</source>
+        <translation>
+            <numerusform>Le code n&apos;était pas le bon %n fois ; la connexion a été fermée.</numerusform>
+            <numerusform>Le code n&apos;était pas le bon %n fois ; la connexion a été fermée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
+        <translation>L&apos;hôte ne joue plus la partie où vous étiez : elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused.</source>
+        <translation>Aucune partie n&apos;est hébergée à cette adresse et sur ce port : la connexion a été refusée.</translation>
+    </message>
+    <message>
+        <source>No computer of that name was found on the network.</source>
+        <translation>Aucun ordinateur de ce nom n&apos;a été trouvé sur le réseau.</translation>
+    </message>
+    <message>
+        <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
+        <translation>Aucune réponse de cette adresse : l&apos;ordinateur est peut-être éteint, l&apos;adresse ou le port erronés, ou un pare-feu bloque la connexion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
+        <translation>
+            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minute ; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minutes ; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You proposed to take back %1.</source>
+        <translation>Vous avez proposé de reprendre %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take back %1.</source>
+        <translation>L&apos;autre joueur propose de reprendre %1.</translation>
+    </message>
+    <message>
+        <source>You proposed to make %1 again.</source>
+        <translation>Vous avez proposé de rétablir %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make %1 again.</source>
+        <translation>L&apos;autre joueur propose de rétablir %1.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the fox moves first.</source>
+        <translation>Vous avez proposé une nouvelle partie avec le renard en %1 ; le renard commence.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
+        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1 ; le renard commence.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the hounds move first.</source>
+        <translation>Vous avez proposé une nouvelle partie avec le renard en %1 ; les chiens commencent.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
+        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1 ; les chiens commencent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Vous avez proposé de charger une partie enregistrée de %n coup.</numerusform>
+            <numerusform>Vous avez proposé de charger une partie enregistrée de %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coup.</numerusform>
+            <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coups.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
     <message>
-        <source>Accept</source>
-        <translation>Accepter</translation>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
     </message>
     <message>
-        <source>Decline</source>
-        <translation>Refuser</translation>
+        <source>&amp;Decline</source>
+        <translation>&amp;Refuser</translation>
     </message>
     <message>
-        <source>Withdraw</source>
-        <translation>Retirer</translation>
+        <source>&amp;Withdraw</source>
+        <translation>Reti&amp;rer</translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TReviewModel</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCodeDialog</name>
+    <message>
+        <source>Joining a network game</source>
+        <translation>Присоединение к сетевой игре</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right. Tries left: %n</source>
+        <translation>
+            <numerusform>Код неверен. Осталась %n попытка.</numerusform>
+            <numerusform>Код неверен. Осталось %n попытки.</numerusform>
+            <numerusform>Код неверен. Осталось %n попыток.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s code again:</source>
+        <translation>Введите код хозяина игры ещё раз:</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
@@ -548,6 +567,10 @@ square it could move to.</source>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
         <translation>Столбец лисы и первый ход задаются настройками этого окна.</translation>
     </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Порт должен быть числом от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -733,6 +756,22 @@ square it could move to.</source>
         <source>Games on this network:</source>
         <translation>Игры в этой сети:</translation>
     </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1 (%2, порт %3): хозяин играет за лису</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1 (%2, порт %3): хозяин играет за собак</translation>
+    </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>Порт должен быть числом от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
+        <translation>Адрес должен быть именем компьютера или IP-адресом, например 10.77.0.1 или fd77::1, и может заканчиваться двоеточием и портом, например 10.77.0.1:47624 или [fd77::1]:47624.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -887,10 +926,6 @@ Code: %3</source>
         <translation>Подключение к %1, порт %2...</translation>
     </message>
     <message>
-        <source>The code was not right. Tries left: %1</source>
-        <translation>Неверный код. Осталось попыток: %1</translation>
-    </message>
-    <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
         <translation>Слишком много неверных кодов: в течение минуты никто не сможет присоединиться.</translation>
     </message>
@@ -935,14 +970,6 @@ Code: %3</source>
         <translation>К этой игре уже присоединился гость.</translation>
     </message>
     <message>
-        <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>Эта игра на время закрыта для входа: было слишком много неверных кодов.</translation>
-    </message>
-    <message>
-        <source>The code was not right three times; the connection was closed.</source>
-        <translation>Код трижды оказался неверным; соединение закрыто.</translation>
-    </message>
-    <message>
         <source>The other program plays another version of the network game.</source>
         <translation>Другая программа использует другую версию сетевой игры.</translation>
     </message>
@@ -951,59 +978,147 @@ Code: %3</source>
         <translation>Второй игрок недоступен.</translation>
     </message>
     <message>
-        <source>You proposed a new game.</source>
-        <translation>Вы предложили новую партию.</translation>
-    </message>
-    <message>
-        <source>You proposed to go to %1 moves played.</source>
-        <translation>Вы предложили перейти к позиции после %1 ходов.</translation>
-    </message>
-    <message>
-        <source>You proposed to load a saved game of %1 moves.</source>
-        <translation>Вы предложили загрузить сохранённую партию из %1 ходов.</translation>
-    </message>
-    <message>
         <source>Waiting for the answer...</source>
         <translation>Ожидание ответа...</translation>
     </message>
-    <message>
-        <source>The other player proposes to take moves back, to %1 moves played.</source>
-        <translation>Второй игрок предлагает отменить ходы — до позиции после %1 ходов.</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ход</numerusform>
+            <numerusform>%n хода</numerusform>
+            <numerusform>%n ходов</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The other player proposes to make moves again, to %1 moves played.</source>
-        <translation>Второй игрок предлагает повторить ходы — до позиции после %1 ходов.</translation>
+        <source>Someone tried to join this game, which has its guest already.</source>
+        <translation>Кто-то пытался присоединиться к этой партии, но гость у неё уже есть.</translation>
     </message>
     <message>
-        <source>The other player proposes a new game.</source>
-        <translation>Второй игрок предлагает новую партию.</translation>
+        <source>Your move.</source>
+        <translation>Ваш ход.</translation>
     </message>
     <message>
-        <source>The other player proposes to load a saved game of %1 moves.</source>
-        <translation>Второй игрок предлагает загрузить сохранённую партию из %1 ходов.</translation>
+        <source>The other player&apos;s move.</source>
+        <translation>Ходит второй игрок.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the fox</source>
-        <translation>%1 (%2, порт %3): хозяин играет за лису</translation>
+        <source>You withdrew your proposal.</source>
+        <translation>Вы отозвали своё предложение.</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1 (%2, порт %3): хозяин играет за собак</translation>
+        <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
+        <translation>Ваше предложение разминулось с предложением второго игрока, и в силе его предложение: сначала ответьте на него.</translation>
+    </message>
+    <message>
+        <source>Your proposal lapsed: the game moved on before the answer.</source>
+        <translation>Ваше предложение утратило силу: партия продолжилась до ответа.</translation>
+    </message>
+    <message>
+        <source>The program at that address and port is not a Tarnvale network game.</source>
+        <translation>Программа по этому адресу и порту — не сетевая игра Tarnvale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
+        <translation>
+            <numerusform>Эта партия %n минуту никого не принимает: было слишком много неверных кодов.</numerusform>
+            <numerusform>Эта партия %n минуты никого не принимает: было слишком много неверных кодов.</numerusform>
+            <numerusform>Эта партия %n минут никого не принимает: было слишком много неверных кодов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right %n time(s); the connection was closed.</source>
+        <translation>
+            <numerusform>Код был неверен %n раз; соединение закрыто.</numerusform>
+            <numerusform>Код был неверен %n раза; соединение закрыто.</numerusform>
+            <numerusform>Код был неверен %n раз; соединение закрыто.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
+        <translation>Хозяин игры больше не играет ту партию, в которой вы были: её начали заново, или ваше место занял другой гость. Присоединитесь снова с её кодом.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused.</source>
+        <translation>По этому адресу и порту игра не создана: в соединении отказано.</translation>
+    </message>
+    <message>
+        <source>No computer of that name was found on the network.</source>
+        <translation>Компьютер с таким именем в сети не найден.</translation>
+    </message>
+    <message>
+        <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
+        <translation>Нет ответа с этого адреса: возможно, компьютер выключен, адрес или порт неверны или мешает брандмауэр.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
+        <translation>
+            <numerusform>Второй игрок был недоступен %n минуту; сетевая партия окончена. Чтобы продолжить, присоединитесь снова с её кодом.</numerusform>
+            <numerusform>Второй игрок был недоступен %n минуты; сетевая партия окончена. Чтобы продолжить, присоединитесь снова с её кодом.</numerusform>
+            <numerusform>Второй игрок был недоступен %n минут; сетевая партия окончена. Чтобы продолжить, присоединитесь снова с её кодом.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You proposed to take back %1.</source>
+        <translation>Вы предложили отменить %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take back %1.</source>
+        <translation>Второй игрок предлагает отменить %1.</translation>
+    </message>
+    <message>
+        <source>You proposed to make %1 again.</source>
+        <translation>Вы предложили повторить %1.</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make %1 again.</source>
+        <translation>Второй игрок предлагает повторить %1.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the fox moves first.</source>
+        <translation>Вы предложили новую партию с лисой на %1; начинает лиса.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
+        <translation>Второй игрок предлагает новую партию с лисой на %1; начинает лиса.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the hounds move first.</source>
+        <translation>Вы предложили новую партию с лисой на %1; начинают гончие.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
+        <translation>Второй игрок предлагает новую партию с лисой на %1; начинают гончие.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Вы предложили загрузить сохранённую партию из %n хода.</numerusform>
+            <numerusform>Вы предложили загрузить сохранённую партию из %n ходов.</numerusform>
+            <numerusform>Вы предложили загрузить сохранённую партию из %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>Второй игрок предлагает загрузить сохранённую партию из %n хода.</numerusform>
+            <numerusform>Второй игрок предлагает загрузить сохранённую партию из %n ходов.</numerusform>
+            <numerusform>Второй игрок предлагает загрузить сохранённую партию из %n ходов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
     <message>
-        <source>Accept</source>
-        <translation>Принять</translation>
+        <source>&amp;Accept</source>
+        <translation>&amp;Принять</translation>
     </message>
     <message>
-        <source>Decline</source>
-        <translation>Отклонить</translation>
+        <source>&amp;Decline</source>
+        <translation>&amp;Отклонить</translation>
     </message>
     <message>
-        <source>Withdraw</source>
-        <translation>Отозвать</translation>
+        <source>&amp;Withdraw</source>
+        <translation>&amp;Отозвать</translation>
     </message>
 </context>
 <context>

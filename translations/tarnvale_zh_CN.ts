@@ -217,6 +217,23 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCodeDialog</name>
+    <message>
+        <source>Joining a network game</source>
+        <translation>正在加入网络对局</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right. Tries left: %n</source>
+        <translation>
+            <numerusform>验证码不正确。还剩 %n 次机会。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s code again:</source>
+        <translation>请再次输入主机的验证码：</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
@@ -534,6 +551,10 @@ square it could move to.</source>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
         <translation>狐狸所在的列和先手取自本窗口的选项。</translation>
     </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>端口必须是 %1 到 %2 之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -719,6 +740,22 @@ square it could move to.</source>
         <source>Games on this network:</source>
         <translation>本网络中的对局：</translation>
     </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the fox</source>
+        <translation>%1（%2，端口 %3）：主机方执狐狸</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3): the host plays the hounds</source>
+        <translation>%1（%2，端口 %3）：主机方执猎犬</translation>
+    </message>
+    <message>
+        <source>The port must be a number from %1 to %2.</source>
+        <translation>端口必须是 %1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
+        <translation>地址必须是计算机名或 IP 地址，例如 10.77.0.1 或 fd77::1，末尾可以加冒号和端口，例如 10.77.0.1:47624 或 [fd77::1]:47624。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -873,10 +910,6 @@ Code: %3</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
-        <source>The code was not right. Tries left: %1</source>
-        <translation>验证码不正确。剩余尝试次数：%1</translation>
-    </message>
-    <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
         <translation>错误的验证码尝试过多：一分钟内任何人都无法加入。</translation>
     </message>
@@ -921,14 +954,6 @@ Code: %3</source>
         <translation>该对局已有一位客人。</translation>
     </message>
     <message>
-        <source>That game takes no one for a while: too many wrong codes were tried.</source>
-        <translation>该对局暂时不接受加入：错误的验证码尝试过多。</translation>
-    </message>
-    <message>
-        <source>The code was not right three times; the connection was closed.</source>
-        <translation>验证码连续三次错误，连接已关闭。</translation>
-    </message>
-    <message>
         <source>The other program plays another version of the network game.</source>
         <translation>对方程序使用的是另一版本的网络对局。</translation>
     </message>
@@ -937,59 +962,135 @@ Code: %3</source>
         <translation>无法联系到对方。</translation>
     </message>
     <message>
-        <source>You proposed a new game.</source>
-        <translation>您提议开始新对局。</translation>
-    </message>
-    <message>
-        <source>You proposed to go to %1 moves played.</source>
-        <translation>您提议回到第 %1 步之后的局面。</translation>
-    </message>
-    <message>
-        <source>You proposed to load a saved game of %1 moves.</source>
-        <translation>您提议载入一局已保存的 %1 步棋局。</translation>
-    </message>
-    <message>
         <source>Waiting for the answer...</source>
         <translation>正在等待答复……</translation>
     </message>
-    <message>
-        <source>The other player proposes to take moves back, to %1 moves played.</source>
-        <translation>对方提议悔棋，回到第 %1 步之后的局面。</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The other player proposes to make moves again, to %1 moves played.</source>
-        <translation>对方提议重做，前进到第 %1 步之后的局面。</translation>
+        <source>Someone tried to join this game, which has its guest already.</source>
+        <translation>有人试图加入本对局，但本对局已有客人。</translation>
     </message>
     <message>
-        <source>The other player proposes a new game.</source>
-        <translation>对方提议开始新对局。</translation>
+        <source>Your move.</source>
+        <translation>轮到你走棋。</translation>
     </message>
     <message>
-        <source>The other player proposes to load a saved game of %1 moves.</source>
-        <translation>对方提议载入一局已保存的 %1 步棋局。</translation>
+        <source>The other player&apos;s move.</source>
+        <translation>轮到对方走棋。</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the fox</source>
-        <translation>%1（%2，端口 %3）：主机方执狐狸</translation>
+        <source>You withdrew your proposal.</source>
+        <translation>你撤回了提议。</translation>
     </message>
     <message>
-        <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1（%2，端口 %3）：主机方执猎犬</translation>
+        <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
+        <translation>你的提议与对方的提议同时发出，以对方的为准：请先答复它。</translation>
+    </message>
+    <message>
+        <source>Your proposal lapsed: the game moved on before the answer.</source>
+        <translation>你的提议已失效：在得到答复之前对局已继续。</translation>
+    </message>
+    <message>
+        <source>The program at that address and port is not a Tarnvale network game.</source>
+        <translation>该地址和端口上的程序不是 Tarnvale 网络对局。</translation>
+    </message>
+    <message numerus="yes">
+        <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
+        <translation>
+            <numerusform>该对局在 %n 分钟内不接受任何人加入：尝试的错误验证码太多。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code was not right %n time(s); the connection was closed.</source>
+        <translation>
+            <numerusform>验证码 %n 次不正确；连接已关闭。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
+        <translation>主机已不再进行你所在的对局：对局已重新开始，或另一位客人占了你的位置。请用它的验证码重新加入。</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused.</source>
+        <translation>该地址和端口上没有主持的对局：连接被拒绝。</translation>
+    </message>
+    <message>
+        <source>No computer of that name was found on the network.</source>
+        <translation>网络上找不到该名称的计算机。</translation>
+    </message>
+    <message>
+        <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
+        <translation>该地址没有应答：计算机可能已关闭，地址或端口可能有误，或被防火墙阻挡。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
+        <translation>
+            <numerusform>对方 %n 分钟内无法连接；网络对局已结束。如要继续，请用它的验证码重新加入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You proposed to take back %1.</source>
+        <translation>你提议悔棋：%1。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to take back %1.</source>
+        <translation>对方提议悔棋：%1。</translation>
+    </message>
+    <message>
+        <source>You proposed to make %1 again.</source>
+        <translation>你提议重做：%1。</translation>
+    </message>
+    <message>
+        <source>The other player proposes to make %1 again.</source>
+        <translation>对方提议重做：%1。</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the fox moves first.</source>
+        <translation>你提议开新对局：狐狸在 %1，狐狸先走。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
+        <translation>对方提议开新对局：狐狸在 %1，狐狸先走。</translation>
+    </message>
+    <message>
+        <source>You proposed a new game with the fox on %1; the hounds move first.</source>
+        <translation>你提议开新对局：狐狸在 %1，猎犬先走。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
+        <translation>对方提议开新对局：狐狸在 %1，猎犬先走。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>你提议载入一局已保存的 %n 步对局。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to load a saved game of %n move(s).</source>
+        <translation>
+            <numerusform>对方提议载入一局已保存的 %n 步对局。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
     <message>
-        <source>Accept</source>
-        <translation>接受</translation>
+        <source>&amp;Accept</source>
+        <translation>接受(&amp;A)</translation>
     </message>
     <message>
-        <source>Decline</source>
-        <translation>拒绝</translation>
+        <source>&amp;Decline</source>
+        <translation>拒绝(&amp;D)</translation>
     </message>
     <message>
-        <source>Withdraw</source>
-        <translation>撤回</translation>
+        <source>&amp;Withdraw</source>
+        <translation>撤回(&amp;W)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include "code_dialog.h"
 #include "desktop.h"
 #include "file_service.h"
 #include "game_model.h"
@@ -41,6 +42,7 @@ bool IsBreach(TNetReason reason) {
     case TNetReason::Version:
     case TNetReason::Timeout:
     case TNetReason::Superseded:
+    case TNetReason::Gone:
     case TNetReason::Other:
       return false;
     default:
@@ -48,15 +50,23 @@ bool IsBreach(TNetReason reason) {
   }
 }
 
-QString GameSeenText(const QHostAddress& address, const TNetBeacon& beacon) {
-  const QString name = QString::fromStdString(beacon.Name);
-  const QString where = address.toString();
-  return beacon.Side == FoxSide ? TNetworkPlay::tr("%1 (%2, port %3): the host plays the fox")
-                                      .arg(name, where)
-                                      .arg(beacon.Port)
-                                : TNetworkPlay::tr("%1 (%2, port %3): the host plays the hounds")
-                                      .arg(name, where)
-                                      .arg(beacon.Port);
+int FirstTurnIndex(char firstMover) {
+  return firstMover == FoxSide ? 0 : 1;
+}
+
+// Moves named where a few are meant; a count where many are.
+QString MovesNamed(const std::vector<TMoveRec>& moves) {
+  if (moves.size() > 4)
+    return TNetworkPlay::tr("%n moves", nullptr, static_cast<int>(moves.size()));
+  QStringList names;
+  for (const TMoveRec& m : moves) names << QString::fromStdString(MoveText(m.FromSq, m.ToSq));
+  return names.join(QStringLiteral(", "));
+}
+
+QString FoxStart(int foxColumn) {
+  TGame game;
+  game.Reset(foxColumn, 0);
+  return QString::fromStdString(SquareName(game.Piece(0).Square));
 }
 
 }  // namespace
@@ -88,6 +98,11 @@ TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, THistoryNavigat
   connect(&Model, &TGameModel::GameReset, this, [this] {
     if (Live()) ShowOptions();
   });
+  // Whose move it is, in place of what was last said of a proposal.
+  for (auto changed : {&TGameModel::TurnChanged, &TGameModel::MoveFinished, &TGameModel::GameReset})
+    connect(&Model, changed, this, [this] {
+      if (Live()) ShowState();
+    });
 }
 
 TNetworkPlay::~TNetworkPlay() {
@@ -113,6 +128,7 @@ void TNetworkPlay::HostClick() {
 
 bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings) {
   if (Net) return false;
+  Timings = timings;
   auto session = std::make_unique<TNetSession>(Model, timings);
   if (!session->Host(side, port)) {
     Error = session->ErrorText();
@@ -132,7 +148,8 @@ bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings)
   // Told to the local network only while the game waits for its guest.
   std::string name = NetBeaconName(QSysInfo::machineHostName().toStdString());
   if (name.empty()) name = "Tarnvale";
-  auto* beacon = new TBeaconSender({net->Port(), side, name}, BeaconChannel, 1000, net);
+  auto* beacon =
+      new TBeaconSender({net->Port(), side, name}, BeaconChannel, NetBeaconIntervalMs, net);
   connect(net, &TNetSession::PeerJoined, beacon, &QObject::deleteLater);
   return true;
 }
@@ -143,8 +160,10 @@ void TNetworkPlay::JoinClick() {
   TBeaconListener beacons(BeaconChannel);
   connect(&beacons, &TBeaconListener::Heard, &dialog,
           [&dialog](const QHostAddress& address, const TNetBeacon& beacon) {
-            dialog.AddGame(GameSeenText(address, beacon), address.toString(), beacon.Port);
+            dialog.AddGame(address, beacon);
           });
+  connect(&beacons, &TBeaconListener::Gone, &dialog,
+          [&dialog](const QHostAddress& address, int port) { dialog.RemoveGame(address, port); });
   if (dialog.exec() != QDialog::Accepted) return;
   JoinGame(dialog.Address(), static_cast<quint16>(dialog.Port()), dialog.Code());
 }
@@ -152,6 +171,7 @@ void TNetworkPlay::JoinClick() {
 void TNetworkPlay::JoinGame(const QString& address, quint16 port, const QString& code,
                             const TNetTimings& timings) {
   if (Net) return;
+  Timings = timings;
   auto session = std::make_unique<TNetSession>(Model, timings);
   TNetSession* net = session.get();
   Start(std::move(session));
@@ -159,13 +179,31 @@ void TNetworkPlay::JoinGame(const QString& address, quint16 port, const QString&
   Waiting->SetText(tr("Connecting to %1, port %2...").arg(address).arg(port));
   connect(Waiting, &QDialog::rejected, net, &TNetSession::Quit);
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
-  connect(net, &TNetSession::CodeRefused, Waiting, [this](int left) {
-    Desktop().ShowMessage(&Window, tr("The code was not right. Tries left: %1").arg(left),
-                          TMessageKind::Error);
-  });
+  connect(net, &TNetSession::CodeRefused, this, &TNetworkPlay::AskCodeAgain);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
   Waiting->show();
   net->Join(address, port, code);
+}
+
+void TNetworkPlay::AskCodeAgain(int left) {
+  // Not a box: the connection waits, its heartbeat goes on, and nothing
+  // runs inside the message that brought the refusal.
+  auto* dialog = new TCodeDialog(&Window, left);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  TNetSession* net = Net.get();
+  connect(dialog, &QDialog::accepted, net, [net, dialog] { net->RetryCode(dialog->Code()); });
+  connect(dialog, &QDialog::rejected, net, &TNetSession::Quit);
+  connect(net, &TNetSession::Ended, dialog, [dialog] {
+    dialog->hide();
+    dialog->deleteLater();
+  });
+  dialog->show();
+}
+
+void TNetworkPlay::Tell(const QString& text, TMessageKind kind) {
+  // Shown once the message that led to it is handled: a box's event loop
+  // must find no network handler below it.
+  QTimer::singleShot(0, this, [this, text, kind] { Desktop().ShowMessage(&Window, text, kind); });
 }
 
 void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
@@ -211,17 +249,19 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   });
   connect(net, &TNetSession::Ended, this, &TNetworkPlay::Ended);
   connect(net, &TNetSession::JoinsClosed, this, [this] {
-    Desktop().ShowMessage(&Window,
-                          tr("Too many wrong codes were tried: no one may join for a minute."),
-                          TMessageKind::Error);
+    Tell(tr("Too many wrong codes were tried: no one may join for a minute."), TMessageKind::Error);
+  });
+  connect(net, &TNetSession::JoinRefused, this, [this] {
+    StateLbl->setText(tr("Someone tried to join this game, which has its guest already."));
   });
   connect(net, &TNetSession::ProposalReceived, this, &TNetworkPlay::Incoming);
   connect(net, &TNetSession::IncomingProposalGone, Bar, &QWidget::hide);
-  connect(net, &TNetSession::OwnProposalAnswered, this, [this](bool accepted) {
+  connect(net, &TNetSession::OwnProposalAnswered, this, [this](TNetOutcome outcome) {
     Bar->hide();
     ShowOptions();
     ShowState();
-    if (!accepted) StateLbl->setText(tr("The other player declined your proposal."));
+    const QString said = OutcomeText(outcome);
+    if (!said.isEmpty()) StateLbl->setText(said);
   });
   ShowState();
 }
@@ -229,14 +269,34 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
 void TNetworkPlay::ShowState() {
   if (!Net || !StateLbl) return;
   QString text;
-  if (Net->State() == TState::Waiting || Net->State() == TState::Connecting)
+  if (Net->State() == TState::Waiting || Net->State() == TState::Connecting) {
     text = tr("Waiting for the other player to join...");
-  else if (Net->PeerAway())
+  } else if (Net->PeerAway()) {
     text = tr("Waiting for the other player…");
-  else if (Net->State() == TState::Playing)
-    text = Net->LocalSide() == FoxSide ? tr("Network game: you play the fox.")
-                                       : tr("Network game: you play the hounds.");
+  } else if (Net->State() == TState::Playing) {
+    text = (Net->LocalSide() == FoxSide ? tr("Network game: you play the fox.")
+                                        : tr("Network game: you play the hounds.")) +
+           QLatin1Char(' ') +
+           (Model.Game().Turn() == Net->LocalSide() ? tr("Your move.")
+                                                    : tr("The other player's move."));
+  }
   StateLbl->setText(text);
+}
+
+QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {
+  switch (outcome) {
+    case TNetOutcome::Accepted:
+      return {};
+    case TNetOutcome::Declined:
+      return tr("The other player declined your proposal.");
+    case TNetOutcome::Withdrawn:
+      return tr("You withdrew your proposal.");
+    case TNetOutcome::Crossed:
+      return tr("Your proposal crossed the other player's, which stands: answer it first.");
+    case TNetOutcome::Lapsed:
+      return tr("Your proposal lapsed: the game moved on before the answer.");
+  }
+  return {};
 }
 
 void TNetworkPlay::ShowOptions() {
@@ -245,6 +305,9 @@ void TNetworkPlay::ShowOptions() {
 }
 
 void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
+  const TNetConnectFailure failure = Net->ConnectFailure();
+  const bool joined = Net->EverJoined();
+  const bool host = Net->IsHost();
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
   if (Waiting) Waiting->close();
@@ -270,33 +333,54 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
                         .arg(word);
   else if (reason == TNetReason::Quit)
     text = tr("The other player has left the network game.");
+  else if (failure == TNetConnectFailure::NotTarnvale)
+    text = tr("The program at that address and port is not a Tarnvale network game.");
   else if (reason == TNetReason::Busy)
     text = tr("That game has a guest already.");
   else if (reason == TNetReason::Closed)
-    text = tr("That game takes no one for a while: too many wrong codes were tried.");
+    text = tr("That game takes no one for %n minute(s): too many wrong codes were tried.", nullptr,
+              (Timings.ClosedMs + 59999) / 60000);
   else if (reason == TNetReason::WrongCode)
-    text = tr("The code was not right three times; the connection was closed.");
+    text = tr("The code was not right %n time(s); the connection was closed.", nullptr,
+              NetWrongPerLink);
   else if (reason == TNetReason::Version)
     text = tr("The other program plays another version of the network game.");
+  else if (reason == TNetReason::Gone)
+    text =
+        tr("The host no longer plays the game you were in: it was started anew, or another "
+           "guest took your place. Join it again with its code.");
+  else if (failure == TNetConnectFailure::Refused)
+    text = tr("No game is hosted at that address and port: the connection was refused.");
+  else if (failure == TNetConnectFailure::UnknownHost)
+    text = tr("No computer of that name was found on the network.");
+  else if (failure == TNetConnectFailure::NoAnswer)
+    text =
+        tr("No answer from that address: the computer may be off, the address or port may be "
+           "wrong, or a firewall may be in the way.");
+  else if (joined && !host)
+    text =
+        tr("The other player could not be reached for %n minute(s); the network game has "
+           "ended. To play on, join it again with its code.",
+           nullptr, (Timings.RetryForMs + 59999) / 60000);
   else
     text = tr("The other player could not be reached.");
   // The box waits for the session to finish ending: its connection closes
   // now, not once the player has read why.
-  QTimer::singleShot(
-      0, this, [this, text] { Desktop().ShowMessage(&Window, text, TMessageKind::Information); });
+  Tell(text, TMessageKind::Information);
 }
 
 bool TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {
   if (!Live()) return false;
-  Propose(TNetProposal::NewGame(foxColumn, firstTurnIndex == 1 ? HoundSide : FoxSide),
-          tr("You proposed a new game."));
+  const TNetProposal proposal =
+      TNetProposal::NewGame(foxColumn, firstTurnIndex == 1 ? HoundSide : FoxSide);
+  Propose(proposal, ProposalText(proposal, true));
   ShowOptions();  // the groups show the game's options until it changes
   return true;
 }
 
 bool TNetworkPlay::ProposeGoTo(int moveCount) {
-  Propose(TNetProposal::GoTo(moveCount),
-          tr("You proposed to go to %1 moves played.").arg(moveCount));
+  const TNetProposal proposal = TNetProposal::GoTo(moveCount);
+  Propose(proposal, ProposalText(proposal, true));
   return true;
 }
 
@@ -308,8 +392,9 @@ void TNetworkPlay::ProposeLoad(const QByteArray& bytes) {
       SplitMoveLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   ReplayMoveLines(scratch, lines);
   const TNetGame game = NetGameOf(scratch, fox, 0);
-  Propose(TNetProposal::Load(fox, first == 1 ? HoundSide : FoxSide, game.Line),
-          tr("You proposed to load a saved game of %1 moves.").arg(game.Line.size()));
+  const TNetProposal proposal =
+      TNetProposal::Load(fox, first == 1 ? HoundSide : FoxSide, game.Line);
+  Propose(proposal, ProposalText(proposal, true));
 }
 
 void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
@@ -319,21 +404,44 @@ void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
 }
 
 void TNetworkPlay::Incoming() {
-  if (Net && Net->IncomingProposal()) Bar->ShowIncoming(ProposalText(*Net->IncomingProposal()));
+  if (Net && Net->IncomingProposal())
+    Bar->ShowIncoming(ProposalText(*Net->IncomingProposal(), false));
 }
 
-QString TNetworkPlay::ProposalText(const TNetProposal& p) const {
+QString TNetworkPlay::ProposalText(const TNetProposal& p, bool own) const {
+  const TGame& game = Model.Game();
   switch (p.Kind) {
-    case TNetProposalKind::GoTo:
-      return p.Count < Model.Game().MoveCount()
-                 ? tr("The other player proposes to take moves back, to %1 moves played.")
-                       .arg(p.Count)
-                 : tr("The other player proposes to make moves again, to %1 moves played.")
-                       .arg(p.Count);
-    case TNetProposalKind::Reset:
-      return tr("The other player proposes a new game.");
-    case TNetProposalKind::Load:
-      return tr("The other player proposes to load a saved game of %1 moves.").arg(p.Moves.size());
+    case TNetProposalKind::GoTo: {
+      const int now = game.MoveCount();
+      if (p.Count < now) {
+        const std::vector<TMoveRec> back(game.History().begin() + p.Count, game.History().end());
+        return own ? tr("You proposed to take back %1.").arg(MovesNamed(back))
+                   : tr("The other player proposes to take back %1.").arg(MovesNamed(back));
+      }
+      const auto& redos = game.RedoStore();
+      const std::size_t again = std::min(redos.size(), static_cast<std::size_t>(p.Count - now));
+      const std::vector<TMoveRec> ahead(redos.rbegin(), redos.rbegin() + static_cast<long>(again));
+      return own ? tr("You proposed to make %1 again.").arg(MovesNamed(ahead))
+                 : tr("The other player proposes to make %1 again.").arg(MovesNamed(ahead));
+    }
+    case TNetProposalKind::Reset: {
+      const QString fox = FoxStart(p.FoxColumn);
+      if (FirstTurnIndex(p.FirstMover) == 0)
+        return own ? tr("You proposed a new game with the fox on %1; the fox moves first.").arg(fox)
+                   : tr("The other player proposes a new game with the fox on %1; the fox moves "
+                        "first.")
+                         .arg(fox);
+      return own ? tr("You proposed a new game with the fox on %1; the hounds move first.").arg(fox)
+                 : tr("The other player proposes a new game with the fox on %1; the hounds move "
+                      "first.")
+                       .arg(fox);
+    }
+    case TNetProposalKind::Load: {
+      const int moves = static_cast<int>(p.Moves.size());
+      return own ? tr("You proposed to load a saved game of %n move(s).", nullptr, moves)
+                 : tr("The other player proposes to load a saved game of %n move(s).", nullptr,
+                      moves);
+    }
   }
   return {};
 }

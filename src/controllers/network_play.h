@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "desktop.h"
 #include "net_beacons.h"
 #include "net_session.h"
 
@@ -69,7 +70,12 @@ class TNetworkPlay : public QObject {
   bool ProposeGoTo(int moveCount);
   void ProposeLoad(const QByteArray& bytes);
   void Propose(const TNetProposal& proposal, const QString& text);
-  QString ProposalText(const TNetProposal& proposal) const;
+  // own: as the proposer's window says it, else as the other's.
+  QString ProposalText(const TNetProposal& proposal, bool own) const;
+  static QString OutcomeText(TNetOutcome outcome);
+  void AskCodeAgain(int left);
+  // A box, shown once the event at hand is handled.
+  void Tell(const QString& text, TMessageKind kind);
 
   TGameModel& Model;
   TPlayers& Players;
@@ -80,6 +86,7 @@ class TNetworkPlay : public QObject {
   std::unique_ptr<TNetSession> Net;
   QPointer<TWaitDialog> Waiting;
   QString Error;
+  TNetTimings Timings;  // the session's, for what the texts say of them
   QLabel* StateLbl = nullptr;
   TProposalBar* Bar = nullptr;
 };

@@ -78,6 +78,25 @@ int NetNewMoves(const TNetGame& mine, const TNetGame& theirs) {
   return theirs.Played - known;
 }
 
+std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, char sender) {
+  if (base.FoxColumn != theirs.FoxColumn || base.FirstMover != theirs.FirstMover) return {};
+  const int added = theirs.Played - base.Played;
+  if (added <= 0 || static_cast<int>(theirs.Line.size()) != theirs.Played) return {};
+  if (theirs.Change != base.Change + added) return {};
+  if (!std::equal(base.Line.begin(), base.Line.begin() + base.Played, theirs.Line.begin(),
+                  SameMove))
+    return {};
+  std::optional<TGame> game = BuildNetGame(base);
+  if (!game) return {};
+  game->ClearRedos();
+  for (int i = base.Played; i < theirs.Played; ++i) {
+    const TMoveLine& m = theirs.Line[static_cast<std::size_t>(i)];
+    if (CheckNetMove(*game, {i + 1, m}, sender)) return {};
+    game->MakeMove(game->Cell(m.From), m.To.X, m.To.Y);
+  }
+  return added;
+}
+
 std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender) {
   if (move.Number != game.MoveCount() + 1) return TNetReason::OutOfOrder;
   if (game.Turn() != sender) return TNetReason::NotYourTurn;

@@ -39,6 +39,12 @@ std::optional<TGame> BuildNetGame(const TNetGame& game);
 // judged where it was first made.
 int NetNewMoves(const TNetGame& mine, const TNetGame& theirs);
 
+// How many moves a game received on a return adds to one this window had:
+// only legal steps of the sender's side in its turns, one change each, with
+// nothing left to redo. None for any other game, which a peer cannot have
+// come to by itself.
+std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, char sender);
+
 // What is wrong with a move received from the side that sent it, if anything.
 std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender);
 

@@ -9,7 +9,7 @@ namespace tarnvale {
 
 namespace {
 
-constexpr std::array<std::pair<TNetReason, std::string_view>, 18> ReasonWords{{
+constexpr std::array<std::pair<TNetReason, std::string_view>, 19> ReasonWords{{
     {TNetReason::Quit, "quit"},
     {TNetReason::Busy, "busy"},
     {TNetReason::Closed, "closed"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<TNetReason, std::string_view>, 18> ReasonWords{{
     {TNetReason::Version, "version"},
     {TNetReason::Timeout, "timeout"},
     {TNetReason::Superseded, "superseded"},
+    {TNetReason::Gone, "gone"},
     {TNetReason::TooLong, "too-long"},
     {TNetReason::NotUtf8, "not-utf8"},
     {TNetReason::Unknown, "unknown"},
@@ -174,7 +175,7 @@ std::optional<TNetMessage> ParseFields(const TFields& f) {
     const auto side = Side(f[2]);
     if (IsToken(f[1]) && side) return TNetWelcome{std::string(f[1]), *side};
   } else if (key == "wrong" && f.size() == 2) {
-    if (const auto left = Number(f[1], 1, 2)) return TNetWrong{*left};
+    if (const auto left = Number(f[1], 1, NetWrongPerLink - 1)) return TNetWrong{*left};
   } else if (key == "game") {
     return ParseGame(f);
   } else if (key == "line") {

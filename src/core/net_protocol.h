@@ -20,6 +20,8 @@ constexpr int NetMovesPerLine = 64;
 constexpr int NetMaxGameMoves = static_cast<int>(MaxMoveListBytes / 7);
 constexpr int NetCodeDigits = 6;
 constexpr int NetTokenHexDigits = 32;
+// Codes tried on one connection before the host closes it.
+constexpr int NetWrongPerLink = 3;
 
 // Why a connection ends; the breaches end it from the side that found them.
 enum class TNetReason {
@@ -30,6 +32,7 @@ enum class TNetReason {
   Version,
   Timeout,
   Superseded,
+  Gone,  // a token of a game the host no longer plays
   TooLong,
   NotUtf8,
   Unknown,

@@ -1,6 +1,7 @@
 #include "net_link.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
@@ -29,12 +30,18 @@ TNetLink::TNetLink(QTcpSocket* socket, const TNetTimings& timings, QObject* pare
     emit Connected();
   });
   connect(Sock, &QTcpSocket::disconnected, this, [this] {
-    // What came with the end of the stream (a bye) is read before it.
-    while (!Over && !Handling && Sock->bytesAvailable() > 0) ReadSome();
-    Finish(TNetReason::Timeout, false);
+    // What came with the end of the stream (a bye) is read before it; a
+    // handler still busy with a box reads it, and the end, once it is done.
+    if (Handling) return EndAfterReading();
+    const QPointer<TNetLink> alive(this);
+    while (alive && !Over && Sock->bytesAvailable() > 0) ReadSome();
+    if (alive) Finish(TNetReason::Timeout, false);
   });
-  connect(Sock, &QTcpSocket::errorOccurred, this, [this] {
-    if (Sock->state() != QAbstractSocket::ConnectedState) Finish(TNetReason::Timeout, false);
+  connect(Sock, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+    if (Sock->state() == QAbstractSocket::ConnectedState) return;
+    if (!Over) Broke = error;
+    if (Handling) return EndAfterReading();
+    Finish(TNetReason::Timeout, false);
   });
   Clock.setInterval(std::max(10, std::min(Timings.BeatMs, Timings.AwayMs) / 4));
   connect(&Clock, &QTimer::timeout, this, &TNetLink::Tick);
@@ -92,6 +99,13 @@ void TNetLink::Abort() {
   Finish(TNetReason::Timeout, false);
 }
 
+void TNetLink::EndAfterReading() {
+  PeerGone = true;
+  if (ReadQueued) return;
+  ReadQueued = true;
+  QTimer::singleShot(20, this, &TNetLink::ReadSome);
+}
+
 void TNetLink::Finish(TNetReason reason, bool byPeer) {
   if (Over) return;
   Over = true;
@@ -110,7 +124,10 @@ void TNetLink::ReadSome() {
   }
   char buffer[ReadSlice];
   const qint64 got = Sock->read(buffer, ReadSlice);
-  if (got <= 0) return;
+  if (got <= 0) {
+    if (PeerGone) Finish(TNetReason::Timeout, false);
+    return;
+  }
   const bool ok = Reader.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   while (auto line = Reader.Next()) {
     SinceHeard.restart();
@@ -138,8 +155,12 @@ void TNetLink::ReadSome() {
       return;
     }
     if (OnMessage) {
+      // A box opened by the handler runs an event loop that may end and
+      // delete this link; nothing of it is touched after that.
+      const QPointer<TNetLink> alive(this);
       Handling = true;
       OnMessage(*parsed.Message);
+      if (!alive) return;
       Handling = false;
     }
     if (Over) return;
@@ -149,7 +170,7 @@ void TNetLink::ReadSome() {
     return;
   }
   // More waits: take it on the next pass, after the window's own events.
-  if (Sock->bytesAvailable() > 0 && !ReadQueued) {
+  if ((Sock->bytesAvailable() > 0 || PeerGone) && !ReadQueued) {
     ReadQueued = true;
     QTimer::singleShot(0, this, &TNetLink::ReadSome);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -33,6 +34,8 @@ class TNetLink : public QObject {
   bool Open() const { return !Over; }
   bool Away() const { return PeerAway; }
   QTcpSocket* Socket() const { return Sock; }
+  // What broke the connection, when the socket did.
+  QAbstractSocket::SocketError SocketError() const { return Broke; }
 
  signals:
   void Connected();
@@ -47,6 +50,8 @@ class TNetLink : public QObject {
   void ReadSome();
   void Tick();
   void Finish(TNetReason reason, bool byPeer);
+  // The peer closed while a handler was busy: read what it sent, then end.
+  void EndAfterReading();
 
   QTcpSocket* Sock;
   TNetTimings Timings;
@@ -56,6 +61,8 @@ class TNetLink : public QObject {
   QElapsedTimer SinceSent;
   QElapsedTimer FloodWindow;
   int MessagesInWindow = 0;
+  QAbstractSocket::SocketError Broke = QAbstractSocket::UnknownSocketError;
+  bool PeerGone = false;
   bool PeerAway = false;
   bool Over = false;
   bool ReadQueued = false;

@@ -8,6 +8,10 @@ namespace tarnvale {
 
 namespace {
 
+// Enough to find where a peer that comes back behind this side stands: the
+// line is down for one side's moves at most.
+constexpr std::size_t PastKept = 16;
+
 int FirstTurnIndex(char firstMover) {
   return firstMover == FoxSide ? 0 : 1;
 }
@@ -20,6 +24,24 @@ QByteArray MoveListBytes(const std::vector<TMoveLine>& moves) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The game as a proposal accepted on it leaves it.
+TNetGame GameAfter(const TNetGame& game, const TNetProposal& p) {
+  TNetGame after = game;
+  ++after.Change;
+  switch (p.Kind) {
+    case TNetProposalKind::GoTo:
+      after.Played = std::clamp(p.Count, 0, static_cast<int>(game.Line.size()));
+      break;
+    case TNetProposalKind::Reset:
+      after = {after.Change, p.FoxColumn, p.FirstMover, 0, {}};
+      break;
+    case TNetProposalKind::Load:
+      after = {after.Change, p.FoxColumn, p.FirstMover, static_cast<int>(p.Moves.size()), p.Moves};
+      break;
+  }
+  return after;
+}
+
 }  // namespace
 
 TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent)
@@ -30,6 +52,11 @@ TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent
   Clock.start();
   RetryTimer.setInterval(Timings.RetryMs);
   connect(&RetryTimer, &QTimer::timeout, this, &TNetSession::Retry);
+  // An attempt that finds no way through is given up in time for the next.
+  HandshakeTimer.setSingleShot(true);
+  connect(&HandshakeTimer, &QTimer::timeout, this, [this] {
+    if (!Welcomed && Link) Link->Abort();
+  });
   // Sent as soon as it is made, not after a box that tells its win.
   connect(&Model, &TGameModel::MovesAppended, this, &TNetSession::LocalMoveMade);
 }
@@ -74,6 +101,27 @@ void TNetSession::Quit() {
   EndGame(TNetReason::Quit, false);
 }
 
+TNetGame TNetSession::Current() const {
+  return NetGameOf(Model.Game(), NetFoxColumn(Model.Game()), Changes);
+}
+
+void TNetSession::Remember() {
+  Past.push_back(Current());
+  while (Past.size() > PastKept) Past.pop_front();
+}
+
+void TNetSession::SettleOwn(TNetOutcome outcome) {
+  if (!Own) return;
+  Own.reset();
+  emit OwnProposalAnswered(outcome);
+}
+
+void TNetSession::DropIncoming() {
+  if (!Incoming) return;
+  Incoming.reset();
+  emit IncomingProposalGone();
+}
+
 void TNetSession::AdoptLink(TNetLink* link) {
   disconnect(link, nullptr, this, nullptr);
   Link = link;
@@ -93,11 +141,17 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
   if (link != Link) return;
   Link = nullptr;
   const bool wasWelcomed = Welcomed;
+  const bool wasGreeted = Greeted;
   Welcomed = false;
+  Greeted = false;
+  CodeOut = false;
   Rejoining = false;
+  HandshakeTimer.stop();
   if (Now == TState::Ended) return;
-  const bool lost = !byPeer && reason == TNetReason::Timeout;
-  if (lost && EverJoined) {
+  // A silent line is a lost line, whichever side gave it up first: one
+  // that slept past the other's patience comes back like any other.
+  const bool lost = reason == TNetReason::Timeout;
+  if (lost && Joined) {
     // The game waits: the guest comes back with its token.
     if (!Hosting && Now != TState::Reconnecting) {
       SetState(TState::Reconnecting);
@@ -107,13 +161,32 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
     if (wasWelcomed || Hosting) TellAway(true);
     return;
   }
-  if (lost && !Hosting && Now == TState::Reconnecting) return;  // the next try follows
+  if (!Hosting && !Joined && Failure == TNetConnectFailure::None) {
+    if (wasGreeted || byPeer) {
+      // A Tarnvale that said why: its reason tells the player.
+    } else if (lost) {
+      switch (link->SocketError()) {
+        case QAbstractSocket::ConnectionRefusedError:
+          Failure = TNetConnectFailure::Refused;
+          break;
+        case QAbstractSocket::HostNotFoundError:
+          Failure = TNetConnectFailure::UnknownHost;
+          break;
+        default:
+          // Through to a program that never greeted: not a Tarnvale.
+          Failure = Reached ? TNetConnectFailure::NotTarnvale : TNetConnectFailure::NoAnswer;
+      }
+    } else {
+      Failure = TNetConnectFailure::NotTarnvale;
+    }
+  }
   EndGame(reason, byPeer);
 }
 
 void TNetSession::EndGame(TNetReason reason, bool byPeer) {
   if (Now == TState::Ended) return;
   RetryTimer.stop();
+  HandshakeTimer.stop();
   if (Server) Server->close();
   for (TPending* p : std::vector<TPending*>(Pendings)) p->Link->Close(TNetReason::Quit);
   if (Link) {
@@ -127,7 +200,7 @@ void TNetSession::EndGame(TNetReason reason, bool byPeer) {
   Own.reset();
   Incoming.reset();
   SetState(TState::Ended);
-  if (hadOwn) emit OwnProposalAnswered(false);
+  if (hadOwn) emit OwnProposalAnswered(TNetOutcome::Lapsed);
   if (hadIncoming) emit IncomingProposalGone();
   emit Ended(reason, byPeer);
 }
@@ -137,34 +210,11 @@ void TNetSession::Breach(TNetReason reason) {
 }
 
 void TNetSession::SendGame() {
-  OwnSent = NetGameOf(Model.Game(), NetFoxColumn(Model.Game()), Changes);
-  for (const TNetMessage& m : NetGameMessages(*OwnSent)) Link->Send(m);
+  for (const TNetMessage& m : NetGameMessages(Current())) Link->Send(m);
 }
 
 void TNetSession::LinkMessage(const TNetMessage& message) {
-  if (!Welcomed) {
-    // Only a guest reads before its welcome: the greeting, a refused code.
-    if (const auto* hello = std::get_if<TNetHello>(&message)) {
-      if (hello->Version != NetVersion) Breach(TNetReason::Version);
-      return;
-    }
-    if (const auto* wrong = std::get_if<TNetWrong>(&message)) {
-      emit CodeRefused(wrong->Left);
-      return;
-    }
-    const auto* welcome = std::get_if<TNetWelcome>(&message);
-    if (!welcome || Hosting) return Breach(TNetReason::Unexpected);
-    Welcomed = true;
-    Rejoining = EverJoined;
-    if (!EverJoined) {
-      Token = QString::fromStdString(welcome->Token);
-      Mine = welcome->Side;
-    }
-    EverJoined = true;
-    RetryTimer.stop();
-    if (Rejoining) SendGame();
-    return;
-  }
+  if (!Welcomed) return GuestDoorMessage(message);
   if (const auto* header = std::get_if<TNetGameHeader>(&message)) {
     const bool expected = Rejoining || (!Hosting && Now == TState::Connecting);
     if (!expected || Lines.Collecting()) return Breach(TNetReason::Unexpected);
@@ -194,6 +244,10 @@ void TNetSession::LinkMessage(const TNetMessage& message) {
     const TNetGameHeader& h = IncomingHeader;
     return GameArrived({h.Change, h.FoxColumn, h.FirstMover, h.Played, std::move(moves)});
   }
+  LoadArrived(std::move(moves));
+}
+
+void TNetSession::LoadArrived(std::vector<TMoveLine> moves) {
   if (DiscardLoad) {
     DiscardLoad = false;
     return;
@@ -209,47 +263,66 @@ void TNetSession::LinkMessage(const TNetMessage& message) {
 
 void TNetSession::GameArrived(const TNetGame& game) {
   if (!BuildNetGame(game)) return Breach(TNetReason::Illegal);
-  const bool joining = !Rejoining;
+  const bool returning = Rejoining;
   Rejoining = false;
+  const QPointer<TNetSession> alive(this);
+  if (returning) {
+    if (!TakeReturningGame(game) || !alive) return;
+  }
   // A proposal open when the line dropped is void on both sides.
-  if (Own) {
-    Own.reset();
-    emit OwnProposalAnswered(false);
-  }
-  if (Incoming) {
-    Incoming.reset();
-    emit IncomingProposalGone();
-  }
-  if (joining) {
-    if (!ApplyGame(game, false)) return;
-  } else if (game.Change > OwnSent->Change || (game.Change == OwnSent->Change && !Hosting)) {
-    if (game.Change == OwnSent->Change && !game.SameGame(*OwnSent))
-      return Breach(TNetReason::GamesDiffer);
-    if (game.Change > OwnSent->Change && !ApplyGame(game, true)) return;
-  } else if (game.Change == OwnSent->Change && !game.SameGame(*OwnSent)) {
-    return Breach(TNetReason::GamesDiffer);
-  }
+  SettleOwn(TNetOutcome::Lapsed);
+  DropIncoming();
+  if (!returning && !ApplyGame(game, false)) return;
+  if (!alive) return;
+  Remember();
   SetState(TState::Playing);
   TellAway(false);
   emit PeerJoined();
 }
 
+bool TNetSession::TakeReturningGame(const TNetGame& game) {
+  const TNetGame mine = Current();
+  if (game.Change == Changes) {
+    if (game.SameGame(mine)) return true;
+  } else if (game.Change < Changes) {
+    // Behind: the peer takes this game; it must have been here on the way.
+    for (const TNetGame& past : Past)
+      if (past.Change == game.Change && past.SameGame(game)) return true;
+  } else {
+    // Ahead: only by what the peer may do alone, on top of this game or of
+    // this side's proposal that the peer accepted as the line dropped.
+    const char peer = PeerSide();
+    bool fits = NetMovesAddedBy(mine, game, peer).has_value();
+    if (!fits && Own) {
+      const TNetGame accepted = GameAfter(mine, *Own);
+      fits = (game.Change == accepted.Change && game.SameGame(accepted)) ||
+             NetMovesAddedBy(accepted, game, peer).has_value();
+    }
+    if (fits) return ApplyGame(game, true);
+  }
+  Breach(TNetReason::GamesDiffer);
+  return false;
+}
+
 bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
-  const int fresh =
-      returning ? NetNewMoves(NetGameOf(Model.Game(), NetFoxColumn(Model.Game()), Changes), game)
-                : 0;
+  const int fresh = returning ? NetNewMoves(Current(), game) : 0;
   // New moves leave nothing to redo: they end the line.
   const auto known = game.Line.end() - fresh;
+  const QPointer<TNetSession> alive(this);
   Applying = true;
   // What this window has seen, or never saw being played, was told and
   // counted where it was made: it is set, not played again.
   Model.SetGame(game.FoxColumn, FirstTurnIndex(game.FirstMover), {game.Line.begin(), known},
                 game.Played - fresh);
-  for (auto m = known; m != game.Line.end(); ++m) Model.Play(m->From, m->To);
+  for (auto m = known; m != game.Line.end(); ++m) {
+    Model.Play(m->From, m->To);
+    // A win among them is told in a box, whose event loop may end the game.
+    if (!alive) return false;
+  }
   Applying = false;
   Changes = game.Change;
   Played = Model.Game().MoveCount();
-  if (!NetGameOf(Model.Game(), game.FoxColumn, game.Change).SameGame(game)) {
+  if (!Current().SameGame(game)) {
     Breach(TNetReason::GamesDiffer);
     return false;
   }
@@ -259,16 +332,18 @@ bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
 void TNetSession::PeerMove(const TNetMove& move) {
   // Its proposal open, a side waits for the answer.
   if (Incoming || Rejoining) return Breach(TNetReason::Unexpected);
-  const char peer = Mine == FoxSide ? HoundSide : FoxSide;
-  if (const auto breach = CheckNetMove(Model.Game(), move, peer)) return Breach(*breach);
+  if (const auto breach = CheckNetMove(Model.Game(), move, PeerSide())) return Breach(*breach);
   const bool crossed = Own.has_value();
   Own.reset();
   ++Changes;
   Played = move.Number;
+  const QPointer<TNetSession> alive(this);
   Applying = true;
   Model.Play(move.Move.From, move.Move.To);
+  if (!alive) return;
   Applying = false;
-  if (crossed) emit OwnProposalAnswered(false);
+  Remember();
+  if (crossed) emit OwnProposalAnswered(TNetOutcome::Lapsed);
   emit PeerMoved();
 }
 
@@ -282,12 +357,10 @@ void TNetSession::LocalMoveMade() {
   }
   Played = count;
   ++Changes;
+  Remember();
   const TMoveRec& m = game.History().back();
   if (Link && Welcomed) Link->Send(TNetMove{count, {m.FromSq, m.ToSq}});
-  if (Incoming) {
-    Incoming.reset();
-    emit IncomingProposalGone();
-  }
+  DropIncoming();
 }
 
 std::optional<TNetReason> TNetSession::CheckProposal(const TNetPropose& p) const {
@@ -303,18 +376,16 @@ void TNetSession::PeerProposal(const TNetPropose& p) {
   bool drop = p.Basis != Changes;
   if (Own && !drop) {
     // Crossing proposals: the host's stands on both sides.
-    if (Hosting) {
+    if (Hosting)
       drop = true;
-    } else {
-      Own.reset();
-      emit OwnProposalAnswered(false);
-    }
+    else
+      SettleOwn(TNetOutcome::Crossed);
   }
   if (p.Kind == TNetProposalKind::Load) {
     IncomingLoad = p;
     DiscardLoad = drop;
     Lines.Begin(p.Count);
-    if (Lines.Complete()) LinkMessage(TNetLine{1, {}});
+    if (Lines.Complete()) LoadArrived(Lines.Finish());
     return;
   }
   if (drop) return;
@@ -325,10 +396,10 @@ void TNetSession::PeerProposal(const TNetPropose& p) {
 
 void TNetSession::PeerAnswer(const TNetAnswer& a) {
   if (a.Kind == TNetAnswerKind::Withdraw) {
-    if (!Incoming || a.Id != IncomingId) return;
-    Incoming.reset();
-    Link->Send(TNetAnswer{TNetAnswerKind::Decline, a.Id});
-    emit IncomingProposalGone();
+    if (Incoming && a.Id == IncomingId) DropIncoming();
+    // Answered whatever it names, so that no proposer waits for ever: one
+    // accepted meanwhile stays accepted, as the accept went first.
+    if (Link) Link->Send(TNetAnswer{TNetAnswerKind::Decline, a.Id});
     return;
   }
   if (!Own || a.Id != OwnId) return;
@@ -337,15 +408,23 @@ void TNetSession::PeerAnswer(const TNetAnswer& a) {
   const bool accepted = a.Kind == TNetAnswerKind::Accept;
   if (accepted) {
     ++Changes;
-    ApplyProposal(proposal);
+    if (!ApplyProposal(proposal)) return;
   }
-  emit OwnProposalAnswered(accepted);
+  emit OwnProposalAnswered(accepted       ? TNetOutcome::Accepted
+                           : OwnWithdrawn ? TNetOutcome::Withdrawn
+                                          : TNetOutcome::Declined);
 }
 
 void TNetSession::Propose(const TNetProposal& proposal) {
   if (!MayPropose()) return;
+  if (Incoming) {
+    // The other's proposal on screen is answered first: one open at a time.
+    Link->Send(TNetAnswer{TNetAnswerKind::Decline, IncomingId});
+    DropIncoming();
+  }
   Own = proposal;
   OwnId = NextId++;
+  OwnWithdrawn = false;
   Link->Send(TNetPropose{OwnId, Changes, proposal.Kind,
                          proposal.Kind == TNetProposalKind::Load
                              ? static_cast<int>(proposal.Moves.size())
@@ -356,7 +435,10 @@ void TNetSession::Propose(const TNetProposal& proposal) {
 }
 
 void TNetSession::Withdraw() {
-  if (Own && Link) Link->Send(TNetAnswer{TNetAnswerKind::Withdraw, OwnId});
+  if (!Own || OwnWithdrawn) return;
+  OwnWithdrawn = true;
+  // With the line down it lapses on the return, as every open proposal.
+  if (Link) Link->Send(TNetAnswer{TNetAnswerKind::Withdraw, OwnId});
 }
 
 void TNetSession::Answer(bool accept) {
@@ -372,7 +454,8 @@ void TNetSession::Answer(bool accept) {
   }
 }
 
-void TNetSession::ApplyProposal(const TNetProposal& p) {
+bool TNetSession::ApplyProposal(const TNetProposal& p) {
+  const QPointer<TNetSession> alive(this);
   Applying = true;
   switch (p.Kind) {
     case TNetProposalKind::GoTo:
@@ -383,11 +466,16 @@ void TNetSession::ApplyProposal(const TNetProposal& p) {
       break;
     case TNetProposalKind::Load:
       Model.Reset(p.FoxColumn, FirstTurnIndex(p.FirstMover));
+      // A win in the loaded game is told in a box, whose event loop may
+      // end the game.
       if (!p.Moves.empty()) Model.ReplayFile(MoveListBytes(p.Moves));
       break;
   }
+  if (!alive) return false;
   Applying = false;
   Played = Model.Game().MoveCount();
+  Remember();
+  return true;
 }
 
 }  // namespace tarnvale

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,18 @@ struct TNetProposal {
   }
 };
 
+// How the local player's proposal was settled.
+enum class TNetOutcome {
+  Accepted,
+  Declined,
+  Withdrawn,  // this side took it back
+  Crossed,    // the other's crossed it and stands: this one counts as declined
+  Lapsed      // the game moved on: a move, a lost line, the end
+};
+
+// Why a guest's connection failed before it was let in.
+enum class TNetConnectFailure { None, Refused, NoAnswer, UnknownHost, NotTarnvale };
+
 // One network game, as the host or as the guest: it keeps the window's
 // game and the peer's the same, plays the peer's moves on the model, sends
 // the local player's, and carries proposals both players must accept.
@@ -52,6 +65,8 @@ class TNetSession : public QObject {
   bool Host(char side, quint16 port);
   // Connects to a host with its code.
   void Join(const QString& address, quint16 port, const QString& code);
+  // After CodeRefused: the code typed again, on the same connection.
+  void RetryCode(const QString& code);
   // Leaves the game, telling the peer.
   void Quit();
 
@@ -61,9 +76,13 @@ class TNetSession : public QObject {
   quint16 Port() const;
   QString Code() const { return JoinCode; }
   QString ErrorText() const { return Error; }
+  TNetConnectFailure ConnectFailure() const { return Failure; }
+  // The guest has been let in at least once: the game is under way.
+  bool EverJoined() const { return Joined; }
   bool PeerAway() const;
   // The local player may move now: the game is on and its proposal answered.
   bool MayMove() const;
+  // A proposal made while the other's is open declines that one first.
   bool MayPropose() const { return Now == TState::Playing && !Own && !Away(); }
   bool HasOwnProposal() const { return Own.has_value(); }
   const std::optional<TNetProposal>& IncomingProposal() const { return Incoming; }
@@ -73,8 +92,10 @@ class TNetSession : public QObject {
   void Withdraw();
   void Answer(bool accept);
 
-  // Test seams: a guest's connection dropped as a lost line would drop it.
+  // Test seams: a guest's connection dropped as a lost line would drop it;
+  // a host that stops listening for a while, as one out of reach.
   void DropLink();
+  void Pause(bool paused);
 
  signals:
   void StateChanged();
@@ -85,12 +106,15 @@ class TNetSession : public QObject {
   void Ended(TNetReason reason, bool byPeer);
   // Too many wrong codes: no one may join for a while.
   void JoinsClosed();
-  // A wrong code was sent (as guest): tries left on this connection.
+  // A wrong code was sent (as guest): tries left on this connection, which
+  // stays open for RetryCode.
   void CodeRefused(int left);
+  // Someone tried to join a game whose seat is taken (as host).
+  void JoinRefused();
   void ProposalReceived();
   // The incoming proposal is gone: answered here, withdrawn, or overtaken.
   void IncomingProposalGone();
-  void OwnProposalAnswered(bool accepted);
+  void OwnProposalAnswered(TNetOutcome outcome);
   // The peer's move has been played on the model.
   void PeerMoved();
 
@@ -98,6 +122,7 @@ class TNetSession : public QObject {
   // A connection at the host's door, not yet let in.
   struct TPending {
     TNetLink* Link = nullptr;
+    QTimer* Deadline = nullptr;  // the link's child
     bool Greeted = false;
     int Wrong = 0;
   };
@@ -108,6 +133,8 @@ class TNetSession : public QObject {
   void Accepted();
   void AdoptLink(TNetLink* link);
   void LinkMessage(const TNetMessage& message);
+  void GuestDoorMessage(const TNetMessage& message);
+  void LoadArrived(std::vector<TMoveLine> moves);
   void LinkEnded(TNetLink* link, TNetReason reason, bool byPeer);
   void PendingMessage(TPending* pending, const TNetMessage& message);
   void DropPending(TPending* pending);
@@ -121,7 +148,15 @@ class TNetSession : public QObject {
   void PeerProposal(const TNetPropose& propose);
   void PeerAnswer(const TNetAnswer& answer);
   void LocalMoveMade();
-  void ApplyProposal(const TNetProposal& proposal);
+  // False when the session went while a box of the change was open.
+  bool ApplyProposal(const TNetProposal& proposal);
+  void SettleOwn(TNetOutcome outcome);
+  void DropIncoming();
+  void Remember();
+  TNetGame Current() const;
+  bool TakeReturningGame(const TNetGame& game);
+  void Admit(TPending* pending, bool rejoin);
+  char PeerSide() const { return Mine == FoxSide ? HoundSide : FoxSide; }
   void Retry();
   void ConnectGuest();
   std::optional<TNetReason> CheckProposal(const TNetPropose& propose) const;
@@ -143,11 +178,19 @@ class TNetSession : public QObject {
   QElapsedTimer Clock;
 
   QPointer<TNetLink> Link;
+  bool Reached = false;      // this link got through to the host (guest)
+  bool Greeted = false;      // this link's greeting was heard (guest)
+  bool CodeOut = false;      // a join was sent and not yet answered (guest)
   bool Welcomed = false;     // this link is past its welcome
-  bool EverJoined = false;   // a guest has joined: the token is out
+  bool Joined = false;       // a guest has joined: the token is out
   bool DiscardLoad = false;  // the lines coming are of a dropped proposal
   bool Rejoining = false;
-  std::optional<TNetGame> OwnSent;  // the game this side sent on a rejoin
+  // The game after each of the last changes, oldest first: a peer that
+  // comes back behind this side must be at one of them.
+  std::deque<TNetGame> Past;
+  std::optional<TNetProposal> LastOwn;  // open when the line last dropped
+  TNetConnectFailure Failure = TNetConnectFailure::None;
+  QTimer HandshakeTimer;  // a guest's attempt given up (guest)
   TNetLineCollector Lines;
   TNetGameHeader IncomingHeader;
   bool CollectingGame = false;
@@ -161,6 +204,7 @@ class TNetSession : public QObject {
   int NextId = 1;
   int OwnId = 0;
   std::optional<TNetProposal> Own;
+  bool OwnWithdrawn = false;
   int IncomingId = 0;
   std::optional<TNetProposal> Incoming;
 

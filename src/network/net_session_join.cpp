@@ -1,6 +1,6 @@
 // The way into a network game: the host's door (its listener, the greeting
-// and the code or token of each new connection) and the guest's connecting
-// and coming back.
+// and the code or token of each new connection) and the guest's connecting,
+// retyping a code and coming back.
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -30,16 +30,16 @@ bool TNetSession::Host(char side, quint16 port) {
         socket->deleteLater();
         continue;
       }
-      auto* pending = new TPending{new TNetLink(socket, Timings, this)};
+      auto* link = new TNetLink(socket, Timings, this);
+      auto* pending = new TPending{link, new QTimer(link)};
       Pendings.push_back(pending);
-      pending->Link->OnMessage = [this, pending](const TNetMessage& m) {
-        PendingMessage(pending, m);
-      };
-      connect(pending->Link, &TNetLink::Ended, this, [this, pending] { DropPending(pending); });
-      QTimer::singleShot(Timings.HandshakeMs, pending->Link, [this, link = pending->Link] {
-        if (link != Link) link->Close(TNetReason::Timeout);
-      });
-      pending->Link->Send(TNetHello{});
+      link->OnMessage = [this, pending](const TNetMessage& m) { PendingMessage(pending, m); };
+      connect(link, &TNetLink::Ended, this, [this, pending] { DropPending(pending); });
+      pending->Deadline->setSingleShot(true);
+      connect(pending->Deadline, &QTimer::timeout, link,
+              [link] { link->Close(TNetReason::Timeout); });
+      pending->Deadline->start(Timings.HandshakeMs);
+      link->Send(TNetHello{});
     }
   });
   SetState(TState::Waiting);
@@ -47,7 +47,7 @@ bool TNetSession::Host(char side, quint16 port) {
 }
 
 quint16 TNetSession::Port() const {
-  return Server ? Server->serverPort() : HostPort;
+  return Server && Server->isListening() ? Server->serverPort() : HostPort;
 }
 
 void TNetSession::DropPending(TPending* pending) {
@@ -58,6 +58,7 @@ void TNetSession::DropPending(TPending* pending) {
 }
 
 void TNetSession::PendingMessage(TPending* p, const TNetMessage& message) {
+  // Closing a link drops it from the door at once: p is gone after it.
   TNetLink* link = p->Link;
   if (!p->Greeted) {
     const auto* hello = std::get_if<TNetHello>(&message);
@@ -66,24 +67,40 @@ void TNetSession::PendingMessage(TPending* p, const TNetMessage& message) {
     p->Greeted = true;
     return;
   }
+  // A guest retyping its code is still there.
+  if (std::holds_alternative<TNetBeat>(message)) return;
   const auto* join = std::get_if<TNetJoin>(&message);
   const auto* rejoin = std::get_if<TNetRejoin>(&message);
   if (!join && !rejoin) return link->Close(TNetReason::Unexpected);
-  if (join && EverJoined) return link->Close(TNetReason::Busy);
-  const qint64 now = Clock.elapsed();
-  const bool right = join ? SameSecret(QString::fromStdString(join->Code), JoinCode)
-                          : EverJoined && SameSecret(QString::fromStdString(rejoin->Token), Token);
-  // The rightful guest comes back even while guessers are kept out.
-  if (!right || (join && Guard.Closed(now))) {
-    if (Guard.Closed(now)) return link->Close(TNetReason::Closed);
-    if (Guard.Wrong(now)) {
-      emit JoinsClosed();
-      return link->Close(TNetReason::Closed);
-    }
-    if (++p->Wrong >= NetWrongPerLink) return link->Close(TNetReason::WrongCode);
-    link->Send(TNetWrong{NetWrongPerLink - p->Wrong});
+  if (rejoin) {
+    // A token of another game is no guess at this one's code: a guest of a
+    // game this host no longer plays is told so, and counts for nothing.
+    if (!Joined || !SameSecret(QString::fromStdString(rejoin->Token), Token))
+      return link->Close(TNetReason::Gone);
+    return Admit(p, true);
+  }
+  // The seat is taken while its guest is heard; an empty one is open to
+  // the code, so a guest that restarted or gave up can come back.
+  if (Joined && Link && Welcomed && !Link->Away()) {
+    link->Close(TNetReason::Busy);
+    emit JoinRefused();
     return;
   }
+  const qint64 now = Clock.elapsed();
+  if (Guard.Closed(now)) return link->Close(TNetReason::Closed);
+  if (SameSecret(QString::fromStdString(join->Code), JoinCode)) return Admit(p, false);
+  if (Guard.Wrong(now)) {
+    link->Close(TNetReason::Closed);
+    emit JoinsClosed();
+    return;
+  }
+  if (++p->Wrong >= NetWrongPerLink) return link->Close(TNetReason::WrongCode);
+  link->Send(TNetWrong{NetWrongPerLink - p->Wrong});
+  p->Deadline->start(Timings.RetypeMs);
+}
+
+void TNetSession::Admit(TPending* p, bool rejoin) {
+  TNetLink* link = p->Link;
   if (TNetLink* old = Link) {
     // The guest came back before its old connection was given up.
     disconnect(old, nullptr, this, nullptr);
@@ -92,17 +109,25 @@ void TNetSession::PendingMessage(TPending* p, const TNetMessage& message) {
     old->deleteLater();
   }
   std::erase(Pendings, p);
+  delete p->Deadline;
   delete p;
-  link->Send(TNetWelcome{Token.toStdString(), Mine == FoxSide ? HoundSide : FoxSide});
+  // A new guest in a game under way: whoever held the old token is out.
+  if (!rejoin && Joined) Token = MakeSessionToken();
+  link->Send(TNetWelcome{Token.toStdString(), PeerSide()});
   AdoptLink(link);
   Welcomed = true;
-  Rejoining = rejoin != nullptr;
-  EverJoined = true;
-  SendGame();
-  if (!Rejoining) {
-    SetState(TState::Playing);
-    emit PeerJoined();
+  Rejoining = rejoin;
+  if (!rejoin) {
+    SettleOwn(TNetOutcome::Lapsed);
+    DropIncoming();
   }
+  Joined = true;
+  SendGame();
+  if (rejoin) return;
+  Remember();
+  SetState(TState::Playing);
+  TellAway(false);
+  emit PeerJoined();
 }
 
 void TNetSession::Join(const QString& address, quint16 port, const QString& code) {
@@ -110,6 +135,7 @@ void TNetSession::Join(const QString& address, quint16 port, const QString& code
   Address = address;
   HostPort = port;
   JoinCode = code;
+  Failure = TNetConnectFailure::None;
   SetState(TState::Connecting);
   ConnectGuest();
 }
@@ -120,18 +146,61 @@ void TNetSession::ConnectGuest() {
   auto* link = new TNetLink(socket, Timings, this);
   AdoptLink(link);
   Welcomed = false;
+  Greeted = false;
+  Reached = false;
   connect(link, &TNetLink::Connected, this, [this, link] {
+    Reached = true;
     link->Send(TNetHello{});
-    if (Token.isEmpty())
+    CodeOut = Token.isEmpty();
+    if (CodeOut)
       link->Send(TNetJoin{JoinCode.toStdString()});
     else
       link->Send(TNetRejoin{Token.toStdString()});
   });
-  // An attempt that finds no way through is given up in time for the next.
-  QTimer::singleShot(Token.isEmpty() ? Timings.HandshakeMs : Timings.RetryMs, link, [this, link] {
-    if (!Welcomed && Link == link) link->Abort();
-  });
+  HandshakeTimer.start(Token.isEmpty() ? Timings.HandshakeMs : Timings.RetryMs);
   socket->connectToHost(Address, HostPort);
+}
+
+void TNetSession::GuestDoorMessage(const TNetMessage& message) {
+  // Only a guest reads before its welcome, and nothing before the greeting.
+  if (Hosting) return Breach(TNetReason::Unexpected);
+  if (const auto* hello = std::get_if<TNetHello>(&message)) {
+    if (Greeted) return Breach(TNetReason::Unexpected);
+    if (hello->Version != NetVersion) return Breach(TNetReason::Version);
+    Greeted = true;
+    return;
+  }
+  if (!Greeted) return Breach(TNetReason::Unexpected);
+  if (std::holds_alternative<TNetBeat>(message)) return;
+  if (const auto* wrong = std::get_if<TNetWrong>(&message)) {
+    // One answer to each code sent: a host cannot stack up refusals.
+    if (!CodeOut) return Breach(TNetReason::Unexpected);
+    CodeOut = false;
+    HandshakeTimer.stop();  // the player takes the time to retype it
+    emit CodeRefused(wrong->Left);
+    return;
+  }
+  const auto* welcome = std::get_if<TNetWelcome>(&message);
+  if (!welcome) return Breach(TNetReason::Unexpected);
+  Welcomed = true;
+  CodeOut = false;
+  HandshakeTimer.stop();
+  Rejoining = Joined;
+  if (!Joined) {
+    Token = QString::fromStdString(welcome->Token);
+    Mine = welcome->Side;
+  }
+  Joined = true;
+  RetryTimer.stop();
+  if (Rejoining) SendGame();
+}
+
+void TNetSession::RetryCode(const QString& code) {
+  if (Hosting || Joined || Welcomed || CodeOut || !Link || !Link->Open()) return;
+  JoinCode = code;
+  CodeOut = true;
+  HandshakeTimer.start(Timings.HandshakeMs);
+  Link->Send(TNetJoin{code.toStdString()});
 }
 
 void TNetSession::Retry() {
@@ -145,6 +214,15 @@ void TNetSession::Retry() {
 
 void TNetSession::DropLink() {
   if (Link) Link->Abort();
+}
+
+void TNetSession::Pause(bool paused) {
+  if (!Server) return;
+  HostPort = Port();
+  if (paused)
+    Server->close();
+  else
+    Server->listen(QHostAddress::Any, HostPort);
 }
 
 }  // namespace tarnvale

@@ -8,15 +8,14 @@ struct TNetTimings {
   int AwayMs = 3000;          // a peer silent this long is shown as away
   int DropMs = 8000;          // and this long, its connection is given up
   int HandshakeMs = 10000;    // a new connection's greeting and join
+  int RetypeMs = 120000;      // a guest retyping a wrong code
   int RetryMs = 1000;         // between a guest's attempts to come back
   int RetryForMs = 300000;    // how long a guest keeps trying
   int WrongWindowMs = 60000;  // wrong codes counted over this time
   int ClosedMs = 60000;       // joins stay closed this long after too many
 };
 
-// Wrong codes on one connection before it is closed, and over all
-// connections within the window before joins close.
-constexpr int NetWrongPerLink = 3;
+// Wrong codes over all connections within the window before joins close.
 constexpr int NetWrongBeforeClosing = 10;
 // Messages in one second, the game's lines not counted, before a flood.
 constexpr int NetMaxMessagesPerSecond = 400;

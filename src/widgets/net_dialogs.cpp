@@ -3,23 +3,43 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "net_address.h"
 
 namespace tarnvale {
 
 namespace {
 
-QSpinBox* PortSpin(QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setRange(1024, 65535);
-  box->setValue(DefaultNetPort);
+constexpr int AddressRole = Qt::UserRole;
+constexpr int PortRole = Qt::UserRole + 1;
+constexpr int HeardRole = Qt::UserRole + 2;
+
+// A line, not a spin box: a spin box silently turns 70000 into 7000 and
+// 0 back into the last value, where the dialog says what is wrong instead.
+QLineEdit* PortLine(QWidget* parent) {
+  auto* box = new QLineEdit(QString::number(DefaultNetPort), parent);
+  box->setInputMethodHints(Qt::ImhDigitsOnly);
   return box;
+}
+
+QLabel* FaultLine(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->hide();
+  return label;
+}
+
+void ShowFault(QLabel* label, const QString& fault) {
+  label->setText(fault);
+  label->setVisible(!fault.isEmpty());
 }
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
@@ -29,6 +49,10 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
   return buttons;
 }
 
+int PortOf(const QLineEdit* box) {
+  return ParseNetPort(box->text().toStdString()).value_or(0);
+}
+
 }  // namespace
 
 THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
@@ -36,12 +60,18 @@ THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout(this);
   Side = new QComboBox(this);
   Side->addItems({tr("Fox"), tr("Hounds")});
-  PortBox = PortSpin(this);
+  PortBox = PortLine(this);
+  Fault = FaultLine(this);
   form->addRow(tr("You play:"), Side);
   form->addRow(tr("Port:"), PortBox);
+  form->addRow(Fault);
   form->addRow(
       new QLabel(tr("The fox's column and the first move are this window's options."), this));
-  form->addRow(OkCancel(this));
+  auto* buttons = OkCancel(this);
+  form->addRow(buttons);
+  Ok = buttons->button(QDialogButtonBox::Ok);
+  connect(PortBox, &QLineEdit::textChanged, this, &THostDialog::Check);
+  Check();
 }
 
 bool THostDialog::PlaysFox() const {
@@ -49,10 +79,23 @@ bool THostDialog::PlaysFox() const {
 }
 
 int THostDialog::Port() const {
-  return PortBox->value();
+  return PortOf(PortBox);
 }
 
-TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
+void THostDialog::accept() {
+  if (Check()) QDialog::accept();
+}
+
+bool THostDialog::Check() {
+  const bool ok = Port() != 0;
+  ShowFault(Fault, ok ? QString()
+                      : tr("The port must be a number from %1 to %2.")
+                            .arg(QString::number(NetMinPort), QString::number(NetMaxPort)));
+  Ok->setEnabled(ok);
+  return ok;
+}
+
+TJoinDialog::TJoinDialog(QWidget* parent, int goneMs) : QDialog(parent), GoneMs(goneMs) {
   setWindowTitle(tr("Join a network game"));
   auto* form = new QFormLayout(this);
   GameList = new QListWidget(this);
@@ -64,57 +107,133 @@ TJoinDialog::TJoinDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(GameList);
   AddressBox = new QLineEdit(this);
   AddressBox->setMaxLength(255);
-  PortBox = PortSpin(this);
+  PortBox = PortLine(this);
   CodeBox = new QLineEdit(this);
   CodeBox->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), CodeBox));
+  Fault = FaultLine(this);
   form->addRow(tr("Host's address:"), AddressBox);
   form->addRow(tr("Port:"), PortBox);
   form->addRow(tr("Code:"), CodeBox);
+  form->addRow(Fault);
   auto* buttons = OkCancel(this);
   form->addRow(buttons);
-  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  auto check = [this, ok] {
-    ok->setEnabled(!AddressBox->text().trimmed().isEmpty() && CodeBox->text().size() == 6);
-  };
-  connect(AddressBox, &QLineEdit::textChanged, this, check);
-  connect(CodeBox, &QLineEdit::textChanged, this, check);
-  check();
+  Ok = buttons->button(QDialogButtonBox::Ok);
+  for (QLineEdit* box : {AddressBox, PortBox, CodeBox})
+    connect(box, &QLineEdit::textChanged, this, &TJoinDialog::Check);
+  Check();
   // The list fills by itself; the address is what a player types first.
   AddressBox->setFocus();
   connect(GameList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (!item) return;
-    AddressBox->setText(item->data(Qt::UserRole).toString());
-    PortBox->setValue(item->data(Qt::UserRole + 1).toInt());
+    // A game that leaves the list moves the selection, not the player.
+    if (!item || Unlisting) return;
+    AddressBox->setText(item->data(AddressRole).toString());
+    PortBox->setText(QString::number(item->data(PortRole).toInt()));
   });
   // A double click picks the game and goes on to its code.
   connect(GameList, &QListWidget::itemActivated, CodeBox, [this] { CodeBox->setFocus(); });
+  Clock.start();
+  connect(&Sweeper, &QTimer::timeout, this, &TJoinDialog::Sweep);
+  Sweeper.start(std::max(GoneMs / 4, 1));
 }
 
-void TJoinDialog::AddGame(const QString& text, const QString& address, int port) {
+QString TJoinDialog::GameText(const QHostAddress& address, const TNetBeacon& beacon) const {
+  const QString name = QString::fromStdString(NetBeaconName(beacon.Name));
+  const QString where = address.toString();
+  const QString port = QString::number(beacon.Port);
+  // One call for all three, so nothing in a name is read as a place for another.
+  return beacon.Side == FoxSide
+             ? tr("%1 (%2, port %3): the host plays the fox").arg(name, where, port)
+             : tr("%1 (%2, port %3): the host plays the hounds").arg(name, where, port);
+}
+
+void TJoinDialog::AddGame(const QHostAddress& address, const TNetBeacon& beacon) {
+  List(GameText(address, beacon), address.toString(), beacon.Port);
+}
+
+void TJoinDialog::List(const QString& text, const QString& address, int port) {
+  int ofAddress = 0;
   for (int i = 0; i < GameList->count(); ++i) {
     QListWidgetItem* item = GameList->item(i);
-    if (item->data(Qt::UserRole).toString() == address &&
-        item->data(Qt::UserRole + 1).toInt() == port) {
-      item->setText(text);
+    if (item->data(AddressRole).toString() != address) continue;
+    if (item->data(PortRole).toInt() == port) {
+      if (item->text() != text) item->setText(text);
+      item->setData(HeardRole, Clock.elapsed());
+      return;
+    }
+    ++ofAddress;
+  }
+  // A flood of made-up games, from one address or from many, gets a few
+  // lines and no more; they leave when it ends.
+  if (ofAddress >= NetBeaconGamesPerAddress || GameList->count() >= NetBeaconGamesListed) return;
+  auto* item = new QListWidgetItem(text, GameList);
+  item->setData(AddressRole, address);
+  item->setData(PortRole, port);
+  item->setData(HeardRole, Clock.elapsed());
+}
+
+void TJoinDialog::RemoveGame(const QHostAddress& address, int port) {
+  const QString where = address.toString();
+  for (int i = 0; i < GameList->count(); ++i) {
+    QListWidgetItem* item = GameList->item(i);
+    if (item->data(AddressRole).toString() == where && item->data(PortRole).toInt() == port) {
+      Unlist(item);
       return;
     }
   }
-  auto* item = new QListWidgetItem(text, GameList);
-  item->setData(Qt::UserRole, address);
-  item->setData(Qt::UserRole + 1, port);
+}
+
+void TJoinDialog::Unlist(QListWidgetItem* item) {
+  Unlisting = true;
+  delete item;
+  Unlisting = false;
+}
+
+void TJoinDialog::Sweep() {
+  const qint64 now = Clock.elapsed();
+  for (int i = GameList->count() - 1; i >= 0; --i) {
+    QListWidgetItem* item = GameList->item(i);
+    if (now - item->data(HeardRole).toLongLong() >= GoneMs) Unlist(item);
+  }
 }
 
 QString TJoinDialog::Address() const {
-  return AddressBox->text().trimmed();
+  const auto address = ParseNetAddress(AddressBox->text().toStdString());
+  return address ? QString::fromStdString(address->Host) : AddressBox->text().trimmed();
 }
 
 int TJoinDialog::Port() const {
-  return PortBox->value();
+  const auto address = ParseNetAddress(AddressBox->text().toStdString());
+  if (!address || !address->Port) return PortOf(PortBox);
+  return *address->Port >= NetMinPort && *address->Port <= NetMaxPort ? *address->Port : 0;
 }
 
 QString TJoinDialog::Code() const {
   return CodeBox->text();
+}
+
+void TJoinDialog::accept() {
+  if (Check()) QDialog::accept();
+}
+
+bool TJoinDialog::Check() {
+  const bool typed = !AddressBox->text().trimmed().isEmpty();
+  const auto address = ParseNetAddress(AddressBox->text().toStdString());
+  // A port after the address is the one joined; the field's would be ignored.
+  PortBox->setEnabled(!address || !address->Port);
+  QString fault;
+  if (typed && !address)
+    fault =
+        tr("The address must be a computer's name or an IP address, such as 10.77.0.1 or "
+           "fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or "
+           "[fd77::1]:47624.");
+  else if (Port() == 0)
+    fault = tr("The port must be a number from %1 to %2.")
+                .arg(QString::number(NetMinPort), QString::number(NetMaxPort));
+  ShowFault(Fault, fault);
+  const bool ok = address && Port() != 0 && CodeBox->text().size() == 6;
+  Ok->setEnabled(ok);
+  return ok;
 }
 
 TWaitDialog::TWaitDialog(QWidget* parent, const QString& title) : QDialog(parent) {

@@ -1,30 +1,43 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
+
+#include "net_beacon.h"
+#include "net_ports.h"
 
 class QComboBox;
+class QHostAddress;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QSpinBox;
+class QListWidgetItem;
+class QPushButton;
 
 namespace tarnvale {
 
-// The port a host listens on unless the player picks another.
-constexpr int DefaultNetPort = 47624;
-
-// Game > Host a network game: the side this window plays and the port.
+// Game > Host a network game: the side this window plays and the port. A
+// port out of range is refused in the dialog, never changed into another.
 class THostDialog : public QDialog {
   Q_OBJECT
  public:
   explicit THostDialog(QWidget* parent);
   bool PlaysFox() const;
+  // 0 while the port field holds no port this dialog accepts.
   int Port() const;
+  QLineEdit* PortField() const { return PortBox; }
+  QLabel* FaultLabel() const { return Fault; }
+  void accept() override;
 
  private:
+  bool Check();
+
   QComboBox* Side;
-  QSpinBox* PortBox;
+  QLineEdit* PortBox;
+  QLabel* Fault;
+  QPushButton* Ok;
 };
 
 // Game > Join a network game: the host's address, port and code, typed or
@@ -32,19 +45,42 @@ class THostDialog : public QDialog {
 class TJoinDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TJoinDialog(QWidget* parent);
+  // goneMs: how long a game stays listed without a beacon; tests shorten it.
+  explicit TJoinDialog(QWidget* parent, int goneMs = NetBeaconGoneMs);
+  // The host as typed, without brackets, and the port to join it on: the
+  // one typed after the address, or else the port field's; 0 for none.
   QString Address() const;
   int Port() const;
   QString Code() const;
-  // A game seen on the network: listed once, its text kept up to date.
-  void AddGame(const QString& text, const QString& address, int port);
+  // A game heard on the network: listed once, its text made here and kept
+  // up to date, as long as the list has room for it.
+  void AddGame(const QHostAddress& address, const TNetBeacon& beacon);
+  // The game's goodbye: it leaves the list at once.
+  void RemoveGame(const QHostAddress& address, int port);
   QListWidget* Games() const { return GameList; }
+  QLineEdit* AddressField() const { return AddressBox; }
+  QLineEdit* PortField() const { return PortBox; }
+  QLineEdit* CodeField() const { return CodeBox; }
+  QLabel* FaultLabel() const { return Fault; }
+  void accept() override;
 
  private:
+  QString GameText(const QHostAddress& address, const TNetBeacon& beacon) const;
+  void List(const QString& text, const QString& address, int port);
+  bool Check();
+  void Unlist(QListWidgetItem* item);
+  void Sweep();
+
   QListWidget* GameList;
   QLineEdit* AddressBox;
-  QSpinBox* PortBox;
+  QLineEdit* PortBox;
   QLineEdit* CodeBox;
+  QLabel* Fault;
+  QPushButton* Ok;
+  int GoneMs;
+  QElapsedTimer Clock;
+  QTimer Sweeper;
+  bool Unlisting = false;
 };
 
 // A box that stays open, without holding the window, while something is

@@ -11,9 +11,9 @@ TProposalBar::TProposalBar(QWidget* parent) : QFrame(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   Text = new QLabel(this);
-  AcceptBtn = new QPushButton(tr("Accept"), this);
-  DeclineBtn = new QPushButton(tr("Decline"), this);
-  WithdrawBtn = new QPushButton(tr("Withdraw"), this);
+  AcceptBtn = new QPushButton(tr("&Accept"), this);
+  DeclineBtn = new QPushButton(tr("&Decline"), this);
+  WithdrawBtn = new QPushButton(tr("&Withdraw"), this);
   layout->addWidget(Text, 1);
   for (QPushButton* button : {AcceptBtn, DeclineBtn, WithdrawBtn}) layout->addWidget(button);
   connect(AcceptBtn, &QPushButton::clicked, this, &TProposalBar::Accepted);

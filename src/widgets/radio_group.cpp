@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace tarnvale {
 
@@ -30,6 +31,11 @@ void TRadioGroup::SetItemIndex(int index) {
     checked->setChecked(false);
     Group->setExclusive(true);
   }
+}
+
+void TRadioGroup::ShowItemIndex(int index) {
+  const QSignalBlocker quiet(this);
+  SetItemIndex(index);
 }
 
 QString TRadioGroup::ItemText(int index) const {

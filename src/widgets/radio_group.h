@@ -17,6 +17,8 @@ class TRadioGroup : public QGroupBox {
 
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // The same, shown as the program's own choice: raises no Clicked.
+  void ShowItemIndex(int index);
   QString ItemText(int index) const;
   QRadioButton* Item(int index) const;
   int Count() const { return static_cast<int>(Buttons.size()); }

@@ -203,9 +203,10 @@ void TForm1::CreateObjects() {
   Network = new TNetworkPlay(Model, *Players, *Navigator, *Files, *MainMenu, *this, [this] {
     return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
   });
+  // The game's options as agreed: no choice of this player's to propose.
   connect(Network, &TNetworkPlay::OptionsShown, this, [this](int foxColumn, int firstTurn) {
-    Foxgrp->SetItemIndex(foxColumn / 2);
-    FirstTurn->SetItemIndex(firstTurn);
+    Foxgrp->ShowItemIndex(foxColumn / 2);
+    FirstTurn->ShowItemIndex(firstTurn);
   });
 }
 

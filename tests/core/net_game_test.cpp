@@ -148,6 +148,46 @@ TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
   for (const TCase& c : cases) EXPECT_EQ(NetNewMoves(c.Mine, c.Theirs), c.New) << c.Name;
 }
 
+// A game that arrives on a return may add only what its sender could have
+// done meanwhile: its own side's legal steps, in its turns.
+TEST(NetMovesAddedBy, TakesOnlyTheSendersOwnLegalMovesOnTopOfTheGameHad) {
+  const auto game = [](std::size_t moves, int change, int played = -1) {
+    TNetGame g{change, 0, FoxSide, played < 0 ? static_cast<int>(moves) : played, {}};
+    for (std::size_t i = 0; i < moves; ++i)
+      g.Line.push_back({FoxWinScript()[i].From, FoxWinScript()[i].To});
+    return g;
+  };
+  TNetGame rewritten = game(5, 5);
+  rewritten.Line[1] = rewritten.Line[3];
+  TNetGame jump = game(5, 5);
+  const TSquare from = jump.Line[4].From;
+  jump.Line[4].To = {from.X >= 2 ? from.X - 2 : from.X + 2, from.Y >= 2 ? from.Y - 2 : from.Y + 2};
+  TNetGame otherOptions = game(5, 5);
+  otherOptions.FoxColumn = 2;
+  struct TCase {
+    const char* Name;
+    TNetGame Base;
+    TNetGame Theirs;
+    char Sender;
+    std::optional<int> Added;
+  };
+  const TCase cases[] = {
+      {"the sender's one move", game(4, 4), game(5, 5), FoxSide, 1},
+      {"a move of the receiver's side", game(4, 4), game(5, 5), HoundSide, std::nullopt},
+      {"the receiver's move among the sender's", game(4, 4), game(6, 6), FoxSide, std::nullopt},
+      {"a fox that won keeps its turn", game(10, 10), game(12, 12), FoxSide, 2},
+      {"a change count that does not fit", game(4, 4), game(5, 50), FoxSide, std::nullopt},
+      {"an earlier move rewritten", game(4, 4), rewritten, FoxSide, std::nullopt},
+      {"a jump", game(4, 4), jump, FoxSide, std::nullopt},
+      {"moves left to redo", game(4, 4), game(6, 5, 5), FoxSide, std::nullopt},
+      {"other options", game(4, 4), otherOptions, FoxSide, std::nullopt},
+      {"nothing added", game(4, 4), game(4, 4), FoxSide, std::nullopt},
+      {"fewer moves", game(6, 6), game(4, 4), FoxSide, std::nullopt},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(NetMovesAddedBy(c.Base, c.Theirs, c.Sender), c.Added) << c.Name;
+}
+
 TEST(CheckNetMove, TakesOnlyTheSendersLegalMoveInItsTurnAndPlace) {
   TGame game;  // fox on a8, the fox to move
   struct TCase {

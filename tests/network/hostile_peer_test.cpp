@@ -92,6 +92,8 @@ TEST_F(THostilePeer, AnswersThatNameNoProposalAreIgnored) {
   auto peer = Joined();
   peer->Send("accept 7\ndecline 3\nwithdraw 1\nmove 2 b1-a2\n");
   ASSERT_TRUE(WaitFor([&] { return Host.Model.Game().MoveCount() == 2; }));
+  // A withdrawal is answered whatever it names: no proposer waits for ever.
+  EXPECT_TRUE(peer->WaitHeard("decline 1\n"));
   EXPECT_EQ(Host.Session->State(), TState::Playing);
 }
 
@@ -158,11 +160,23 @@ TEST_F(THostilePeer, ASecondGuestIsTurnedAway) {
   EXPECT_EQ(Host.Session->State(), TState::Playing);
 }
 
-TEST_F(THostilePeer, AWrongTokenCountsAsAWrongCode) {
+// A guest of a game this host no longer plays (the host restarted) keeps
+// coming back with its old token: it is told the game is gone, and none of
+// it locks out the join with the new code.
+TEST_F(THostilePeer, AStaleTokenIsToldTheGameIsGoneAndLocksNobodyOut) {
+  bool closed = false;
+  QObject::connect(Host.Session.get(), &TNetSession::JoinsClosed, [&] { closed = true; });
+  for (int i = 0; i <= NetWrongBeforeClosing; ++i) {
+    TRawPeer stale(Host.Session->Port());
+    stale.Send("tarnvale 1\nrejoin 0123456789abcdef0123456789abcdef\n");
+    ASSERT_TRUE(stale.WaitHeard("bye gone\n")) << i;
+    EXPECT_EQ(stale.Heard().find("wrong"), std::string::npos);
+  }
+  EXPECT_FALSE(closed);
   auto peer = Joined();
   TRawPeer thief(Host.Session->Port());
   thief.Send("tarnvale 1\nrejoin 0123456789abcdef0123456789abcdef\n");
-  EXPECT_TRUE(thief.WaitHeard("wrong 2\n"));
+  EXPECT_TRUE(thief.WaitHeard("bye gone\n"));
   EXPECT_EQ(Host.Session->State(), TState::Playing);
 }
 
@@ -249,6 +263,156 @@ TEST_F(THostileHost, AFloodOfHeartbeatsIsCutOff) {
   host->write(flood);
   ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
   EXPECT_EQ(*Guest.EndReason, TNetReason::Flood);
+}
+
+// A guest that comes back may bring only its own side's moves: a forged
+// game, however its change count is dressed, ends the connection and
+// leaves the host's game as it was.
+TEST_F(THostilePeer, AGameBroughtBackIsTakenOnlyWithTheGuestsOwnLegalMoves) {
+  struct TCase {
+    const char* Name;
+    std::string Game;    // after the host's a8-b7, change 1
+    const char* Breach;  // none: taken
+  };
+  const TCase cases[] = {
+      {"the guest's move lost with the line", "game 2 0 fox 2 2\nline 1 a8-b7 b1-a2\n", nullptr},
+      {"a high change count", "game 50 0 fox 2 2\nline 1 a8-b7 b1-a2\n", "games-differ"},
+      {"the host's fox moved for it", "game 3 0 fox 3 3\nline 1 a8-b7 b1-a2 b7-c6\n",
+       "games-differ"},
+      {"a hound jumping four rows", "game 2 0 fox 2 2\nline 1 a8-b7 d1-c6\n", "games-differ"},
+      {"the host's move taken back", "game 2 0 fox 0 1\nline 1 a8-b7\n", "games-differ"},
+      {"the host's move rewritten", "game 2 0 fox 2 2\nline 1 c8-d7 b1-a2\n", "illegal"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Host.Session = std::make_unique<TNetSession>(Host.Model, TestTimings());
+    Host.Model.Reset(0, 0);
+    ASSERT_TRUE(Host.Session->Host(FoxSide, 0));
+    auto peer = Joined();
+    const std::string heard = peer->Heard();
+    const std::size_t at = heard.find("welcome ") + 8;
+    const std::string token = heard.substr(at, NetTokenHexDigits);
+    peer->Socket.abort();
+    ASSERT_TRUE(WaitFor([&] { return Host.Session->PeerAway(); }));
+    const TNetGame before = Host.Net();
+    TRawPeer back(Host.Session->Port());
+    back.Send("tarnvale 1\nrejoin " + token + "\n");
+    ASSERT_TRUE(back.WaitHeard("line 1 a8-b7\n"));
+    back.Send(c.Game);
+    if (!c.Breach) {
+      ASSERT_TRUE(WaitFor([&] { return Host.Model.Game().MoveCount() == 2; }));
+      EXPECT_FALSE(Host.Session->PeerAway());
+    } else {
+      EXPECT_TRUE(back.WaitHeard("bye " + std::string(c.Breach) + "\n"));
+      EXPECT_TRUE(Host.Net().SameGame(before));
+      EXPECT_EQ(Host.Session->State(), TState::Ended);
+    }
+  }
+}
+
+TEST_F(THostileHost, AGameBroughtBackIsTakenOnlyWithTheHostsOwnLegalMoves) {
+  struct TCase {
+    const char* Name;
+    std::string Game;  // after a8-b7 and the guest's b1-a2, change 2
+    int Moves;         // the guest's afterwards
+  };
+  const TCase cases[] = {
+      {"the host's move made meanwhile", "game 3 0 fox 3 3\nline 1 a8-b7 b1-a2 b7-c6\n", 3},
+      {"hound moves the guest never made",
+       "game 5 0 fox 5 5\nline 1 a8-b7 b1-a2 b7-c6 d1-e2 c6-d5\n", 2},
+      {"the guest's move rewritten", "game 2 0 fox 2 2\nline 1 a8-b7 d1-c2\n", 2},
+      {"a fox jumping", "game 3 0 fox 3 3\nline 1 a8-b7 b1-a2 b7-e4\n", 2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Guest.Session = std::make_unique<TNetSession>(Guest.Model, TestTimings());
+    Guest.Model.Reset(0, 0);
+    Guest.EndReason.reset();
+    QObject::connect(Guest.Session.get(), &TNetSession::Ended,
+                     [this](TNetReason reason, bool) { Guest.EndReason = reason; });
+    std::unique_ptr<QTcpSocket> host(Joined());
+    ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Playing; }));
+    host->write("move 1 a8-b7\n");
+    ASSERT_TRUE(WaitFor([&] { return Guest.Model.Game().MoveCount() == 1; }));
+    ASSERT_TRUE(Guest.Play("b1-a2"));
+    host->abort();
+    ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+    ASSERT_TRUE(WaitFor([&] { return Server.hasPendingConnections(); }));
+    host.reset(Server.nextPendingConnection());
+    Heard.clear();
+    QObject::connect(host.get(), &QTcpSocket::readyRead,
+                     [this, socket = host.get()] { Heard += socket->readAll(); });
+    ASSERT_TRUE(WaitHeard("rejoin 0123456789abcdef0123456789abcdef\n"));
+    host->write(QByteArray::fromStdString(
+        "tarnvale 1\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + c.Game));
+    if (c.Moves == 3) {
+      ASSERT_TRUE(WaitFor([&] { return Guest.Model.Game().MoveCount() == 3; }));
+      EXPECT_EQ(Guest.Session->State(), TState::Playing);
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+      EXPECT_EQ(*Guest.EndReason, TNetReason::GamesDiffer);
+      EXPECT_EQ(Guest.Model.Game().MoveCount(), c.Moves);
+      EXPECT_EQ(Guest.Model.Game().FoxWins() + Guest.Model.Game().HoundWins(), 0);
+    }
+  }
+}
+
+// Before the guest is let in, a host may greet, refuse one code per code
+// sent, and welcome; nothing else, and nothing before its greeting.
+TEST_F(THostileHost, TheDoorsWordsComeInTheirOrderAndOnlyAsOftenAsAsked) {
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    int Refusals;
+  };
+  const TCase cases[] = {
+      {"a welcome with no greeting",
+       "welcome 0123456789abcdef0123456789abcdef hounds\ngame 0 0 fox 0 0\n", 0},
+      {"a game with no welcome", "tarnvale 1\ngame 0 0 fox 0 0\n", 0},
+      {"twenty refusals of one code",
+       [] {
+         std::string s = "tarnvale 1\n";
+         for (int i = 0; i < 20; ++i) s += "wrong 2\n";
+         return s;
+       }(),
+       1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Guest.Session = std::make_unique<TNetSession>(Guest.Model, TestTimings());
+    Guest.EndReason.reset();
+    int refusals = 0;
+    QObject::connect(Guest.Session.get(), &TNetSession::CodeRefused, [&] { ++refusals; });
+    QObject::connect(Guest.Session.get(), &TNetSession::Ended,
+                     [this](TNetReason reason, bool) { Guest.EndReason = reason; });
+    Guest.Session->Join("127.0.0.1", Server.serverPort(), "123456");
+    ASSERT_TRUE(WaitFor([&] { return Server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> host(Server.nextPendingConnection());
+    ASSERT_TRUE(WaitFor([&] { return host->bytesAvailable() > 0; }));
+    host->write(QByteArray::fromStdString(c.Bytes));
+    ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+    EXPECT_EQ(*Guest.EndReason, TNetReason::Unexpected);
+    EXPECT_EQ(refusals, c.Refusals);
+    EXPECT_NE(Guest.Session->State(), TState::Playing);
+  }
+}
+
+// A host that gave up on a guest that slept (a laptop's lid closed) says
+// bye timeout: the guest, awake again, comes back instead of ending.
+TEST_F(THostileHost, AHostsTimeoutIsALostLineTheGuestComesBackFrom) {
+  std::unique_ptr<QTcpSocket> host(Joined());
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Playing; }));
+  host->write("bye timeout\n");
+  host->flush();
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+  ASSERT_TRUE(WaitFor([&] { return Server.hasPendingConnections(); }));
+  std::unique_ptr<QTcpSocket> back(Server.nextPendingConnection());
+  QByteArray said;
+  ASSERT_TRUE(WaitFor([&] {
+    said += back->readAll();
+    return said.contains("rejoin 0123456789abcdef0123456789abcdef\n");
+  }));
+  EXPECT_FALSE(Guest.EndReason.has_value());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "net_fixture.h"
 #include "net_secrets.h"
 
+#include <QTcpServer>
+
 namespace tarnvale {
 namespace {
 
@@ -64,7 +66,8 @@ TEST_F(TNetPair, AnAcceptedProposalChangesBothGamesADeclinedOneNeither) {
   Move(Host, Guest, "a8-b7");
   Move(Guest, Host, "b1-a2");
   bool answered = false, accepted = false;
-  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](bool yes) {
+  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](TNetOutcome outcome) {
+    const bool yes = outcome == TNetOutcome::Accepted;
     answered = true;
     accepted = yes;
   });
@@ -113,10 +116,12 @@ TEST_F(TNetPair, ALoadProposalCarriesTheLoadedGame) {
 TEST_F(TNetPair, CrossingProposalsLeaveTheHostsStanding) {
   Move(Host, Guest, "a8-b7");
   bool guestAnswered = false, guestAccepted = true;
-  QObject::connect(Guest.Session.get(), &TNetSession::OwnProposalAnswered, [&](bool yes) {
-    guestAnswered = true;
-    guestAccepted = yes;
-  });
+  QObject::connect(Guest.Session.get(), &TNetSession::OwnProposalAnswered,
+                   [&](TNetOutcome outcome) {
+                     const bool yes = outcome == TNetOutcome::Accepted;
+                     guestAnswered = true;
+                     guestAccepted = yes;
+                   });
   // Both sent before either reads the other's.
   Host.Session->Propose(TNetProposal::GoTo(0));
   Guest.Session->Propose(TNetProposal::NewGame(6, FoxSide));
@@ -133,7 +138,8 @@ TEST_F(TNetPair, CrossingProposalsLeaveTheHostsStanding) {
 TEST_F(TNetPair, AMoveThatCrossesAProposalDeclinesIt) {
   Move(Host, Guest, "a8-b7");
   bool answered = false, accepted = true;
-  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](bool yes) {
+  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](TNetOutcome outcome) {
+    const bool yes = outcome == TNetOutcome::Accepted;
     answered = true;
     accepted = yes;
   });
@@ -147,7 +153,8 @@ TEST_F(TNetPair, AMoveThatCrossesAProposalDeclinesIt) {
 
 TEST_F(TNetPair, AWithdrawnProposalIsAnsweredAsDeclined) {
   bool answered = false, accepted = true;
-  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](bool yes) {
+  QObject::connect(Host.Session.get(), &TNetSession::OwnProposalAnswered, [&](TNetOutcome outcome) {
+    const bool yes = outcome == TNetOutcome::Accepted;
     answered = true;
     accepted = yes;
   });
@@ -267,6 +274,188 @@ TEST_F(TNetPair, AWinMadeWhileTheLineWasDownIsToldOnceOnReturn) {
   EXPECT_EQ(told, 2);
   EXPECT_EQ(Guest.Model.Game().FoxWins(), 2);
   EXPECT_TRUE(Same());
+}
+
+// What each side's own proposal came to, in order.
+struct TOutcomes {
+  explicit TOutcomes(TSide& side)
+      : Watch(QObject::connect(side.Session.get(), &TNetSession::OwnProposalAnswered,
+                               [this](TNetOutcome o) { Seen.push_back(o); })) {}
+  ~TOutcomes() { QObject::disconnect(Watch); }
+  TOutcomes(const TOutcomes&) = delete;
+  TOutcomes& operator=(const TOutcomes&) = delete;
+  QMetaObject::Connection Watch;
+  std::vector<TNetOutcome> Seen;
+};
+
+TEST(NetJoin, AWrongCodeIsRetypedOnTheSameConnectionWhileHeartbeatsGoOn) {
+  TSide host, guest;
+  ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+  const QString right = host.Session->Code();
+  const QString wrong = right == "000000" ? "000001" : "000000";
+  std::vector<int> refused;
+  QObject::connect(guest.Session.get(), &TNetSession::CodeRefused,
+                   [&](int left) { refused.push_back(left); });
+  guest.Session->Join("127.0.0.1", host.Session->Port(), wrong);
+  ASSERT_TRUE(WaitFor([&] { return !refused.empty(); }));
+  EXPECT_EQ(refused, std::vector<int>{NetWrongPerLink - 1});
+  // The player takes a while to retype: beats cross meanwhile, and the
+  // handshake's own limit does not end the wait.
+  WaitFor([] { return false; }, TestTimings().HandshakeMs + 4 * TestTimings().BeatMs);
+  ASSERT_EQ(guest.Session->State(), TState::Connecting);
+  ASSERT_FALSE(guest.EndReason.has_value());
+  guest.Session->RetryCode(wrong);
+  ASSERT_TRUE(WaitFor([&] { return refused.size() == 2; }));
+  EXPECT_EQ(refused.back(), NetWrongPerLink - 2);
+  guest.Session->RetryCode(right);
+  ASSERT_TRUE(WaitFor([&] { return guest.Session->State() == TState::Playing; }));
+  EXPECT_EQ(host.Session->State(), TState::Playing);
+}
+
+TEST_F(TNetPair, AProposalMadeWhileTheOthersIsOpenDeclinesItFirst) {
+  Move(Host, Guest, "a8-b7");
+  Move(Guest, Host, "b1-a2");
+  for (const bool hostFirst : {true, false}) {
+    SCOPED_TRACE(hostFirst ? "the host proposes first" : "the guest proposes first");
+    TSide& first = hostFirst ? Host : Guest;
+    TSide& second = hostFirst ? Guest : Host;
+    TOutcomes firstSaw(first), secondSaw(second);
+    first.Session->Propose(TNetProposal::GoTo(1));
+    ASSERT_TRUE(WaitFor([&] { return second.Session->IncomingProposal().has_value(); }));
+    ASSERT_TRUE(second.Session->MayPropose());
+    second.Session->Propose(TNetProposal::GoTo(0));
+    ASSERT_TRUE(WaitFor([&] { return first.Session->IncomingProposal().has_value(); }));
+    EXPECT_EQ(firstSaw.Seen, std::vector{TNetOutcome::Declined});
+    EXPECT_FALSE(second.Session->IncomingProposal().has_value());
+    first.Session->Answer(true);
+    ASSERT_TRUE(WaitFor([&] { return secondSaw.Seen.size() == 1; }));
+    EXPECT_EQ(secondSaw.Seen.back(), TNetOutcome::Accepted);
+    ASSERT_TRUE(WaitFor([&] { return Same(); }));
+    EXPECT_EQ(Host.Model.Game().MoveCount(), 0);
+    // Nobody is left waiting: the next proposal and its answer go through.
+    second.Session->Propose(TNetProposal::GoTo(2));
+    ASSERT_TRUE(WaitFor([&] { return first.Session->IncomingProposal().has_value(); }));
+    first.Session->Answer(true);
+    ASSERT_TRUE(WaitFor([&] { return secondSaw.Seen.size() == 2 && Same(); }));
+    EXPECT_EQ(Guest.Model.Game().MoveCount(), 2);
+    EXPECT_EQ(Host.Session->State(), TState::Playing);
+    EXPECT_EQ(Guest.Session->State(), TState::Playing);
+  }
+}
+
+TEST_F(TNetPair, AWithdrawalIsToldAsSuchAndCrossedProposalsAsCrossed) {
+  Move(Host, Guest, "a8-b7");
+  TOutcomes host(Host), guest(Guest);
+  Host.Session->Propose(TNetProposal::GoTo(0));
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
+  Host.Session->Withdraw();
+  ASSERT_TRUE(WaitFor([&] { return !host.Seen.empty(); }));
+  EXPECT_EQ(host.Seen, std::vector{TNetOutcome::Withdrawn});
+  EXPECT_FALSE(Guest.Session->IncomingProposal().has_value());
+  // Both sent before either reads the other's: the guest's is crossed.
+  Host.Session->Propose(TNetProposal::GoTo(0));
+  Guest.Session->Propose(TNetProposal::NewGame(2, FoxSide));
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
+  EXPECT_EQ(guest.Seen, std::vector{TNetOutcome::Crossed});
+  Guest.Session->Answer(false);
+  ASSERT_TRUE(WaitFor([&] { return host.Seen.size() == 2; }));
+  EXPECT_EQ(host.Seen.back(), TNetOutcome::Declined);
+  EXPECT_TRUE(Same());
+}
+
+TEST_F(TNetPair, AHostRestartedOnItsPortTellsTheOldGuestItsGameIsGone) {
+  Move(Host, Guest, "a8-b7");
+  const quint16 port = Host.Session->Port();
+  Host.Session.reset();  // killed: no word to the guest
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+  TSide restarted;
+  ASSERT_TRUE(restarted.Session->Host(FoxSide, port));
+  bool closed = false;
+  QObject::connect(restarted.Session.get(), &TNetSession::JoinsClosed, [&] { closed = true; });
+  ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+  EXPECT_EQ(*Guest.EndReason, TNetReason::Gone);
+  EXPECT_TRUE(Guest.EndedByPeer);
+  // The old guest's tries locked nobody out: a join with the new code goes in.
+  TSide fresh;
+  fresh.Session->Join("127.0.0.1", port, restarted.Session->Code());
+  ASSERT_TRUE(WaitFor([&] { return fresh.Session->State() == TState::Playing; }));
+  EXPECT_FALSE(closed);
+}
+
+// A guest that restarted, or gave up after a long outage, joins the same
+// game again with its code and finds it as the host has it.
+TEST(NetReturn, AGuestThatLostItsSessionTakesTheEmptySeatAgainWithTheCode) {
+  for (const bool gaveUp : {false, true}) {
+    SCOPED_TRACE(gaveUp ? "gave up after the outage" : "restarted");
+    TNetTimings timings = TestTimings();
+    timings.RetryForMs = 600;
+    TSide host(timings);
+    auto guest = std::make_unique<TSide>(timings);
+    ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+    guest->Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
+    ASSERT_TRUE(WaitFor([&] { return guest->Session->State() == TState::Playing; }));
+    ASSERT_TRUE(host.Play("a8-b7"));
+    ASSERT_TRUE(WaitFor([&] { return guest->Model.Game().MoveCount() == 1; }));
+    if (gaveUp) {
+      // Its host unreachable for longer than it keeps trying.
+      host.Session->Pause(true);
+      guest->Session->DropLink();
+      ASSERT_TRUE(WaitFor([&] { return guest->EndReason.has_value(); }));
+      EXPECT_EQ(*guest->EndReason, TNetReason::Timeout);
+      host.Session->Pause(false);
+    }
+    guest.reset();
+    ASSERT_TRUE(WaitFor([&] { return host.Session->PeerAway(); }));
+    TSide back(timings);
+    back.Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
+    ASSERT_TRUE(WaitFor([&] { return back.Session->State() == TState::Playing; }));
+    EXPECT_TRUE(back.Net().SameGame(host.Net()));
+    EXPECT_FALSE(host.Session->PeerAway());
+    ASSERT_TRUE(back.Play("b1-a2"));
+    ASSERT_TRUE(WaitFor([&] { return host.Model.Game().MoveCount() == 2; }));
+  }
+}
+
+TEST_F(TNetPair, AGuestWhoseSeatIsTakenIsTurnedAwayAndTheHostIsTold) {
+  bool told = false;
+  QObject::connect(Host.Session.get(), &TNetSession::JoinRefused, [&] { told = true; });
+  TSide second;
+  second.Session->Join("127.0.0.1", Host.Session->Port(), Host.Session->Code());
+  ASSERT_TRUE(WaitFor([&] { return second.EndReason.has_value(); }));
+  EXPECT_EQ(*second.EndReason, TNetReason::Busy);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Guest.Session->State(), TState::Playing);
+}
+
+TEST(NetJoin, AFailedJoinSaysWhatFailed) {
+  // A port nobody listens on: refused at once.
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  const quint16 port = closed.serverPort();
+  closed.close();
+  TSide refused;
+  refused.Session->Join("127.0.0.1", port, "123456");
+  ASSERT_TRUE(WaitFor([&] { return refused.EndReason.has_value(); }));
+  EXPECT_EQ(refused.Session->ConnectFailure(), TNetConnectFailure::Refused);
+
+  // A program that answers, but not as Tarnvale does.
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&other, &QTcpServer::newConnection, [&] {
+    other.nextPendingConnection()->write("HTTP/1.1 400 Bad Request\r\n\r\n");
+  });
+  TSide stranger;
+  stranger.Session->Join("127.0.0.1", other.serverPort(), "123456");
+  ASSERT_TRUE(WaitFor([&] { return stranger.EndReason.has_value(); }));
+  EXPECT_EQ(stranger.Session->ConnectFailure(), TNetConnectFailure::NotTarnvale);
+
+  // One that listens and says nothing.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  TSide unanswered;
+  unanswered.Session->Join("127.0.0.1", silent.serverPort(), "123456");
+  ASSERT_TRUE(WaitFor([&] { return unanswered.EndReason.has_value(); }));
+  EXPECT_EQ(unanswered.Session->ConnectFailure(), TNetConnectFailure::NotTarnvale);
 }
 
 }  // namespace

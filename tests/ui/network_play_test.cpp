@@ -55,7 +55,7 @@ class TNetworkPlayTest : public TWindowTest {
   }
   static QPushButton* BarButton(const TForm1& form, const QString& text) {
     for (QPushButton* b : form.Network->ProposalBar()->findChildren<QPushButton*>())
-      if (b->text() == text && b->isVisible()) return b;
+      if (QString(b->text()).remove('&') == text && b->isVisible()) return b;
     return nullptr;
   }
   bool SameInBoth() const {
@@ -108,11 +108,22 @@ TEST_F(TNetworkPlayTest, AnOptionChangeIsProposedAndTheGroupsFollowTheGame) {
   ChooseItem(W().Foxgrp, 2);
   EXPECT_EQ(W().Foxgrp->ItemIndex(), 0) << "the group shows the game until it changes";
   ASSERT_TRUE(QTest::qWaitFor([&] { return BarButton(*Guest, "Accept"); }, 10000));
-  BarButton(*Guest, "Accept")->click();
+  // Accepted by its key, as a player at the keyboard does.
+  Guest->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Guest.get()));
+  QTest::keyClick(Guest.get(), Qt::Key_A, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return G().Piece(0).Square == Sq("e8"); }, 10000));
   EXPECT_EQ(Guest->Game().Piece(0).Square, Sq("e8"));
   EXPECT_EQ(W().Foxgrp->ItemIndex(), 2);
   EXPECT_EQ(Guest->Foxgrp->ItemIndex(), 2);
+  // The groups set to the agreed options propose nothing by themselves.
+  QTest::qWait(5 * QuickTimings().BeatMs);
+  EXPECT_FALSE(W().Network->Session()->HasOwnProposal());
+  EXPECT_FALSE(Guest->Network->Session()->HasOwnProposal());
+  EXPECT_FALSE(W().Network->Session()->IncomingProposal().has_value());
+  EXPECT_FALSE(Guest->Network->Session()->IncomingProposal().has_value());
+  EXPECT_FALSE(W().Network->ProposalBar()->isVisible());
+  EXPECT_FALSE(W().Network->StateLabel()->text().contains("declined"));
 }
 
 TEST_F(TNetworkPlayTest, APlayerWhoLeavesIsToldToTheOther) {

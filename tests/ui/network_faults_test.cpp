@@ -1,0 +1,140 @@
+// The network game's windows where a box, a wrong code or a change of the
+// program's own controls meets the connection.
+#include <QLineEdit>
+#include <QTcpSocket>
+
+#include "code_dialog.h"
+#include "core/core_fixtures.h"
+#include "network/net_fixture.h"
+#include "network_play.h"
+#include "players.h"
+#include "proposal_bar.h"
+#include "window_fixture.h"
+
+namespace tarnvale {
+namespace {
+
+TNetTimings QuickTimings() {
+  TNetTimings t;
+  t.BeatMs = 100;
+  t.AwayMs = 1000;
+  t.DropMs = 3000;
+  t.RetryMs = 200;
+  return t;
+}
+
+bool Playing(const TForm1& form) {
+  const TNetSession* net = form.Network->Session();
+  return net && net->State() == TNetSession::TState::Playing && !net->PeerAway();
+}
+
+std::unique_ptr<TForm1> OpenWindow() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  return form;
+}
+
+TEST_F(TWindowTest, AWrongCodeIsAskedForAgainWithoutABoxAndTheRightOneJoins) {
+  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  TNetSession& host = *W().Network->Session();
+  const QString wrong = host.Code() == "000000" ? "000001" : "000000";
+  auto guest = OpenWindow();
+  guest->Network->JoinGame("127.0.0.1", host.Port(), wrong, QuickTimings());
+  TCodeDialog* ask = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        ask = guest->findChild<TCodeDialog*>();
+        return ask && ask->isVisible();
+      },
+      10000));
+  // Heartbeats cross while the player retypes; nothing ends the wait.
+  QTest::qWait(5 * QuickTimings().BeatMs);
+  ASSERT_TRUE(guest->Network->Live());
+  EXPECT_TRUE(Fake.Messages.isEmpty()) << Fake.MessageTexts().join('|').toStdString();
+  QTest::keyClicks(ask->CodeBox(), host.Code());
+  QTest::keyClick(ask->CodeBox(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(*guest) && Playing(W()); }, 10000));
+  EXPECT_TRUE(Fake.Messages.isEmpty()) << Fake.MessageTexts().join('|').toStdString();
+}
+
+// The host's box that joins are closed stays open while the guessing
+// connection goes; answering it then touches nothing of that connection.
+TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
+  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  TNetSession& host = *W().Network->Session();
+  const std::string wrong = host.Code() == "000000" ? "000001" : "000000";
+  std::vector<std::unique_ptr<TRawPeer>> guessers;
+  Fake.OnMessage = [&](const QString&) {
+    for (auto& g : guessers) g->Socket.abort();
+    QTest::qWait(300);
+  };
+  for (int tried = 0; tried < NetWrongBeforeClosing; tried += NetWrongPerLink - 1) {
+    // Each guesser leaves once refused, but the last, whose guess closes joins.
+    if (!guessers.empty()) guessers.back()->Socket.abort();
+    guessers.push_back(std::make_unique<TRawPeer>(host.Port()));
+    std::string bytes = "tarnvale 1\n";
+    for (int i = 0; i < NetWrongPerLink - 1; ++i) bytes += "join " + wrong + "\n";
+    guessers.back()->Send(bytes);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const std::string heard = guessers.back()->Heard();
+          return heard.find("wrong 1\n") != std::string::npos || !Fake.Messages.isEmpty();
+        },
+        10000));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Fake.Messages.isEmpty(); }, 10000));
+  EXPECT_EQ(Fake.Messages.front().Text,
+            "Too many wrong codes were tried: no one may join for a minute.");
+  QTest::qWait(50);
+  ASSERT_TRUE(W().Network->Live());
+  EXPECT_EQ(W().Network->Session()->State(), TNetSession::TState::Waiting);
+}
+
+// The winner's box of the other's winning move, in the window that did not
+// make it, is answered after the winner's window has closed: the box runs
+// inside nothing of the connection, and the leaving is told after it.
+TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
+  for (const char hostSide : {HoundSide, FoxSide}) {
+    SCOPED_TRACE(hostSide == FoxSide ? "the host wins" : "the guest wins");
+    Fake.Messages.clear();
+    Fake.OnMessage = {};
+    auto host = OpenWindow();
+    auto guest = OpenWindow();
+    ASSERT_TRUE(host->Network->HostGame(hostSide, 0, QuickTimings()));
+    TNetSession& net = *host->Network->Session();
+    guest->Network->JoinGame("127.0.0.1", net.Port(), net.Code(), QuickTimings());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(*host) && Playing(*guest); }, 10000));
+    std::unique_ptr<TForm1>& fox = hostSide == FoxSide ? host : guest;
+    std::unique_ptr<TForm1>& hounds = hostSide == FoxSide ? guest : host;
+    const auto& script = FoxWinScript();
+    for (std::size_t i = 0; i + 2 < script.size(); ++i) {
+      TForm1& mover = i % 2 == 0 ? *fox : *hounds;
+      TForm1& other = i % 2 == 0 ? *hounds : *fox;
+      mover.Players->Person().Move(script[i].From, script[i].To);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return other.Game().MoveCount() == static_cast<int>(i) + 1; }, 10000));
+    }
+    bool boxOpen = false;
+    int winBoxes = 0;
+    Fake.OnMessage = [&](const QString& text) {
+      // The first is the winner's own window's, the second the other's.
+      if (!text.contains("winner") || ++winBoxes != 2) return;
+      boxOpen = true;
+      fox.reset();  // the winner's window closes while the box is open
+      QTest::qWait(300);
+      boxOpen = false;
+    };
+    fox->Players->Person().Move(script[10].From, script[10].To);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fox; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Fake.MessageTexts().contains("The other player has left the network game."); },
+        10000));
+    EXPECT_FALSE(boxOpen);
+    EXPECT_EQ(hounds->Game().MoveCount(), 11);
+    EXPECT_TRUE(hounds->Players->MayPickUp(0)) << "the window plays on at one mouse";
+  }
+}
+
+}  // namespace
+}  // namespace tarnvale
