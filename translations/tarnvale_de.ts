@@ -1097,6 +1097,30 @@ Code: %3</translation>
             <numerusform>Der andere Spieler schlägt vor, ein gespeichertes Spiel mit %n Zügen zu laden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>To come back after a restart, they join again with the code %1.</source>
+        <translation>Nach einem Neustart kommt er mit dem Code %1 wieder ins Spiel.</translation>
+    </message>
+    <message>
+        <source>The other player moves that piece.</source>
+        <translation>Diese Figur zieht der andere Spieler.</translation>
+    </message>
+    <message>
+        <source>The other player has not joined yet.</source>
+        <translation>Der andere Spieler ist noch nicht beigetreten.</translation>
+    </message>
+    <message>
+        <source>The other player is away: the game waits for them to come back.</source>
+        <translation>Der andere Spieler ist weg: Das Spiel wartet, bis er zurückkommt.</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it to move.</source>
+        <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zurück, um zu ziehen.</translation>
+    </message>
+    <message>
+        <source>It is the other player&apos;s move.</source>
+        <translation>Der andere Spieler ist am Zug.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

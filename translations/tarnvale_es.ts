@@ -1095,6 +1095,30 @@ Código: %3</translation>
             <numerusform>El otro jugador propone cargar una partida guardada de %n jugadas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>To come back after a restart, they join again with the code %1.</source>
+        <translation>Tras reiniciar, vuelve a unirse con el código %1.</translation>
+    </message>
+    <message>
+        <source>The other player moves that piece.</source>
+        <translation>Esa pieza la mueve el otro jugador.</translation>
+    </message>
+    <message>
+        <source>The other player has not joined yet.</source>
+        <translation>El otro jugador todavía no se ha unido.</translation>
+    </message>
+    <message>
+        <source>The other player is away: the game waits for them to come back.</source>
+        <translation>El otro jugador no está: la partida espera a que vuelva.</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it to move.</source>
+        <translation>Tu propuesta espera respuesta: retírala para mover.</translation>
+    </message>
+    <message>
+        <source>It is the other player&apos;s move.</source>
+        <translation>Le toca mover al otro jugador.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Type the host&apos;s code again:</source>
-        <translation>Saisissez à nouveau le code de l&apos;hôte :</translation>
+        <translation>Saisissez à nouveau le code de l&apos;hôte&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -1002,11 +1002,11 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
-        <translation>Votre proposition a croisé celle de l&apos;autre joueur, qui prévaut : répondez-y d&apos;abord.</translation>
+        <translation>Votre proposition a croisé celle de l&apos;autre joueur, qui prévaut&#x202f;: répondez-y d&apos;abord.</translation>
     </message>
     <message>
         <source>Your proposal lapsed: the game moved on before the answer.</source>
-        <translation>Votre proposition est caduque : la partie a continué avant la réponse.</translation>
+        <translation>Votre proposition est caduque&#x202f;: la partie a continué avant la réponse.</translation>
     </message>
     <message>
         <source>The program at that address and port is not a Tarnvale network game.</source>
@@ -1015,24 +1015,24 @@ Code&#x202f;: %3</translation>
     <message numerus="yes">
         <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
         <translation>
-            <numerusform>Cette partie n&apos;accepte personne pendant %n minute : trop de codes erronés ont été essayés.</numerusform>
-            <numerusform>Cette partie n&apos;accepte personne pendant %n minutes : trop de codes erronés ont été essayés.</numerusform>
+            <numerusform>Cette partie n&apos;accepte personne pendant %n minute&#x202f;: trop de codes erronés ont été essayés.</numerusform>
+            <numerusform>Cette partie n&apos;accepte personne pendant %n minutes&#x202f;: trop de codes erronés ont été essayés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The code was not right %n time(s); the connection was closed.</source>
         <translation>
-            <numerusform>Le code n&apos;était pas le bon %n fois ; la connexion a été fermée.</numerusform>
-            <numerusform>Le code n&apos;était pas le bon %n fois ; la connexion a été fermée.</numerusform>
+            <numerusform>Le code n&apos;était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
+            <numerusform>Le code n&apos;était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
         </translation>
     </message>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
-        <translation>L&apos;hôte ne joue plus la partie où vous étiez : elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
+        <translation>L&apos;hôte ne joue plus la partie où vous étiez&#x202f;: elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
     </message>
     <message>
         <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>Aucune partie n&apos;est hébergée à cette adresse et sur ce port : la connexion a été refusée.</translation>
+        <translation>Aucune partie n&apos;est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1040,13 +1040,13 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
-        <translation>Aucune réponse de cette adresse : l&apos;ordinateur est peut-être éteint, l&apos;adresse ou le port erronés, ou un pare-feu bloque la connexion.</translation>
+        <translation>Aucune réponse de cette adresse&#x202f;: l&apos;ordinateur est peut-être éteint, l&apos;adresse ou le port erronés, ou un pare-feu bloque la connexion.</translation>
     </message>
     <message numerus="yes">
         <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
         <translation>
-            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minute ; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
-            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minutes ; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minute&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minutes&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,19 +1067,19 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>You proposed a new game with the fox on %1; the fox moves first.</source>
-        <translation>Vous avez proposé une nouvelle partie avec le renard en %1 ; le renard commence.</translation>
+        <translation>Vous avez proposé une nouvelle partie avec le renard en %1&#x202f;; le renard commence.</translation>
     </message>
     <message>
         <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
-        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1 ; le renard commence.</translation>
+        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; le renard commence.</translation>
     </message>
     <message>
         <source>You proposed a new game with the fox on %1; the hounds move first.</source>
-        <translation>Vous avez proposé une nouvelle partie avec le renard en %1 ; les chiens commencent.</translation>
+        <translation>Vous avez proposé une nouvelle partie avec le renard en %1&#x202f;; les chiens commencent.</translation>
     </message>
     <message>
         <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
-        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1 ; les chiens commencent.</translation>
+        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; les chiens commencent.</translation>
     </message>
     <message numerus="yes">
         <source>You proposed to load a saved game of %n move(s).</source>
@@ -1094,6 +1094,30 @@ Code&#x202f;: %3</translation>
             <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coup.</numerusform>
             <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coups.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To come back after a restart, they join again with the code %1.</source>
+        <translation>Après un redémarrage, il revient dans la partie avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The other player moves that piece.</source>
+        <translation>C&apos;est l&apos;autre joueur qui déplace cette pièce.</translation>
+    </message>
+    <message>
+        <source>The other player has not joined yet.</source>
+        <translation>L&apos;autre joueur n&apos;a pas encore rejoint la partie.</translation>
+    </message>
+    <message>
+        <source>The other player is away: the game waits for them to come back.</source>
+        <translation>L&apos;autre joueur est absent : la partie attend son retour.</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it to move.</source>
+        <translation>Votre proposition attend sa réponse : retirez-la pour jouer.</translation>
+    </message>
+    <message>
+        <source>It is the other player&apos;s move.</source>
+        <translation>C&apos;est à l&apos;autre joueur de jouer.</translation>
     </message>
 </context>
 <context>

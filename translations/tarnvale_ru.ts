@@ -1105,6 +1105,30 @@ Code: %3</source>
             <numerusform>Второй игрок предлагает загрузить сохранённую партию из %n ходов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>To come back after a restart, they join again with the code %1.</source>
+        <translation>После перезапуска он снова присоединится с кодом %1.</translation>
+    </message>
+    <message>
+        <source>The other player moves that piece.</source>
+        <translation>Эту фигуру двигает второй игрок.</translation>
+    </message>
+    <message>
+        <source>The other player has not joined yet.</source>
+        <translation>Второй игрок ещё не присоединился.</translation>
+    </message>
+    <message>
+        <source>The other player is away: the game waits for them to come back.</source>
+        <translation>Второй игрок отсутствует: партия ждёт его возвращения.</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it to move.</source>
+        <translation>Ваше предложение ждёт ответа: отзовите его, чтобы сделать ход.</translation>
+    </message>
+    <message>
+        <source>It is the other player&apos;s move.</source>
+        <translation>Сейчас ход второго игрока.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

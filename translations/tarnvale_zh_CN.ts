@@ -1077,6 +1077,30 @@ Code: %3</source>
             <numerusform>对方提议载入一局已保存的 %n 步对局。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>To come back after a restart, they join again with the code %1.</source>
+        <translation>对方重启后，可用验证码 %1 重新加入。</translation>
+    </message>
+    <message>
+        <source>The other player moves that piece.</source>
+        <translation>这枚棋子由对方移动。</translation>
+    </message>
+    <message>
+        <source>The other player has not joined yet.</source>
+        <translation>对方尚未加入。</translation>
+    </message>
+    <message>
+        <source>The other player is away: the game waits for them to come back.</source>
+        <translation>对方暂时离开：对局等待其回来。</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it to move.</source>
+        <translation>你的提议正在等待答复：撤回提议后才能走棋。</translation>
+    </message>
+    <message>
+        <source>It is the other player&apos;s move.</source>
+        <translation>现在轮到对方走棋。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

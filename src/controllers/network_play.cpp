@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHostAddress>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QNetworkInterface>
@@ -155,8 +156,17 @@ bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings)
 }
 
 void TNetworkPlay::JoinClick() {
+  AskJoin({}, 0);
+}
+
+void TNetworkPlay::AskJoin(const QString& address, int port) {
   if (Net) return;
   TJoinDialog dialog(&Window);
+  if (!address.isEmpty()) {
+    dialog.AddressField()->setText(address);
+    dialog.PortField()->setText(QString::number(port));
+    dialog.CodeField()->setFocus();
+  }
   TBeaconListener beacons(BeaconChannel);
   connect(&beacons, &TBeaconListener::Heard, &dialog,
           [&dialog](const QHostAddress& address, const TNetBeacon& beacon) {
@@ -240,6 +250,7 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   HostAct->setEnabled(false);
   JoinAct->setEnabled(false);
   LeaveAct->setEnabled(true);
+  emit LiveChanged(true);
   connect(net, &TNetSession::StateChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerAwayChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerJoined, this, [this, net] {
@@ -273,6 +284,11 @@ void TNetworkPlay::ShowState() {
     text = tr("Waiting for the other player to join...");
   } else if (Net->PeerAway()) {
     text = tr("Waiting for the other player…");
+    // A guest that restarted comes back with the code, not its token.
+    if (Net->IsHost())
+      text +=
+          QLatin1Char(' ') +
+          tr("To come back after a restart, they join again with the code %1.").arg(Net->Code());
   } else if (Net->State() == TState::Playing) {
     text = (Net->LocalSide() == FoxSide ? tr("Network game: you play the fox.")
                                         : tr("Network game: you play the hounds.")) +
@@ -299,6 +315,26 @@ QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {
   return {};
 }
 
+void TNetworkPlay::PickedUp(int pieceNbr) {
+  if (!Live()) return;
+  const TGame& game = Model.Game();
+  if (game.Piece(pieceNbr).Side != Net->LocalSide())
+    Refuse(tr("The other player moves that piece."));
+  else if (Net->State() != TState::Playing)
+    Refuse(tr("The other player has not joined yet."));
+  else if (Net->PeerAway())
+    Refuse(tr("The other player is away: the game waits for them to come back."));
+  else if (Net->HasOwnProposal())
+    Refuse(tr("Your proposal waits for its answer: withdraw it to move."));
+  else if (game.Turn() != Net->LocalSide())
+    Refuse(tr("It is the other player's move."));
+}
+
+void TNetworkPlay::Refuse(const QString& why) {
+  StateLbl->setText(why);
+  emit Told(why);
+}
+
 void TNetworkPlay::ShowOptions() {
   const TGame& game = Model.Game();
   emit OptionsShown(NetFoxColumn(game), game.FirstMover() == FoxSide ? 0 : 1);
@@ -308,6 +344,8 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   const TNetConnectFailure failure = Net->ConnectFailure();
   const bool joined = Net->EverJoined();
   const bool host = Net->IsHost();
+  const QString address = Net->HostAddress();
+  const quint16 port = Net->Port();
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
   if (Waiting) Waiting->close();
@@ -319,6 +357,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   HostAct->setEnabled(true);
   JoinAct->setEnabled(true);
   LeaveAct->setEnabled(false);
+  emit LiveChanged(false);
   ShowOptions();
   if (reason == TNetReason::Quit && !byPeer) return;  // this player left
   const QString word = QString::fromLatin1(NetReasonWord(reason).data(),
@@ -366,7 +405,12 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
     text = tr("The other player could not be reached.");
   // The box waits for the session to finish ending: its connection closes
   // now, not once the player has read why.
-  Tell(text, TMessageKind::Information);
+  if (reason != TNetReason::Gone || host) return Tell(text, TMessageKind::Information);
+  // The host plays another game now: its new code is all it takes to join.
+  QTimer::singleShot(0, this, [this, text, address, port] {
+    Desktop().ShowMessage(&Window, text, TMessageKind::Information);
+    AskJoin(address, port);
+  });
 }
 
 bool TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {

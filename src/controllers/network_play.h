@@ -46,6 +46,10 @@ class TNetworkPlay : public QObject {
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
 
+  // A piece of this window's board taken up: when it cannot move now, the
+  // player is told why.
+  void PickedUp(int pieceNbr);
+
   // Where a host's beacon goes and the join dialog listens; the tests keep
   // it on the loopback interface.
   static TBeaconChannel BeaconChannel;
@@ -57,13 +61,20 @@ class TNetworkPlay : public QObject {
  signals:
   // The game's options changed, or a proposal of others was declined.
   void OptionsShown(int foxColumn, int firstTurnIndex);
+  // A network game began or ended: what it leaves out is unavailable.
+  void LiveChanged(bool live);
+  // What a screen reader is to hear of a refusal.
+  void Told(const QString& line);
 
  private:
   void HostClick();
   void JoinClick();
+  // The join dialog, its address and port filled in when given.
+  void AskJoin(const QString& address, int port);
   void Start(std::unique_ptr<TNetSession> session);
   void Finish();
   void ShowState();
+  void Refuse(const QString& why);
   void ShowOptions();
   void Ended(TNetReason reason, bool byPeer);
   void Incoming();

@@ -75,6 +75,8 @@ class TNetSession : public QObject {
   char LocalSide() const { return Mine; }
   quint16 Port() const;
   QString Code() const { return JoinCode; }
+  // The host's address as the guest was given it.
+  QString HostAddress() const { return Address; }
   QString ErrorText() const { return Error; }
   TNetConnectFailure ConnectFailure() const { return Failure; }
   // The guest has been let in at least once: the game is under way.

@@ -208,6 +208,13 @@ void TForm1::CreateObjects() {
     Foxgrp->ShowItemIndex(foxColumn / 2);
     FirstTurn->ShowItemIndex(firstTurn);
   });
+  connect(Network, &TNetworkPlay::Told, Announcer, &TAnnouncer::Say);
+  // Each window plays its own side: no computer takes a seat meanwhile.
+  connect(Network, &TNetworkPlay::LiveChanged, this, [this](bool live) {
+    for (QAction* a :
+         {Analysis->ComputerNoneAct, Analysis->ComputerFoxAct, Analysis->ComputerHoundsAct})
+      a->setEnabled(!live);
+  });
 }
 
 void TForm1::ConnectMenu() {
@@ -299,8 +306,11 @@ void TForm1::CreatePieces() {
   BoardView->CreatePieces(Board, ColWPx, RowHPx);
   // A piece in the hand ends a rewind, as a move does: the next step would
   // take it from under the pointer.
-  for (int n = 0; n < NbrPieces; ++n)
+  for (int n = 0; n < NbrPieces; ++n) {
     connect(BoardView->Piece(n), &TPiece::DragStarted, Navigator, &THistoryNavigator::StopRewind);
+    for (auto pressed : {&TPiece::DragStarted, &TPiece::PressRefused})
+      connect(BoardView->Piece(n), pressed, Network, [this, n] { Network->PickedUp(n); });
+  }
   ResetBtnClick();
 }
 

@@ -1,10 +1,13 @@
 // The network game's windows where a box, a wrong code or a change of the
 // program's own controls meets the connection.
+#include <QLabel>
 #include <QLineEdit>
 #include <QTcpSocket>
 
+#include "analysis_controller.h"
 #include "code_dialog.h"
 #include "core/core_fixtures.h"
+#include "net_dialogs.h"
 #include "network/net_fixture.h"
 #include "network_play.h"
 #include "players.h"
@@ -134,6 +137,67 @@ TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
     EXPECT_EQ(hounds->Game().MoveCount(), 11);
     EXPECT_TRUE(hounds->Players->MayPickUp(0)) << "the window plays on at one mouse";
   }
+}
+
+// A piece taken up that cannot move now is refused with its reason, in the
+// status line and to a screen reader; the computer takes no seat meanwhile.
+TEST_F(TWindowTest, ARefusalInANetworkGameSaysWhy) {
+  auto guest = OpenWindow();
+  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  TNetSession& host = *W().Network->Session();
+  EXPECT_FALSE(W().Analysis->ComputerFoxAct->isEnabled());
+  guest->Network->JoinGame("127.0.0.1", host.Port(), host.Code(), QuickTimings());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(*guest) && Playing(W()); }, 10000));
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  QStringList told;
+  QObject::connect(W().Network, &TNetworkPlay::Told, [&](const QString& line) { told << line; });
+  const auto press = [&](int piece) {
+    PressPiece(piece);
+    ReleaseDragAt(piece, PieceCtl(piece)->mapToGlobal(PieceCtl(piece)->rect().center()));
+    return W().Network->StateLabel()->text();
+  };
+  EXPECT_FALSE(PieceCtl(1)->IsDraggable());
+  EXPECT_EQ(press(1), "The other player moves that piece.");
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guest->Game().MoveCount() == 1; }, 10000));
+  EXPECT_EQ(press(0), "It is the other player's move.");
+  EXPECT_EQ(told,
+            QStringList({"The other player moves that piece.", "It is the other player's move."}));
+  W().Network->LeaveAct->trigger();
+  EXPECT_TRUE(W().Analysis->ComputerFoxAct->isEnabled());
+}
+
+// A host that restarted plays another game: the guest is told, and the
+// join dialog opens on the same address and port for the new code.
+TEST_F(TWindowTest, AGuestWhoseHostRestartedIsOfferedToJoinItsNewGame) {
+  TGameModel model;
+  auto host = std::make_unique<TNetSession>(model, QuickTimings());
+  ASSERT_TRUE(host->Host(FoxSide, 0));
+  const quint16 port = host->Port();
+  W().Network->JoinGame("127.0.0.1", port, host->Code(), QuickTimings());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(W()); }, 10000));
+  host.reset();  // killed: no word to the guest
+  host = std::make_unique<TNetSession>(model, QuickTimings());
+  ASSERT_TRUE(host->Host(FoxSide, port));
+  QString address, portText;
+  bool codeFocused = false;
+  Fake.OnMessage = [&](const QString& text) {
+    if (!text.startsWith("The host no longer plays the game you were in")) return;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TJoinDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      address = dialog->AddressField()->text();
+      portText = dialog->PortField()->text();
+      codeFocused = dialog->focusWidget() == dialog->CodeField();
+      dialog->reject();
+    });
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !address.isEmpty(); }, 10000));
+  EXPECT_EQ(address, "127.0.0.1");
+  EXPECT_EQ(portText, QString::number(port));
+  EXPECT_TRUE(codeFocused);
+  EXPECT_FALSE(W().Network->Live());
 }
 
 }  // namespace

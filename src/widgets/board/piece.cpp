@@ -37,7 +37,11 @@ void TPiece::paintEvent(QPaintEvent*) {
 }
 
 void TPiece::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && Draggable) emit DragStarted();
+  if (event->button() != Qt::LeftButton) return;
+  if (Draggable)
+    emit DragStarted();
+  else
+    emit PressRefused();
 }
 
 void TPiece::mouseMoveEvent(QMouseEvent* event) {

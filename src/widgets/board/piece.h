@@ -30,6 +30,8 @@ class TPiece : public QWidget {
 
  signals:
   void DragStarted();
+  // Pressed while it may not be picked up, so that someone can say why.
+  void PressRefused();
   void DragMoved(QPoint globalPos);
   void DragReleased(QPoint globalPos);
 
