@@ -10,7 +10,7 @@ namespace {
 
 // Enough to find where a peer that comes back behind this side stands: the
 // line is down for one side's moves at most.
-constexpr std::size_t PastKept = 16;
+constexpr std::size_t PastKept = 8;
 
 int FirstTurnIndex(char firstMover) {
   return firstMover == FoxSide ? 0 : 1;

@@ -1,6 +1,7 @@
 // Two windows in one process play a network game on the loopback address:
 // what each player sees and may do.
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -177,6 +178,11 @@ TEST_F(TNetworkPlayTest, KeyboardPlayRefusesTheOtherPlayersPieceAndSaysWhy) {
 // The join dialog lists a game that is hosted, from its beacon on the
 // loopback interface, and a pick fills in where to join it.
 TEST_F(TWindowTest, TheJoinDialogListsAHostedGameAndAPickFillsItsAddress) {
+  // A channel of its own: the other tests' games, all from this computer's
+  // one address, would fill the few lines the list gives an address.
+  const quint16 shared = TNetworkPlay::BeaconChannel.Port;
+  TNetworkPlay::BeaconChannel.Port = shared + 1;
+  const auto restore = qScopeGuard([shared] { TNetworkPlay::BeaconChannel.Port = shared; });
   ASSERT_TRUE(W().Network->HostGame(HoundSide, 0, QuickTimings()));
   const quint16 port = W().Network->Session()->Port();
   TForm1 guest;
