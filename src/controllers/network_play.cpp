@@ -444,6 +444,7 @@ void TNetworkPlay::ProposeLoad(const QByteArray& bytes) {
 void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
   if (!Net || !Net->MayPropose()) return;
   Net->Propose(proposal);
+  ShowState();  // what was said of an earlier proposal is past
   Bar->ShowOwn(text + QLatin1Char(' ') + tr("Waiting for the answer..."));
 }
 

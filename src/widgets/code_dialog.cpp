@@ -13,6 +13,7 @@ namespace tarnvale {
 
 TCodeDialog::TCodeDialog(QWidget* parent, int triesLeft) : QDialog(parent) {
   setWindowTitle(tr("Joining a network game"));
+  setMinimumWidth(360);  // the title whole, as the waiting box shows it
   auto* layout = new QVBoxLayout(this);
   auto* text = new QLabel(tr("The code was not right. Tries left: %n", nullptr, triesLeft) +
                               QLatin1Char('\n') + tr("Type the host's code again:"),

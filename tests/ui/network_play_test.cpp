@@ -95,8 +95,12 @@ TEST_F(TNetworkPlayTest, UndoIsProposedAndChangesBothOnlyWhenAccepted) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !W().Network->Session()->HasOwnProposal(); }, 10000));
   EXPECT_EQ(G().MoveCount(), 1);
   EXPECT_TRUE(SameInBoth());
+  EXPECT_EQ(W().Network->StateLabel()->text(), "The other player declined your proposal.");
 
   W().UndoBtn->click();
+  EXPECT_EQ(W().Network->StateLabel()->text(),
+            "Network game: you play the fox. The other player's move.")
+      << "what was said of the last proposal is past";
   ASSERT_TRUE(QTest::qWaitFor([&] { return BarButton(*Guest, "Accept"); }, 10000));
   BarButton(*Guest, "Accept")->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 0; }, 10000));
