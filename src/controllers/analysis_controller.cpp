@@ -44,12 +44,8 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
   Settle.setSingleShot(true);
   Settle.setInterval(0);
   connect(&Settle, &QTimer::timeout, this, &TAnalysisController::Refresh);
-  ReadyPoll.setInterval(5);
-  connect(&ReadyPoll, &QTimer::timeout, this, [this] {
-    if (!SolverTables().Ready()) return;
-    ReadyPoll.stop();
-    Refresh();
-  });
+  // The computer's turn and the analysis wait for the table, not a timer.
+  connect(&Tables, &TTablesWatch::Ready, this, &TAnalysisController::Refresh);
 }
 
 void TAnalysisController::CreateMenu(TMainMenu& menu) {
@@ -93,8 +89,7 @@ bool TAnalysisController::AnalysisShown() const {
 }
 
 void TAnalysisController::NeedTable() {
-  SolverTables().Request();
-  if (!SolverTables().Ready() && !ReadyPoll.isActive()) ReadyPoll.start();
+  if (!SolverTables().Ready()) Tables.Ask();
 }
 
 void TAnalysisController::ShowAnalysisClick() {

@@ -7,6 +7,7 @@
 
 #include "board_view.h"
 #include "solver.h"
+#include "solver_tables.h"
 
 class QAction;
 class QActionGroup;
@@ -79,8 +80,8 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   const TGameModel& Model;
   TBoardView& View;
   TPlayers& Players;
-  QTimer Settle;     // one refresh after a burst of placements
-  QTimer ReadyPoll;  // watches for the table while it is built
+  QTimer Settle;        // one refresh after a burst of placements
+  TTablesWatch Tables;  // tells when the table asked for is built
   std::optional<std::pair<TSquare, TSquare>> HintMove;
   bool HintWanted = false;
 };

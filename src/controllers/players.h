@@ -41,7 +41,10 @@ class TPlayers : public QObject {
   // While a rewind runs the computer holds back, also when it is given a
   // side meanwhile.
   void SetRewinding(bool rewinding);
-  // The position has settled: the side to move may take its turn.
+  // The position has settled: the side to move may take its turn. The Play
+  // menu's controller calls it after each change and once more when the
+  // solver's table it asked for is ready (TTablesWatch), which the computer
+  // needs to move.
   void Consider();
 
  signals:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "solver.h"
 
@@ -27,12 +29,18 @@ class TSolverStore {
   const TSolver* Ready() const { return Published.load(std::memory_order_acquire); }
   // Starts the build if needed and waits for it.
   const TSolver& Wait();
+  // Calls back once the table is ready: on the thread that finished it, or
+  // at once on this one when it is ready already. A callback is to be quick
+  // and safe on any thread (it hands the news to an event loop).
+  void WhenReady(std::function<void()> callback);
 
  private:
   std::once_flag Started;
   std::thread Worker;
   std::unique_ptr<TSolver> Owned;
   std::atomic<const TSolver*> Published{nullptr};
+  std::mutex Listening;
+  std::vector<std::function<void()>> Listeners;
 };
 
 }  // namespace tarnvale

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <optional>
 #include <random>
@@ -314,6 +315,13 @@ TEST(Solver, ReadsOnlyConsistentGames) {
 TEST(SolverStore, PublishesOneFinishedTableToEveryThread) {
   TSolverStore store;
   EXPECT_EQ(store.Ready(), nullptr);  // nothing is built before it is asked for
+  // Each listener is told once: one waiting, on the worker; one late, at once.
+  std::atomic<int> early = 0, late = 0;
+  std::atomic<bool> readyWhenTold = false;
+  store.WhenReady([&] {
+    readyWhenTold = store.Ready() != nullptr;
+    ++early;
+  });
   store.Request();
   const TSolver* seen[2] = {};
   std::thread other([&] { seen[0] = &store.Wait(); });
@@ -321,10 +329,16 @@ TEST(SolverStore, PublishesOneFinishedTableToEveryThread) {
   other.join();
   EXPECT_EQ(seen[0], seen[1]);
   EXPECT_EQ(store.Ready(), seen[1]);
+  store.WhenReady([&] { ++late; });
+  EXPECT_EQ(late, 1);
+  while (early == 0) std::this_thread::yield();  // told just after the wait ends
+  EXPECT_TRUE(readyWhenTold);
   store.Request();  // a second request builds nothing new
   EXPECT_EQ(store.Ready(), seen[1]);
   const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, FoxSide};
   EXPECT_EQ(store.Ready()->Analyse(start), (TAnalysis{TOutcome::Loss, 44}));
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(late, 1);
 }
 
 TEST(Solver, FitsItsMemoryBudget) {

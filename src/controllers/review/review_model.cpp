@@ -38,23 +38,15 @@ TReviewModel::TReviewModel(const TGameModel& game, QObject* parent)
           [this] { Changes(static_cast<std::size_t>(Game.Game().MoveCount())); });
   connect(&Game, &TGameModel::MovesCleared, this, [this] { Changes(0); });
   connect(&Game, &TGameModel::GameReset, this, [this] { Changes(0); });
-  ReadyPoll.setInterval(5);
-  connect(&ReadyPoll, &QTimer::timeout, this, [this] {
-    if (SolverTables().Ready()) Start();
-  });
+  connect(&Tables, &TTablesWatch::Ready, this, &TReviewModel::Start);
 }
 
 TReviewModel::~TReviewModel() = default;
 
 void TReviewModel::Start() {
   if (Judged) return;
-  SolverTables().Request();
   const TSolver* solver = SolverTables().Ready();
-  if (!solver) {
-    if (!ReadyPoll.isActive()) ReadyPoll.start();
-    return;
-  }
-  ReadyPoll.stop();
+  if (!solver) return Tables.Ask();
   Judged = std::make_unique<TGameReview>(*solver);
   Follow();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game_review.h"
+#include "solver_tables.h"
 
 namespace tarnvale {
 
@@ -50,7 +51,7 @@ class TReviewModel : public QAbstractTableModel {
 
   const TGameModel& Game;
   std::unique_ptr<TGameReview> Judged;
-  QTimer ReadyPoll;
+  TTablesWatch Tables;
   bool Active = false;
   bool Posted = false;
   bool InFollow = false;
