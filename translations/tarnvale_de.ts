@@ -377,8 +377,8 @@
 <context>
     <name>tarnvale::TForm1</name>
     <message>
-        <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3, das Spiel vom Fuchs und den Hunden: besuche unsere Homepage</translation>
+        <source>Tarnvale %1, the game of the fox and the hounds: visit our home page</source>
+        <translation>Tarnvale %1, das Spiel vom Fuchs und den Hunden: besuche unsere Homepage</translation>
     </message>
     <message>
         <source>Reset</source>

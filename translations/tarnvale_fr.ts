@@ -377,8 +377,8 @@
 <context>
     <name>tarnvale::TForm1</name>
     <message>
-        <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3, le jeu du renard et des chiens&#x202f;: visitez notre page d’accueil</translation>
+        <source>Tarnvale %1, the game of the fox and the hounds: visit our home page</source>
+        <translation>Tarnvale %1, le jeu du renard et des chiens&#x202f;: visitez notre page d’accueil</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -381,8 +381,8 @@
 <context>
     <name>tarnvale::TForm1</name>
     <message>
-        <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3, игра о лисе и гончих: посетите нашу домашнюю страницу</translation>
+        <source>Tarnvale %1, the game of the fox and the hounds: visit our home page</source>
+        <translation>Tarnvale %1, игра о лисе и гончих: посетите нашу домашнюю страницу</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -373,8 +373,8 @@
 <context>
     <name>tarnvale::TForm1</name>
     <message>
-        <source>Tarnvale 2.3, the game of the fox and the hounds: visit our home page</source>
-        <translation>Tarnvale 2.3，狐狸与猎犬的游戏：欢迎访问我们的主页</translation>
+        <source>Tarnvale %1, the game of the fox and the hounds: visit our home page</source>
+        <translation>Tarnvale %1，狐狸与猎犬的游戏：欢迎访问我们的主页</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -58,7 +58,7 @@ QPushButton* Button(QWidget* parent, const QString& caption, QRect geometry) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   const QFont face = InstallAppSettings();
-  setWindowTitle(QStringLiteral("Tarnvale V2.3"));
+  setWindowTitle(QStringLiteral("Tarnvale V" TARNVALE_VERSION));
   setWindowIcon(AppIcon());
   setFont(face);
   CreateControls();
@@ -100,8 +100,10 @@ void TForm1::CreateControls() {
   paper.setColor(QPalette::Base, HelpPaperColor);
   Memo1->setPalette(paper);
 
-  StaticText1 = new TFooter(
-      tr("Tarnvale 2.3, the game of the fox and the hounds: visit our home page"), Content);
+  StaticText1 =
+      new TFooter(tr("Tarnvale %1, the game of the fox and the hounds: visit our home page")
+                      .arg(QStringLiteral(TARNVALE_VERSION)),
+                  Content);
   StaticText1->setGeometry(FooterRect);
   connect(StaticText1, &TFooter::Clicked, this, &TForm1::StaticText1Click);
 

@@ -235,7 +235,7 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   ASSERT_TRUE(about);
   auto* label = about->findChild<QLabel*>();
   ASSERT_TRUE(label);
-  EXPECT_TRUE(label->text().contains(QStringLiteral("Tarnvale 2.3")));
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Tarnvale " TARNVALE_VERSION)));
   EXPECT_TRUE(label->text().contains(QString::fromLatin1(LicenceName)));
   EXPECT_TRUE(label->text().contains(QString::fromLatin1(HomePageUrl)));
   emit label->linkActivated(QString::fromLatin1(HomePageUrl));

@@ -38,7 +38,7 @@ QColor TextColour(QWidget* w) {
 }
 
 TEST_F(TWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
-  EXPECT_EQ(W().windowTitle(), "Tarnvale V2.3");
+  EXPECT_EQ(W().windowTitle(), "Tarnvale V" TARNVALE_VERSION);
   EXPECT_EQ(W().Content->size(), QSize(954, 536));
   struct TCase {
     const char* Name;
