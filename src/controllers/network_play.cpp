@@ -280,7 +280,8 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
 void TNetworkPlay::ShowState() {
   if (!Net || !StateLbl) return;
   QString text;
-  if (Net->State() == TState::Waiting || Net->State() == TState::Connecting) {
+  if (Net->State() == TState::Waiting || Net->State() == TState::Connecting ||
+      Net->State() == TState::Joining) {
     text = tr("Waiting for the other player to join...");
   } else if (Net->PeerAway()) {
     text = tr("Waiting for the other player…");

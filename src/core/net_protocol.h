@@ -22,6 +22,28 @@ constexpr int NetCodeDigits = 6;
 constexpr int NetTokenHexDigits = 32;
 // Codes tried on one connection before the host closes it.
 constexpr int NetWrongPerLink = 3;
+// Wrong codes over all connections within NetWrongWindowMs before joins
+// close for NetClosedMs.
+constexpr int NetWrongBeforeClosing = 10;
+// Messages in one second, the game's lines not counted, before a flood.
+constexpr int NetMaxMessagesPerSecond = 400;
+// Connections still greeting at once; more are turned away at the door.
+constexpr int NetMaxPendingLinks = 4;
+// The most that may wait to be sent: a whole game of the longest kind and
+// then some. A peer that reads nothing is cut off here.
+constexpr long long NetMaxUnsentBytes = 4 * 1024 * 1024;
+
+// The protocol's times in milliseconds; a session takes them as its
+// TNetTimings, which tests shorten.
+constexpr int NetBeatMs = 1000;          // a side silent this long sends a heartbeat
+constexpr int NetAwayMs = 3000;          // a peer silent this long is shown as away
+constexpr int NetDropMs = 8000;          // and this long, its connection is given up
+constexpr int NetHandshakeMs = 10000;    // a new connection's greeting and join
+constexpr int NetRetypeMs = 120000;      // a guest retyping a wrong code
+constexpr int NetRetryMs = 1000;         // between a guest's attempts to come back
+constexpr int NetRetryForMs = 300000;    // how long a guest keeps trying
+constexpr int NetWrongWindowMs = 60000;  // wrong codes counted over this time
+constexpr int NetClosedMs = 60000;       // joins stay closed this long after too many
 
 // Why a connection ends; the breaches end it from the side that found them.
 enum class TNetReason {

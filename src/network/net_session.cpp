@@ -55,7 +55,7 @@ TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent
   // An attempt that finds no way through is given up in time for the next.
   HandshakeTimer.setSingleShot(true);
   connect(&HandshakeTimer, &QTimer::timeout, this, [this] {
-    if (!Welcomed && Link) Link->Abort();
+    if (!Welcomed() && Link) Link->Abort();
   });
   // Sent as soon as it is made, not after a box that tells its win.
   connect(&Model, &TGameModel::MovesAppended, this, &TNetSession::LocalMoveMade);
@@ -75,9 +75,8 @@ void TNetSession::SetState(TState state) {
 }
 
 bool TNetSession::Away() const {
-  if (Now == TState::Reconnecting) return true;
-  if (Now != TState::Playing) return false;
-  return !Link || Link->Away() || Rejoining;
+  if (Now == TState::Reconnecting || Now == TState::Returning) return true;
+  return Now == TState::Playing && (!Link || Link->Away());
 }
 
 bool TNetSession::PeerAway() const {
@@ -85,8 +84,9 @@ bool TNetSession::PeerAway() const {
 }
 
 bool TNetSession::MayMove() const {
-  return Now == TState::Playing && !Own && !Rejoining && !Lines.Collecting() &&
-         Model.Game().Turn() == Mine;
+  // The host plays on while its guest is away: only one side can be ahead.
+  const bool on = Now == TState::Playing || (Hosting && Now == TState::Reconnecting);
+  return on && !Own && !Lines.Collecting() && Model.Game().Turn() == Mine;
 }
 
 void TNetSession::TellAway(bool away) {
@@ -125,14 +125,13 @@ void TNetSession::DropIncoming() {
 void TNetSession::AdoptLink(TNetLink* link) {
   disconnect(link, nullptr, this, nullptr);
   Link = link;
-  CollectingGame = false;
-  DiscardLoad = false;
+  LinesFor = TLinesFor::Game;
   Lines = {};
   link->OnMessage = [this](const TNetMessage& m) { LinkMessage(m); };
   connect(link, &TNetLink::Ended, this,
           [this, link](TNetReason reason, bool byPeer) { LinkEnded(link, reason, byPeer); });
   connect(link, &TNetLink::AwayChanged, this, [this, link](bool away) {
-    if (link == Link && Welcomed) TellAway(away);
+    if (link == Link && Welcomed()) TellAway(away);
   });
 }
 
@@ -140,29 +139,28 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
   link->deleteLater();
   if (link != Link) return;
   Link = nullptr;
-  const bool wasWelcomed = Welcomed;
-  const bool wasGreeted = Greeted;
-  Welcomed = false;
-  Greeted = false;
-  CodeOut = false;
-  Rejoining = false;
+  const bool wasWelcomed = Welcomed();
+  const TGuestDoor door = Door;
+  Door = {};
   HandshakeTimer.stop();
   if (Now == TState::Ended) return;
   // A silent line is a lost line, whichever side gave it up first: one
   // that slept past the other's patience comes back like any other.
   const bool lost = reason == TNetReason::Timeout;
-  if (lost && Joined) {
+  if (lost && IsJoined(Now)) {
     // The game waits: the guest comes back with its token.
-    if (!Hosting && Now != TState::Reconnecting) {
+    if (Now != TState::Reconnecting) {
       SetState(TState::Reconnecting);
-      RetryingFor.start();
-      RetryTimer.start();
+      if (!Hosting) {
+        RetryingFor.start();
+        RetryTimer.start();
+      }
     }
     if (wasWelcomed || Hosting) TellAway(true);
     return;
   }
-  if (!Hosting && !Joined && Failure == TNetConnectFailure::None) {
-    if (wasGreeted || byPeer) {
+  if (!Hosting && !IsJoined(Now) && Failure == TNetConnectFailure::None) {
+    if (door.Greeted || byPeer) {
       // A Tarnvale that said why: its reason tells the player.
     } else if (lost) {
       switch (link->SocketError()) {
@@ -174,7 +172,7 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
           break;
         default:
           // Through to a program that never greeted: not a Tarnvale.
-          Failure = Reached ? TNetConnectFailure::NotTarnvale : TNetConnectFailure::NoAnswer;
+          Failure = door.Reached ? TNetConnectFailure::NotTarnvale : TNetConnectFailure::NoAnswer;
       }
     } else {
       Failure = TNetConnectFailure::NotTarnvale;
@@ -199,6 +197,7 @@ void TNetSession::EndGame(TNetReason reason, bool byPeer) {
   const bool hadIncoming = Incoming.has_value();
   Own.reset();
   Incoming.reset();
+  EndedIn = Now;
   SetState(TState::Ended);
   if (hadOwn) emit OwnProposalAnswered(TNetOutcome::Lapsed);
   if (hadIncoming) emit IncomingProposalGone();
@@ -214,17 +213,18 @@ void TNetSession::SendGame() {
 }
 
 void TNetSession::LinkMessage(const TNetMessage& message) {
-  if (!Welcomed) return GuestDoorMessage(message);
+  if (!Welcomed()) return GuestDoorMessage(message);
   if (const auto* header = std::get_if<TNetGameHeader>(&message)) {
-    const bool expected = Rejoining || (!Hosting && Now == TState::Connecting);
+    const bool expected = Now == TState::Returning || Now == TState::Joining;
     if (!expected || Lines.Collecting()) return Breach(TNetReason::Unexpected);
     IncomingHeader = *header;
-    CollectingGame = true;
+    LinesFor = TLinesFor::Game;
     Lines.Begin(header->Total);
   } else if (const auto* line = std::get_if<TNetLine>(&message)) {
     if (!Lines.Collecting()) return Breach(TNetReason::Unexpected);
     if (!Lines.Take(*line)) return Breach(TNetReason::OutOfOrder);
-  } else if (Lines.Collecting()) {
+  } else if (Lines.Collecting() || Now == TState::Joining) {
+    // Nothing comes between a game's lines, nor before a joining guest's game.
     return Breach(TNetReason::Unexpected);
   } else if (const auto* move = std::get_if<TNetMove>(&message)) {
     return PeerMove(*move);
@@ -239,8 +239,7 @@ void TNetSession::LinkMessage(const TNetMessage& message) {
   }
   if (!Lines.Complete()) return;
   std::vector<TMoveLine> moves = Lines.Finish();
-  if (CollectingGame) {
-    CollectingGame = false;
+  if (LinesFor == TLinesFor::Game) {
     const TNetGameHeader& h = IncomingHeader;
     return GameArrived({h.Change, h.FoxColumn, h.FirstMover, h.Played, std::move(moves)});
   }
@@ -248,10 +247,7 @@ void TNetSession::LinkMessage(const TNetMessage& message) {
 }
 
 void TNetSession::LoadArrived(std::vector<TMoveLine> moves) {
-  if (DiscardLoad) {
-    DiscardLoad = false;
-    return;
-  }
+  if (LinesFor == TLinesFor::DroppedLoad) return;
   TNetProposal load{TNetProposalKind::Load, IncomingLoad.Count, IncomingLoad.FoxColumn,
                     IncomingLoad.FirstMover, std::move(moves)};
   const TNetGame game{0, load.FoxColumn, load.FirstMover, load.Count, load.Moves};
@@ -263,8 +259,7 @@ void TNetSession::LoadArrived(std::vector<TMoveLine> moves) {
 
 void TNetSession::GameArrived(const TNetGame& game) {
   if (!BuildNetGame(game)) return Breach(TNetReason::Illegal);
-  const bool returning = Rejoining;
-  Rejoining = false;
+  const bool returning = Now == TState::Returning;
   const QPointer<TNetSession> alive(this);
   if (returning) {
     if (!TakeReturningGame(game) || !alive) return;
@@ -331,7 +326,7 @@ bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
 
 void TNetSession::PeerMove(const TNetMove& move) {
   // Its proposal open, a side waits for the answer.
-  if (Incoming || Rejoining) return Breach(TNetReason::Unexpected);
+  if (Incoming || Now != TState::Playing) return Breach(TNetReason::Unexpected);
   if (const auto breach = CheckNetMove(Model.Game(), move, PeerSide())) return Breach(*breach);
   const bool crossed = Own.has_value();
   Own.reset();
@@ -359,7 +354,7 @@ void TNetSession::LocalMoveMade() {
   ++Changes;
   Remember();
   const TMoveRec& m = game.History().back();
-  if (Link && Welcomed) Link->Send(TNetMove{count, {m.FromSq, m.ToSq}});
+  if (Link && Now == TState::Playing) Link->Send(TNetMove{count, {m.FromSq, m.ToSq}});
   DropIncoming();
 }
 
@@ -371,7 +366,7 @@ std::optional<TNetReason> TNetSession::CheckProposal(const TNetPropose& p) const
 }
 
 void TNetSession::PeerProposal(const TNetPropose& p) {
-  if (Incoming || Rejoining) return Breach(TNetReason::Unexpected);
+  if (Incoming || Now != TState::Playing) return Breach(TNetReason::Unexpected);
   if (const auto breach = CheckProposal(p)) return Breach(*breach);
   bool drop = p.Basis != Changes;
   if (Own && !drop) {
@@ -383,7 +378,7 @@ void TNetSession::PeerProposal(const TNetPropose& p) {
   }
   if (p.Kind == TNetProposalKind::Load) {
     IncomingLoad = p;
-    DiscardLoad = drop;
+    LinesFor = drop ? TLinesFor::DroppedLoad : TLinesFor::Load;
     Lines.Begin(p.Count);
     if (Lines.Complete()) LoadArrived(Lines.Finish());
     return;

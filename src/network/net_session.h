@@ -55,7 +55,17 @@ enum class TNetConnectFailure { None, Refused, NoAnswer, UnknownHost, NotTarnval
 class TNetSession : public QObject {
   Q_OBJECT
  public:
-  enum class TState { Idle, Waiting, Connecting, Playing, Reconnecting, Ended };
+  // The session's one state; docs/protocol.md lists what each allows.
+  enum class TState {
+    Idle,          // neither hosting nor joining yet
+    Waiting,       // host: listening; no guest has joined
+    Connecting,    // guest: its first line, before the welcome (a code may be retyped)
+    Joining,       // guest: welcomed, the host's game on its way
+    Playing,       // both in the game over a line that is up
+    Reconnecting,  // joined, the line lost: the guest connects again, the host waits
+    Returning,     // a line is back: each side sent its game and checks the other's
+    Ended          // over, by either side: nothing more is sent or taken
+  };
 
   TNetSession(TGameModel& model, TNetTimings timings = {}, QObject* parent = nullptr);
   ~TNetSession() override;
@@ -79,13 +89,18 @@ class TNetSession : public QObject {
   QString HostAddress() const { return Address; }
   QString ErrorText() const { return Error; }
   TNetConnectFailure ConnectFailure() const { return Failure; }
-  // The guest has been let in at least once: the game is under way.
-  bool EverJoined() const { return Joined; }
+  // The guest has been let in at least once: the game is under way, or was
+  // when it ended.
+  bool EverJoined() const { return IsJoined(Now == TState::Ended ? EndedIn : Now); }
   bool PeerAway() const;
   // The local player may move now: the game is on and its proposal answered.
   bool MayMove() const;
   // A proposal made while the other's is open declines that one first.
   bool MayPropose() const { return Now == TState::Playing && !Own && !Away(); }
+  static bool IsJoined(TState state) {
+    return state == TState::Joining || state == TState::Playing || state == TState::Reconnecting ||
+           state == TState::Returning;
+  }
   bool HasOwnProposal() const { return Own.has_value(); }
   const std::optional<TNetProposal>& IncomingProposal() const { return Incoming; }
   int ChangeCount() const { return Changes; }
@@ -132,6 +147,10 @@ class TNetSession : public QObject {
   void SetState(TState state);
   void TellAway(bool away);
   bool Away() const;
+  // The session's line is past its welcome: the game's messages flow.
+  bool Welcomed() const {
+    return Now == TState::Joining || Now == TState::Playing || Now == TState::Returning;
+  }
   void Accepted();
   void AdoptLink(TNetLink* link);
   void LinkMessage(const TNetMessage& message);
@@ -179,29 +198,32 @@ class TNetSession : public QObject {
   TJoinGuard Guard;
   QElapsedTimer Clock;
 
+  TState EndedIn = TState::Idle;  // the state the game ended from
+
   QPointer<TNetLink> Link;
-  bool Reached = false;      // this link got through to the host (guest)
-  bool Greeted = false;      // this link's greeting was heard (guest)
-  bool CodeOut = false;      // a join was sent and not yet answered (guest)
-  bool Welcomed = false;     // this link is past its welcome
-  bool Joined = false;       // a guest has joined: the token is out
-  bool DiscardLoad = false;  // the lines coming are of a dropped proposal
-  bool Rejoining = false;
+  // The guest's line before its welcome, a connection at a time.
+  struct TGuestDoor {
+    bool Reached = false;  // got through to the host
+    bool Greeted = false;  // the host's greeting was heard
+    bool CodeOut = false;  // a join was sent and not yet answered
+  } Door;
+  TNetConnectFailure Failure = TNetConnectFailure::None;
+  QTimer HandshakeTimer;  // a guest's attempt given up (guest)
+
+  // What the line messages being gathered are for.
+  enum class TLinesFor { Game, Load, DroppedLoad };
+  TLinesFor LinesFor = TLinesFor::Game;
+  TNetLineCollector Lines;
+  TNetGameHeader IncomingHeader;
+  TNetPropose IncomingLoad;
   // The game after each of the last changes, oldest first: a peer that
   // comes back behind this side must be at one of them.
   std::deque<TNetGame> Past;
-  std::optional<TNetProposal> LastOwn;  // open when the line last dropped
-  TNetConnectFailure Failure = TNetConnectFailure::None;
-  QTimer HandshakeTimer;  // a guest's attempt given up (guest)
-  TNetLineCollector Lines;
-  TNetGameHeader IncomingHeader;
-  bool CollectingGame = false;
-  TNetPropose IncomingLoad;
 
   int Changes = 0;
-  int Played = 0;  // the model's moves as this session last knew them
-  bool Applying = false;
-  bool ShownAway = false;
+  int Played = 0;          // the model's moves as this session last knew them
+  bool Applying = false;   // the session's own change of the model, not the player's
+  bool ShownAway = false;  // a silent line and then its loss are one absence
 
   int NextId = 1;
   int OwnId = 0;

@@ -75,13 +75,13 @@ void TNetSession::PendingMessage(TPending* p, const TNetMessage& message) {
   if (rejoin) {
     // A token of another game is no guess at this one's code: a guest of a
     // game this host no longer plays is told so, and counts for nothing.
-    if (!Joined || !SameSecret(QString::fromStdString(rejoin->Token), Token))
+    if (!IsJoined(Now) || !SameSecret(QString::fromStdString(rejoin->Token), Token))
       return link->Close(TNetReason::Gone);
     return Admit(p, true);
   }
   // The seat is taken while its guest is heard; an empty one is open to
   // the code, so a guest that restarted or gave up can come back.
-  if (Joined && Link && Welcomed && !Link->Away()) {
+  if (Link && Welcomed() && !Link->Away()) {
     link->Close(TNetReason::Busy);
     emit JoinRefused();
     return;
@@ -112,20 +112,17 @@ void TNetSession::Admit(TPending* p, bool rejoin) {
   delete p->Deadline;
   delete p;
   // A new guest in a game under way: whoever held the old token is out.
-  if (!rejoin && Joined) Token = MakeSessionToken();
+  if (!rejoin && IsJoined(Now)) Token = MakeSessionToken();
   link->Send(TNetWelcome{Token.toStdString(), PeerSide()});
   AdoptLink(link);
-  Welcomed = true;
-  Rejoining = rejoin;
   if (!rejoin) {
     SettleOwn(TNetOutcome::Lapsed);
     DropIncoming();
   }
-  Joined = true;
+  SetState(rejoin ? TState::Returning : TState::Playing);
   SendGame();
   if (rejoin) return;
   Remember();
-  SetState(TState::Playing);
   TellAway(false);
   emit PeerJoined();
 }
@@ -145,14 +142,12 @@ void TNetSession::ConnectGuest() {
   auto* socket = new QTcpSocket;
   auto* link = new TNetLink(socket, Timings, this);
   AdoptLink(link);
-  Welcomed = false;
-  Greeted = false;
-  Reached = false;
+  Door = {};
   connect(link, &TNetLink::Connected, this, [this, link] {
-    Reached = true;
+    Door.Reached = true;
     link->Send(TNetHello{});
-    CodeOut = Token.isEmpty();
-    if (CodeOut)
+    Door.CodeOut = Token.isEmpty();
+    if (Door.CodeOut)
       link->Send(TNetJoin{JoinCode.toStdString()});
     else
       link->Send(TNetRejoin{Token.toStdString()});
@@ -165,40 +160,40 @@ void TNetSession::GuestDoorMessage(const TNetMessage& message) {
   // Only a guest reads before its welcome, and nothing before the greeting.
   if (Hosting) return Breach(TNetReason::Unexpected);
   if (const auto* hello = std::get_if<TNetHello>(&message)) {
-    if (Greeted) return Breach(TNetReason::Unexpected);
+    if (Door.Greeted) return Breach(TNetReason::Unexpected);
     if (hello->Version != NetVersion) return Breach(TNetReason::Version);
-    Greeted = true;
+    Door.Greeted = true;
     return;
   }
-  if (!Greeted) return Breach(TNetReason::Unexpected);
+  if (!Door.Greeted) return Breach(TNetReason::Unexpected);
   if (std::holds_alternative<TNetBeat>(message)) return;
   if (const auto* wrong = std::get_if<TNetWrong>(&message)) {
     // One answer to each code sent: a host cannot stack up refusals.
-    if (!CodeOut) return Breach(TNetReason::Unexpected);
-    CodeOut = false;
+    if (!Door.CodeOut) return Breach(TNetReason::Unexpected);
+    Door.CodeOut = false;
     HandshakeTimer.stop();  // the player takes the time to retype it
     emit CodeRefused(wrong->Left);
     return;
   }
   const auto* welcome = std::get_if<TNetWelcome>(&message);
   if (!welcome) return Breach(TNetReason::Unexpected);
-  Welcomed = true;
-  CodeOut = false;
+  Door.CodeOut = false;
   HandshakeTimer.stop();
-  Rejoining = Joined;
-  if (!Joined) {
-    Token = QString::fromStdString(welcome->Token);
-    Mine = welcome->Side;
-  }
-  Joined = true;
   RetryTimer.stop();
-  if (Rejoining) SendGame();
+  if (Now == TState::Reconnecting) {
+    SetState(TState::Returning);
+    SendGame();
+    return;
+  }
+  Token = QString::fromStdString(welcome->Token);
+  Mine = welcome->Side;
+  SetState(TState::Joining);
 }
 
 void TNetSession::RetryCode(const QString& code) {
-  if (Hosting || Joined || Welcomed || CodeOut || !Link || !Link->Open()) return;
+  if (Now != TState::Connecting || Door.CodeOut || !Link || !Link->Open()) return;
   JoinCode = code;
-  CodeOut = true;
+  Door.CodeOut = true;
   HandshakeTimer.start(Timings.HandshakeMs);
   Link->Send(TNetJoin{code.toStdString()});
 }

@@ -94,7 +94,7 @@ TEST(NetMessage, LinesOutOfTheirFormAreBreaches) {
       {"rejoin 0123456789abcdef", TNetReason::BadField},
       {"welcome " + Token + " wolf", TNetReason::BadField},
       {"wrong 0", TNetReason::BadField},
-      {"wrong 3", TNetReason::BadField},
+      {"wrong " + std::to_string(NetWrongPerLink), TNetReason::BadField},
       {"game 0 1 fox 0 0", TNetReason::BadField},
       {"game 0 0 fox 3 2", TNetReason::BadField},
       {"game 0 0 fox 0 149797", TNetReason::BadField},

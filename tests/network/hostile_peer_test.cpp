@@ -146,8 +146,9 @@ TEST_F(THostilePeer, AJoinedPeerGoneSilentIsAwayAndTheGameWaits) {
   QObject::connect(Host.Session.get(), &TNetSession::PeerAwayChanged, [&](bool a) { away = a; });
   // The peer reads nothing and says nothing: the host notices by silence.
   ASSERT_TRUE(WaitFor([&] { return away; }));
-  EXPECT_EQ(Host.Session->State(), TState::Playing);
   EXPECT_TRUE(WaitFor([&] { return peer->Socket.state() == QAbstractSocket::UnconnectedState; }));
+  // A lost line is the same state on both sides: the host waits for its return.
+  EXPECT_TRUE(WaitFor([&] { return Host.Session->State() == TState::Reconnecting; }));
   EXPECT_EQ(Host.Model.Game().MoveCount(), 1);
 }
 
