@@ -2,8 +2,18 @@
 # Builds everything and runs every test. Each stage's output goes to a log
 # under build-logs/ and ends in one summary line here; the last line
 # counts the tests of all stages.
+#   tools/test.sh                 every stage
+#   tools/test.sh STAGE...        only these: unit asan monkey fuzz windows
+# (the monkey runs in whichever of build/ and build-asan/ exists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all_stages=(unit asan monkey fuzz windows)
+wanted=("$@")
+[ ${#wanted[@]} -gt 0 ] || wanted=("${all_stages[@]}")
+for w in "${wanted[@]}"; do
+  [[ " ${all_stages[*]} " == *" $w "* ]] || { echo "no stage '$w'; stages: ${all_stages[*]}" >&2; exit 2; }
+done
+want() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
 tools/setup.sh
 jobs=$(nproc)
 logs=build-logs
@@ -50,33 +60,43 @@ one() {
   if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
 
-stage configure cmake -S . -B build -G Ninja &&
-  stage build cmake --build build -j "$jobs" &&
-  ctest_stage tests build || failed=$((failed + 1))
+if want unit; then
+  stage configure cmake -S . -B build -G Ninja &&
+    stage build cmake --build build -j "$jobs" &&
+    ctest_stage tests build || failed=$((failed + 1))
+fi
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; the first finding fails the test it is in.
-stage configure-asan cmake -S . -B build-asan -G Ninja -DTARNVALE_SANITIZE=ON \
-  -DTARNVALE_BENCH=OFF &&
-  stage build-asan cmake --build build-asan -j "$jobs" &&
-  ctest_stage tests-asan build-asan \
-    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 || failed=$((failed + 1))
+if want asan; then
+  stage configure-asan cmake -S . -B build-asan -G Ninja -DTARNVALE_SANITIZE=ON \
+    -DTARNVALE_BENCH=OFF &&
+    stage build-asan cmake --build build-asan -j "$jobs" &&
+    ctest_stage tests-asan build-asan \
+      ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 || failed=$((failed + 1))
+fi
 
 # Random input against the real window in both builds; a busy machine
 # gets three times the handling-time budgets.
-one monkey env MONKEY_SLOWDOWN="${MONKEY_SLOWDOWN:-3}" tools/monkey.sh "${MONKEY_SECONDS:-20}"
+if want monkey; then
+  one monkey env MONKEY_SLOWDOWN="${MONKEY_SLOWDOWN:-3}" tools/monkey.sh "${MONKEY_SECONDS:-20}"
+fi
 
 # A minute of fuzzing the move-list reader (clang's libFuzzer).
-stage configure-fuzz cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DTARNVALE_FUZZ=ON -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF &&
-  stage build-fuzz cmake --build build-fuzz -j "$jobs" &&
-  one fuzz tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}" || failed=$((failed + 1))
+if want fuzz; then
+  stage configure-fuzz cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DTARNVALE_FUZZ=ON -DTARNVALE_UI=OFF -DTARNVALE_BENCH=OFF -DBUILD_TESTING=OFF &&
+    stage build-fuzz cmake --build build-fuzz -j "$jobs" &&
+    one fuzz tools/fuzz.sh build-fuzz "${FUZZ_SECONDS:-60}" || failed=$((failed + 1))
+fi
 
 # The Windows program: cross-built with MinGW-w64 against a Qt for Windows
 # that tools/windows.sh builds once and caches, then its tests, the monkey,
 # the real window and the installer under Wine.
-one windows tools/windows.sh test
+if want windows; then
+  one windows tools/windows.sh test
+fi
 
 echo "$passed passed, $failed failed, in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ "$failed" -eq 0 ]

@@ -1,9 +1,9 @@
 // Two windows in one process play a network game on the loopback address:
 // what each player sees and may do.
 #include <QLabel>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
