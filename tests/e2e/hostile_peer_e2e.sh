@@ -22,6 +22,10 @@ if [ "${2:-}" != --inner ]; then
 fi
 
 ip link set lo up
+# The join dialog hears beacons on the system's choice of interface: the
+# loopback is the only one here, and multicast must go over it.
+ip link set lo multicast on
+ip route add 224.0.0.0/4 dev lo
 # A sanitizer's allocator holds freed memory back for a while: its VmRSS
 # says nothing of a bound, which the normal build checks.
 if ldd "$program" 2>/dev/null | grep -q libasan; then export HOSTILE_RSS_UNBOUNDED=1; fi
@@ -34,3 +38,7 @@ xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" b
   trap "kill $pid 2>/dev/null || true" EXIT
   python3 "$3/hostile_peer.py" $pid
 ' _ "$program" "$work" "$here"
+if grep -qE 'Sanitizer|runtime error' "$work/program.log"; then
+  echo "FAIL: sanitizer report: $(cat "$work/program.log")" >&2
+  exit 1
+fi
