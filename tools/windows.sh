@@ -162,7 +162,7 @@ package() {
   stage=build-win/stage/$name
   rm -rf build-win/stage build-win/tarnvale-*-win64*
   cmake --install build-win --prefix "$stage" > /dev/null
-  find "$stage" -name '*.exe' -o -name '*.dll' | xargs ${mingw}-strip --strip-unneeded
+  find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "${mingw}-strip" --strip-unneeded {} +
   (cd build-win/stage && zip -qr9X "../$name-win64.zip" "$name")
   # The installer's file lists, the uninstaller's deepest first.
   local files=build-win/stage/files

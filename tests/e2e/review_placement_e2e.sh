@@ -53,7 +53,7 @@ shown() { # name -> $found
 
 "$program" > "$work/program.log" 2>&1 &
 pid=$!
-pids+=($pid)
+pids+=("$pid")
 within 20 shown "^Tarnvale" || fail "$size, $manager: no window: $(cat "$work/program.log")"
 if [ "$manager" = openbox ]; then
   # Started after the window is up, it frames what is on the screen; the

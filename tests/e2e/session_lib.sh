@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A desktop session of the test's own, shared by the end-to-end scripts
 # that start the program in a virtual X server.
 

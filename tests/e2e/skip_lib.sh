@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # skip REASON: ends an end-to-end test as skipped (exit 77), or as failed
 # under CI, where a missing tool or a display that cannot start is a fault
 # of the set-up and no reason to skip.

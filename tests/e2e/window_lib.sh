@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The caller sets pid and work, and uses the colours below.
+# shellcheck disable=SC2154,SC2034
 # The window's end-to-end helpers, shared by window_e2e.sh (Linux) and
 # windows_e2e.sh (the Windows program under Wine). The caller sets pid (the
 # program), work (a scratch folder) and window (its X window), and calls
@@ -121,7 +124,8 @@ squares_are() {
     seen+="$1 %s "
     shift 2
   done
-  # shellcheck disable=SC2059
+  # The format is built above, and the colours are its arguments, one a word.
+  # shellcheck disable=SC2059,SC2046
   seen=$(printf "$seen" $(colours "${points[@]}"))
   [ "$seen" = "$want" ]
 }

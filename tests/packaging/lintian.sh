@@ -13,7 +13,7 @@ deb=${debs[0]}
 allowed=()
 
 command -v lintian > /dev/null || { echo "lintian is missing; tools/setup.sh installs it"; exit 1; }
-args=(--display-info --display-experimental --tag-display-limit 0 --fail-on error,warning,info,experimental)
+args=(--display-info --display-experimental --tag-display-limit 0 --fail-on "error,warning,info,experimental")
 if [ ${#allowed[@]} -gt 0 ]; then
   args+=(--suppress-tags "$(IFS=,; echo "${allowed[*]}")")
 fi
