@@ -8,7 +8,6 @@
 // the same and the side to move must be free to move.
 //   net_monkey --seconds N [--seed S] [--log FILE]
 //   net_monkey --replay FILE
-// --skip-the-rest also answers a load's win boxes with Skip the rest.
 // NET_MONKEY_TRACE set prints each event with both sessions' states after it.
 #include <execinfo.h>
 
@@ -86,8 +85,7 @@ std::string Word(TNetReason reason) {
 
 class TNetMonkey {
  public:
-  TNetMonkey(double slowdown, std::uint64_t seed, bool skipTheRest)
-      : Slowdown(slowdown), SkipTheRest(skipTheRest) {
+  TNetMonkey(double slowdown, std::uint64_t seed) : Slowdown(slowdown) {
     TBoardView::GlideTime = std::chrono::milliseconds(30);
     Pool = MakeMonkeyFiles(Dir, false);
     Fake.Answer = [this](const TFakeDesktop::TMessage& box) { return AnswerBox(box); };
@@ -455,10 +453,9 @@ class TNetMonkey {
     // Read for a while, as a player would: the box's event loop runs.
     // Rarely among a load's many wins, which would take the run's time.
     if (Draw(box.Buttons == TMessageButtons::OkAndSkip ? 60 : 6) == 0) Pass(Draw(150));
-    // Skipping the rest of a load's wins ends that window's replay alone,
-    // and the two games part: until that is mended, only --skip-the-rest
-    // answers so.
-    if (box.Buttons == TMessageButtons::OkAndSkip && Draw(5) == 0 && SkipTheRest)
+    // Skipping the rest of a load's wins in one window only must leave the
+    // two games the same.
+    if (box.Buttons == TMessageButtons::OkAndSkip && Draw(5) == 0)
       return TMessageAnswer::SkipTheRest;
     return TMessageAnswer::Ok;
   }
@@ -549,7 +546,6 @@ class TNetMonkey {
   }
 
   double Slowdown;
-  bool SkipTheRest;
   bool Trace = qEnvironmentVariableIsSet("NET_MONKEY_TRACE");
   std::mt19937_64 Rng;
   int Number = 0;
@@ -579,13 +575,11 @@ class TNetMonkey {
 
 int main(int argc, char* argv[]) {
   using namespace tarnvale;
-  const bool skipTheRest =
-      std::find(argv + 1, argv + argc, std::string("--skip-the-rest")) != argv + argc;
   return RunMonkey(argc, argv, "net_monkey", "net_monkey_events.txt",
-                   [skipTheRest](double slowdown, std::uint64_t seed) {
+                   [](double slowdown, std::uint64_t seed) {
                      // A hosting window's beacon never leaves this computer.
                      TNetworkPlay::BeaconChannel.Interface = LoopbackInterface();
-                     TNetworkPlay::BeaconChannel.Port = 47699;
-                     return std::make_unique<TNetMonkey>(slowdown, seed, skipTheRest);
+                     TNetworkPlay::BeaconChannel.Port = 47700;
+                     return std::make_unique<TNetMonkey>(slowdown, seed);
                    });
 }
