@@ -467,6 +467,12 @@ bool TNetSession::ApplyProposal(const TNetProposal& p) {
       break;
   }
   if (!alive) return false;
+  // A player who skips the rest of a load's win boxes stops this window's
+  // replay, where the other's goes on: the rest is set, told no more.
+  if (p.Kind == TNetProposalKind::Load &&
+      Model.Game().MoveCount() != static_cast<int>(p.Moves.size()))
+    Model.SetGame(p.FoxColumn, FirstTurnIndex(p.FirstMover), p.Moves,
+                  static_cast<int>(p.Moves.size()));
   Applying = false;
   Played = Model.Game().MoveCount();
   Remember();

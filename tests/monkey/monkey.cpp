@@ -5,53 +5,30 @@
 //   monkey --seconds N [--seed S] [--log FILE]
 //   monkey --replay FILE
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTextBlock>
 #include <QThread>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
-#include <random>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include "board.h"
-#include "board_view.h"
 #include "computer_player.h"
 #include "core/core_fixtures.h"
 #include "file_service.h"
-#include "form1.h"
 #include "history_navigator.h"
 #include "main_menu.h"
+#include "monkey/monkey_kit.h"
 #include "network_play.h"
-#include "move_list_file.h"
-#include "move_list_memo.h"
-#include "piece.h"
 #include "piece_drag.h"
 #include "radio_group.h"
 #include "review_model.h"
 #include "review_plot.h"
 #include "review_window.h"
-#include "support/invariants.h"
-#include "support/offscreen_faces.h"
 #include "ui/fake_desktop.h"
 
 namespace tarnvale {
@@ -73,7 +50,7 @@ class TMonkey {
     THistoryNavigator::RewindPause = std::chrono::milliseconds(20);
     TComputerPlayer::Pause = std::chrono::milliseconds(10);
     TBoardView::GlideTime = std::chrono::milliseconds(30);
-    MakePool();
+    Pool = MakeMonkeyFiles(Dir, true);
     Fake.Answer = [this](const TFakeDesktop::TMessage& box) {
       CheckLoopLevel("a message box");
       if (box.Buttons == TMessageButtons::OkAndSkip && Draw(5) == 0)
@@ -87,7 +64,7 @@ class TMonkey {
   bool Step(std::uint64_t eventSeed, int number) {
     Rng.seed(eventSeed);
     Number = number;
-    const std::size_t pick = PickAction();
+    const std::size_t pick = PickAction(Actions(), Rng);
     LastAction = Actions()[pick].Name;
     QElapsedTimer clock;
     clock.start();
@@ -108,15 +85,8 @@ class TMonkey {
   std::map<std::string, qint64> Longest;
 
  private:
-  using TAct = void (TMonkey::*)();
-  struct TAction {
-    const char* Name;
-    int Weight;
-    TAct Act;
-  };
-
-  static const std::vector<TAction>& Actions() {
-    static const std::vector<TAction> actions = {
+  static const std::vector<TMonkeyAction<TMonkey>>& Actions() {
+    static const std::vector<TMonkeyAction<TMonkey>> actions = {
         {"drag to a square", 30, &TMonkey::DragToSquare},
         {"drag anywhere", 6, &TMonkey::DragAnywhere},
         {"drag cancelled", 4, &TMonkey::DragCancelled},
@@ -137,18 +107,7 @@ class TMonkey {
     return actions;
   }
 
-  int Draw(int n) { return static_cast<int>(Rng() % static_cast<std::uint64_t>(n)); }
-
-  std::size_t PickAction() {
-    int total = 0;
-    for (const TAction& a : Actions()) total += a.Weight;
-    int at = Draw(total);
-    for (std::size_t i = 0; i < Actions().size(); ++i) {
-      at -= Actions()[i].Weight;
-      if (at < 0) return i;
-    }
-    return 0;
-  }
+  int Draw(int n) { return DrawBelow(Rng, n); }
 
   void Open() {
     Form = std::make_unique<TForm1>();
@@ -161,44 +120,9 @@ class TMonkey {
     if (!QTest::qWaitForWindowActive(Form.get())) Fail("the window did not come up");
   }
 
-  // Files to load: real games, wins played on, long ones and hostile ones.
-  void MakePool() {
-    const auto write = [this](const char* name, const QByteArray& bytes) {
-      QFile file(Dir.filePath(QString::fromLatin1(name)));
-      file.open(QIODevice::WriteOnly);
-      file.write(bytes);
-      Pool << file.fileName();
-    };
-    const QByteArray foxWin =
-        "a8-b7\r\nb1-a2\r\nb7-a6\r\nd1-c2\r\na6-b5\r\nc2-b3\r\nb5-c4\r\nf1-e2\r\nc4-d3\r\nh1-g2\r\n"
-        "d3-c2\r\n";
-    QByteArray winsOn = foxWin, longGame = "a8-b7\r\nb1-a2\r\n";
-    for (int i = 0; i < 300; ++i) winsOn += i % 2 ? "d1-c2\r\n" : "c2-d1\r\n";
-    for (int i = 0; i < 20000; ++i) longGame += i % 2 ? "a8-b7\r\n" : "b7-a8\r\n";
-    write("fox_win.txt", foxWin);
-    write("wins_on.txt", winsOn);
-    write("long.txt", longGame);
-    write("garbage.txt", QByteArray("a8-b7\r\n\x01\xff zz\r\nb1-b3\r\n"));
-    write("empty.txt", QByteArray());
-    write("huge.txt", QByteArray(static_cast<int>(MaxMoveListBytes) + 1, '\n'));
-    Pool << Dir.filePath("missing.txt") << Dir.path();
-  }
-
-  QPoint CellCentre(TSquare sq) const {
-    return Form->Board->Client()->mapToGlobal(Form->Board->CellRect(sq.X, sq.Y).center());
-  }
+  QPoint CellCentre(TSquare sq) const { return tarnvale::CellCentre(*Form, sq); }
   TSquare RandomSquare() { return {Draw(NbrCols), Draw(NbrRows)}; }
   TPiece* RandomPiece() { return Form->Pieces(Draw(NbrPieces)); }
-
-  void PressOn(TPiece* piece) {
-    QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
-  }
-  void MoveOn(TPiece* piece, QPoint global) {
-    QTest::mouseMove(piece, piece->mapFromGlobal(global));
-  }
-  void ReleaseOn(TPiece* piece, QPoint global) {
-    QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(global));
-  }
 
   void DragTo(QPoint global) {
     TPiece* piece = RandomPiece();
@@ -263,24 +187,14 @@ class TMonkey {
 
   void ChooseRadio() {
     TRadioGroup* group = Draw(2) ? Form->Foxgrp : Form->FirstTurn;
-    QRadioButton* item = group->Item(Draw(group->Count()));
-    QStyleOptionButton option;
-    option.initFrom(item);
-    const QRect mark =
-        item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
-    QTest::mouseClick(item, Qt::LeftButton, {}, mark.center());
+    ClickRadioMark(group->Item(Draw(group->Count())));
   }
 
   void ClickCheckBox() { QTest::mouseClick(Form->ShowLabels, Qt::LeftButton); }
 
   void ClickMoveList() {
     TMoveListMemo* list = Form->movelist;
-    const int lines = list->document()->blockCount();
-    const QTextCursor line(list->document()->findBlockByNumber(Draw(lines)));
-    list->setTextCursor(line);
-    list->ensureCursorVisible();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->cursorRect(line).center() + QPoint(4, 0));
+    ClickMoveListLine(list, Draw(list->document()->blockCount()));
   }
 
   void TypeUndoRedo() {
@@ -437,28 +351,7 @@ class TMonkey {
 
   void CheckInvariants() {
     const TGame& game = Form->Game();
-    if (auto ok = GameIsConsistent(game); !ok) return Fail(ok.message());
-    if (!ListTyped) {
-      const QStringList lines = Form->movelist->Lines();
-      if (lines.size() != game.MoveCount())
-        return Fail("the move list has " + std::to_string(lines.size()) + " lines for " +
-                    std::to_string(game.MoveCount()) + " moves");
-      for (int k = 0; k < game.MoveCount(); ++k) {
-        const TMoveRec& m = game.History()[static_cast<std::size_t>(k)];
-        if (lines[k].toStdString() != MoveText(m.FromSq, m.ToSq))
-          return Fail("line " + std::to_string(k + 1) + " reads " + lines[k].toStdString());
-      }
-    }
-    for (int n = 0; n < NbrPieces && !Form->BoardView->Gliding(); ++n) {
-      const TSquare sq = game.Piece(n).Square;
-      const int inset = n == 0 ? 8 : 3;
-      if (Form->Pieces(n)->pos() !=
-          Form->Board->CellRect(sq.X, sq.Y).topLeft() + QPoint(inset, inset))
-        return Fail("piece " + std::to_string(n) + " is not shown on " + SquareName(sq));
-    }
-    if (Form->RedoBtn->isHidden() != (game.RedoCount() == 0)) return Fail("Redo shown wrongly");
-    if (Form->TurnLbl->text() != QString::fromLatin1(SideNames(game.Turn())) + " moves")
-      return Fail("the turn label reads " + Form->TurnLbl->text().toStdString());
+    if (const std::string why = WindowDisagrees(*Form, !ListTyped); !why.empty()) return Fail(why);
     if (game.FoxWins() < FoxWins || game.HoundWins() < HoundWins) return Fail("a tally went down");
     FoxWins = game.FoxWins();
     HoundWins = game.HoundWins();
@@ -502,72 +395,12 @@ class TMonkey {
   std::unique_ptr<TForm1> Form;
 };
 
-// Each event's own seed, so that any list of events replays alone.
-std::uint64_t EventSeed(std::uint64_t seed, int i) {
-  std::seed_seq mix{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                    static_cast<std::uint32_t>(i)};
-  std::uint32_t words[2];
-  mix.generate(words, words + 2);
-  return (static_cast<std::uint64_t>(words[0]) << 32) | words[1];
-}
-
 }  // namespace
 }  // namespace tarnvale
 
 int main(int argc, char* argv[]) {
   using namespace tarnvale;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  UseStandInsForWindowsFaces();
-  double seconds = 20;
-  std::uint64_t seed = std::random_device{}();
-  std::string log = "monkey_events.txt", replay;
-  for (int i = 1; i + 1 < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--seconds")
-      seconds = std::stod(argv[++i]);
-    else if (arg == "--seed")
-      seed = std::stoull(argv[++i]);
-    else if (arg == "--log")
-      log = argv[++i];
-    else if (arg == "--replay")
-      replay = argv[++i];
-  }
-  // A sanitizer build runs several times slower; its budgets stretch alike.
-  const double slowdown = qEnvironmentVariableIsSet("MONKEY_SLOWDOWN")
-                              ? qEnvironmentVariable("MONKEY_SLOWDOWN").toDouble()
-                              : 1.0;
-  std::vector<std::uint64_t> events;
-  if (!replay.empty()) {
-    std::ifstream in(replay);
-    std::string word;
-    in >> word >> seed;  // "seed S"
-    std::uint64_t s;
-    int n;
-    while (in >> n >> s) events.push_back(s);
-  }
-  TMonkey monkey(slowdown);
-  std::vector<std::uint64_t> done;
-  QElapsedTimer clock;
-  clock.start();
-  for (int i = 0;; ++i) {
-    if (replay.empty() && clock.elapsed() > seconds * 1000) break;
-    if (!replay.empty() && i >= static_cast<int>(events.size())) break;
-    const std::uint64_t eventSeed = replay.empty() ? EventSeed(seed, i) : events[i];
-    done.push_back(eventSeed);
-    if (!monkey.Step(eventSeed, i)) {
-      std::ofstream out(log);
-      out << "seed " << seed << '\n';
-      for (std::size_t k = 0; k < done.size(); ++k) out << k << ' ' << done[k] << '\n';
-      std::printf("monkey: seed %llu, event %d (%s): %s; the events are in %s\n",
-                  static_cast<unsigned long long>(seed), i, monkey.LastAction.c_str(),
-                  monkey.Failure.c_str(), log.c_str());
-      return 1;
-    }
-  }
-  std::printf("monkey: seed %llu, %zu events in %.1f s, no finding\n",
-              static_cast<unsigned long long>(seed), done.size(), clock.elapsed() / 1000.0);
-  for (const auto& [name, ms] : monkey.Longest)
-    std::printf("  longest %-24s %lld ms\n", name.c_str(), static_cast<long long>(ms));
-  return 0;
+  return RunMonkey(argc, argv, "monkey", "monkey_events.txt", [](double slowdown, std::uint64_t) {
+    return std::make_unique<TMonkey>(slowdown);
+  });
 }

@@ -113,6 +113,29 @@ TEST_F(TNetPair, ALoadProposalCarriesTheLoadedGame) {
   EXPECT_EQ(Guest.Model.Game().Piece(0).Square, (TSquare{4, 5}));
 }
 
+// A load that plays on after a win tells the win at every line; a player
+// who skips the rest of those boxes stops only the telling, on either side.
+TEST_F(TNetPair, ALoadWhoseWinBoxesOneSideSkipsEndsTheSameInBoth) {
+  const auto& script = FoxWinScript();
+  std::vector<TMoveLine> moves;
+  for (const auto& m : script) moves.push_back({m.From, m.To});
+  for (int i = 0; i < 6; ++i) {  // the fox shuttles on after its wins
+    const TMoveLine last = moves.back();
+    moves.push_back({last.To, last.From});
+  }
+  for (TSide* skipper : {&Guest, &Host}) {
+    const auto skip = QObject::connect(&skipper->Model, &TGameModel::WinnerFound,
+                                       [skipper] { skipper->Model.StopReplay(); });
+    Host.Session->Propose(TNetProposal::Load(0, FoxSide, moves));
+    ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
+    Guest.Session->Answer(true);
+    ASSERT_TRUE(WaitFor(
+        [&] { return Host.Model.Game().MoveCount() == static_cast<int>(moves.size()) && Same(); }));
+    EXPECT_EQ(Guest.Model.Game().MoveCount(), static_cast<int>(moves.size()));
+    QObject::disconnect(skip);
+  }
+}
+
 TEST_F(TNetPair, CrossingProposalsLeaveTheHostsStanding) {
   Move(Host, Guest, "a8-b7");
   bool guestAnswered = false, guestAccepted = true;
