@@ -54,6 +54,8 @@ TAnnouncer::TAnnouncer(const TGameModel& model, QWidget* alertParent)
   connect(&Model, &TGameModel::MoveFinished, this, &TAnnouncer::MoveFinished);
   connect(&Model, &TGameModel::LastMovesRemoved, this, &TAnnouncer::MoveTakenBack);
   connect(&Model, &TGameModel::GameReset, this, &TAnnouncer::NewGame);
+  connect(&Model, &TGameModel::LoadBegun, this, &TAnnouncer::BeginLoad);
+  connect(&Model, &TGameModel::LoadEnded, this, &TAnnouncer::EndLoad);
 }
 
 void TAnnouncer::Say(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -108,6 +109,8 @@ void TFileService::Load() {
   }
   file.close();
   if (Loaded) return Loaded(std::move(bytes));
+  Model.BeginLoad();
+  const auto loaded = qScopeGuard([this] { Model.EndLoad(); });
   NewGame();
   std::unique_ptr<TProgress> progress;
   int total = 0;

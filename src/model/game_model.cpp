@@ -123,6 +123,14 @@ void TGameModel::Redo() {
   if (State.MoveCount() > before) emit MoveFinished();
 }
 
+void TGameModel::BeginLoad() {
+  if (LoadDepth++ == 0) emit LoadBegun();
+}
+
+void TGameModel::EndLoad() {
+  if (LoadDepth > 0 && --LoadDepth == 0) emit LoadEnded();
+}
+
 void TGameModel::GoTo(int moveCount) {
   moveCount = std::max(moveCount, 0);
   const int ahead = moveCount - State.MoveCount();

@@ -58,6 +58,10 @@ class TGameModel : public QObject {
   // one large thing to make.
   TReplayResult ReplayFile(QByteArray bytes, const TReplayProgress& goOn = {});
   bool Replaying() const { return ReplayDepth > 0; }
+  // A load: the new game and the replay between these are one change, told
+  // as a load by whoever listens, whichever window's player made it.
+  void BeginLoad();
+  void EndLoad();
   void StopReplay() { StopWanted = true; }
   // Tells the turn again, for the views that show it.
   void ShowTurn() { emit TurnChanged(); }
@@ -78,6 +82,9 @@ class TGameModel : public QObject {
   void WinnerFound(const QString& message);
   void RedoStoreChanged();
   void GameReset();
+  // A load begins, or has ended (every new game, move and win between was part of it).
+  void LoadBegun();
+  void LoadEnded();
   // A move by a player, a redo or a whole load is complete, its position
   // settled and told; an undo is no move.
   void MoveFinished();
@@ -89,6 +96,7 @@ class TGameModel : public QObject {
   std::unique_ptr<TRelay> Relay;
   bool Live = false;
   int ReplayDepth = 0;
+  int LoadDepth = 0;
   int Jumps = 0;
   bool StopWanted = false;
 };

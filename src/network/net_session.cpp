@@ -1,5 +1,6 @@
 #include "net_session.h"
 
+#include <QScopeGuard>
 #include <QTcpServer>
 
 #include "game_model.h"
@@ -451,6 +452,12 @@ void TNetSession::Answer(bool accept) {
 
 bool TNetSession::ApplyProposal(const TNetProposal& p) {
   const QPointer<TNetSession> alive(this);
+  // The model outlives a session that a box's event loop may end.
+  TGameModel& model = Model;
+  if (p.Kind == TNetProposalKind::Load) model.BeginLoad();
+  const auto loaded = qScopeGuard([&] {
+    if (p.Kind == TNetProposalKind::Load) model.EndLoad();
+  });
   Applying = true;
   switch (p.Kind) {
     case TNetProposalKind::GoTo:

@@ -389,9 +389,7 @@ void TForm1::SaveBtnClick() {
 
 void TForm1::LoadbtnClick() {
   Navigator->StopRewind();
-  Announcer->BeginLoad();
   Files->Load();
-  Announcer->EndLoad();
 }
 
 void TForm1::ReviewGameClick() {

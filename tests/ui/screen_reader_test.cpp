@@ -340,6 +340,42 @@ TEST_F(TScreenReaderTest, ALoadIsToldOnceAtItsEnd) {
   EXPECT_EQ(Heard(), QStringList());
 }
 
+// A load accepted in a network game is told as a load in both windows, as
+// a load at one mouse is, not as a new game.
+TEST_F(TScreenReaderTest, ALoadAcceptedInANetworkGameIsToldAsALoadInBoth) {
+  TForm1 guest;
+  guest.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&guest));
+  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0));
+  TNetSession& host = *W().Network->Session();
+  guest.Network->JoinGame("127.0.0.1", host.Port(), host.Code());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return guest.Network->Session()->State() == TNetSession::TState::Playing; }, 10000));
+  Heard();
+  Load("a8-b7\r\nb1-a2\r\n");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return guest.Network->Session()->IncomingProposal().has_value(); }, 10000));
+  Heard();
+  guest.Network->Session()->Answer(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2 && guest.Game().MoveCount() == 2; },
+                              10000));
+  QTest::qWait(50);
+  // Each window's own alert, from the answer on.
+  const auto told = [&](const QWidget* window) {
+    QStringList lines;
+    for (std::size_t i = Seen; i < Events.size(); ++i) {
+      const auto* widget = qobject_cast<QWidget*>(Events[i].Object.data());
+      if (widget && widget->window() == window && Events[i].Type == QAccessible::ObjectShow &&
+          Events[i].Role == QAccessible::Notification)
+        lines << Events[i].Name;
+    }
+    return lines;
+  };
+  for (const QWidget* window : {static_cast<QWidget*>(&W()), static_cast<QWidget*>(&guest)})
+    EXPECT_EQ(told(window), QStringList({"Loaded 2 moves, the last b1-a2. Fox to move."}))
+        << (window == &guest ? "the guest" : "the host");
+}
+
 // Keys pressed in one pass of the event loop are heard in one line.
 TEST_F(TScreenReaderTest, TheKeysSayWhatTheyDid) {
   W().MainMenu->KeyboardPlayAct->trigger();
