@@ -171,9 +171,9 @@ void TAnnouncer::Flush() {
 }
 
 QString TAnnouncer::Position() const {
-  const std::string winner = Model.Game().Winner();
-  if (winner == "Fox") return tr("Fox wins.");
-  if (!winner.empty()) return tr("Hounds win.");
+  const char winner = Model.Game().WinnerSide();
+  if (winner == FoxSide) return tr("Fox wins.");
+  if (winner == HoundSide) return tr("Hounds win.");
   return Model.Game().Turn() == FoxSide ? tr("Fox to move.") : tr("Hounds to move.");
 }
 

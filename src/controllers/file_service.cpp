@@ -144,7 +144,7 @@ void TFileService::Load() {
                  "The moves before that line were replayed.")
                   // In one pass: a "%1" in the path or the line stays as it is.
                   .arg(path, QString::number(result.LineNumber), Printable(result.LineText),
-                       MoveListReason(result.Reason)));
+                       MoveListReason(result.Error)));
 }
 
 void TFileService::ShowError(const QString& text) {

@@ -69,7 +69,7 @@ void TGame::Step(int n, int c, int r, bool judge) {
   PlacePiece(n, c, r);
   // A won position keeps the turn with the side that won it, judged or not.
   std::string winner;
-  const bool won = judge ? CheckForWinner(winner) : !Winner().empty();
+  const bool won = judge ? CheckForWinner(winner) : WinnerSide() != 0;
   if (won) return;
   TurnSide = TurnSide == HoundSide ? FoxSide : HoundSide;
   Notify(&TGameView::ShowTurn);
@@ -81,11 +81,16 @@ int TGame::LowestHoundRow() const {
   return row;
 }
 
-std::string TGame::Winner() const {
+char TGame::WinnerSide() const {
   const TSquare fox = Pieces[0].Square;
-  if (FoxEscaped(fox.Y, LowestHoundRow())) return "Fox";
-  if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return "Hounds";
-  return {};
+  if (FoxEscaped(fox.Y, LowestHoundRow())) return FoxSide;
+  if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return HoundSide;
+  return 0;
+}
+
+std::string TGame::Winner() const {
+  const char side = WinnerSide();
+  return side == FoxSide ? "Fox" : side == HoundSide ? "Hounds" : "";
 }
 
 bool TGame::SideToMoveCanMove() const {
@@ -99,14 +104,15 @@ bool TGame::SideToMoveCanMove() const {
 }
 
 bool TGame::CheckForWinner(std::string& winner) {
+  const char side = WinnerSide();
   winner = Winner();
-  if (winner.empty()) return false;
-  ++(winner == "Fox" ? FoxWinCount : HoundWinCount);
+  if (!side) return false;
+  ++(side == FoxSide ? FoxWinCount : HoundWinCount);
   // The view may pump events here; work on a copy so a re-entrant reset
   // cannot change what is announced.
   const std::string message = WinnerMessage(winner);
   Notify(&TGameView::ShowWinCounts);
-  if (View) View->AnnounceWinner(message);
+  if (View) View->AnnounceWinner(side, message);
   return true;
 }
 

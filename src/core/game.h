@@ -35,8 +35,10 @@ class TGame {
   void MakeMoveUnjudged(int n, int c, int r) { Step(n, c, r, false); }
   int LowestHoundRow() const;
   bool CheckForWinner(std::string& winner);
-  // The side the position is won for ("Fox", "Hounds"), or empty; as
-  // CheckForWinner decides, without counting or telling it.
+  // The side the position is won for, or 0; as CheckForWinner decides,
+  // without counting or telling it.
+  char WinnerSide() const;
+  // Its name as the winner's message gives it ("Fox", "Hounds"), or empty.
   std::string Winner() const;
   // Whether a piece of the side to move has a legal move.
   bool SideToMoveCanMove() const;

@@ -16,7 +16,8 @@ class TGameView {
   virtual void PiecePlaced(int pieceNbr) = 0;
   virtual void ShowTurn() = 0;
   virtual void ShowWinCounts() = 0;
-  virtual void AnnounceWinner(const std::string& message) = 0;
+  // The winning side, and the message the game gives it.
+  virtual void AnnounceWinner(char winner, const std::string& message) = 0;
   virtual void RedoChanged() = 0;
 };
 

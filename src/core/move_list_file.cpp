@@ -67,14 +67,14 @@ TReplayResult Replay(TGame& game, const std::vector<TLine>& lines, const TReplay
     if (goOn && !goOn(i)) break;
     const std::string_view line = lines[i];
     if (IsBlank(line)) continue;
-    auto fail = [&](const char* reason) {
-      return TReplayResult{false, static_cast<int>(i + 1), std::string(line), reason};
+    auto fail = [&](TMoveListError error) {
+      return TReplayResult{false, static_cast<int>(i + 1), std::string(line), error};
     };
     const auto move = DecodeMoveLine(line);
-    if (!move) return fail("it is not a move such as b1-a2");
+    if (!move) return fail(TMoveListError::NotAMove);
     const int n = game.Cell(move->From);
-    if (n == EmptyCell) return fail("no piece stands on its first square");
-    if (game.Cell(move->To) != EmptyCell) return fail("its target square is not empty");
+    if (n == EmptyCell) return fail(TMoveListError::NoPiece);
+    if (game.Cell(move->To) != EmptyCell) return fail(TMoveListError::TargetTaken);
     game.MakeMove(n, move->To.X, move->To.Y);
   }
   return {};

@@ -33,11 +33,14 @@ struct TMoveLine {
 // Reads characters 1, 2, 4 and 5; upper-case letters name the same squares.
 std::optional<TMoveLine> DecodeMoveLine(std::string_view line);
 
+// Why a line of a move list could not be replayed; the text layer words it.
+enum class TMoveListError { None, NotAMove, NoPiece, TargetTaken };
+
 struct TReplayResult {
   bool Complete = true;
   int LineNumber = 0;  // counted from 1, of the first line not replayed
   std::string LineText;
-  std::string Reason;
+  TMoveListError Error = TMoveListError::None;
 };
 
 // Asked before each line (by its index from 0) whether to go on.

@@ -63,8 +63,8 @@ class TGameModel::TRelay : public TGameView {
     ++Shown;
     Model.ShowWinCounts();
   }
-  void AnnounceWinner(const std::string& message) override {
-    emit Model.WinnerFound(WinnerText(message));
+  void AnnounceWinner(char winner, const std::string&) override {
+    emit Model.WinnerFound(WinnerText(winner));
     if (Shown > 0) --Shown;
   }
   void RedoChanged() override {

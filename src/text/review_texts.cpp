@@ -67,7 +67,7 @@ QString ReviewColumnTitle(int column) {
 QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn column) {
   switch (column) {
     case TReviewColumn::Side:
-      return ReviewSideName(review.Text(i, column) == "Fox" ? FoxSide : HoundSide);
+      return ReviewSideName(review.Move(i).Side);
     case TReviewColumn::Verdict:
       return VerdictName(review.Verdict(i));
     case TReviewColumn::Before:

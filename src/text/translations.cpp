@@ -46,14 +46,12 @@ QString PieceOnSquare(char side, const QString& square) {
       .arg(square);
 }
 
-QString WinnerText(const std::string& message) {
-  if (message == TGame::WinnerMessage("Fox"))
-    return Tr(
-        QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "We have a winner!!!\rCongratulations to Fox"));
-  if (message == TGame::WinnerMessage("Hounds"))
-    return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts",
-                                "We have a winner!!!\rCongratulations to Hounds"));
-  return QString::fromStdString(message);
+QString WinnerText(char winner) {
+  return winner == FoxSide
+             ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts",
+                                    "We have a winner!!!\rCongratulations to Fox"))
+             : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts",
+                                    "We have a winner!!!\rCongratulations to Hounds"));
 }
 
 QString AnalysisValue(const TAnalysis& analysis, char turn) {
@@ -93,16 +91,18 @@ QString AnalysisSentence(const TAnalysis& analysis, char turn) {
   }
 }
 
-QString MoveListReason(const std::string& reason) {
-  // The reasons the move-list reader gives, word for word.
-  static const char* const Reasons[] = {
-      QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "it is not a move such as b1-a2"),
-      QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "no piece stands on its first square"),
-      QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "its target square is not empty"),
-  };
-  for (const char* known : Reasons)
-    if (reason == known) return Tr(known);
-  return QString::fromStdString(reason);
+QString MoveListReason(TMoveListError error) {
+  switch (error) {
+    case TMoveListError::NotAMove:
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "it is not a move such as b1-a2"));
+    case TMoveListError::NoPiece:
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "no piece stands on its first square"));
+    case TMoveListError::TargetTaken:
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "its target square is not empty"));
+    case TMoveListError::None:
+      break;
+  }
+  return {};
 }
 
 }  // namespace tarnvale

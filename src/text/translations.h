@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <string>
 
+#include "move_list_file.h"
 #include "solver.h"
 
 namespace tarnvale {
@@ -32,11 +33,12 @@ QString EnglishPlural(QString text, int n);
 
 // The core speaks English; these give its texts in the player's language.
 QString PieceOnSquare(char side, const QString& square);
-QString WinnerText(const std::string& message);
+// The winner's message for this side.
+QString WinnerText(char winner);
 // "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "
 // to a result still to be played out.
 QString AnalysisValue(const TAnalysis& analysis, char turn);
 QString AnalysisSentence(const TAnalysis& analysis, char turn);
-QString MoveListReason(const std::string& reason);
+QString MoveListReason(TMoveListError error);
 
 }  // namespace tarnvale

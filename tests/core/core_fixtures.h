@@ -36,7 +36,7 @@ class TRecordingView : public TGameView {
     Calls.push_back("wins");
     if (DuringWinCounts) DuringWinCounts();
   }
-  void AnnounceWinner(const std::string& message) override {
+  void AnnounceWinner(char, const std::string& message) override {
     Calls.push_back("announce");
     Messages.push_back(message);
     if (DuringAnnounce) DuringAnnounce();

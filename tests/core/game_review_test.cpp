@@ -30,7 +30,7 @@ TGame Replayed(int foxColumn, int firstTurnIndex, const std::vector<std::string>
   TGame game;
   game.Reset(foxColumn, firstTurnIndex);
   const TReplayResult result = ReplayMoveLines(game, lines);
-  EXPECT_TRUE(result.Complete) << result.LineText << ": " << result.Reason;
+  EXPECT_TRUE(result.Complete) << result.LineText;
   return game;
 }
 
@@ -234,7 +234,7 @@ class TReviewedView : public TGameView {
   void PiecePlaced(int) override {}
   void ShowTurn() override {}
   void ShowWinCounts() override {}
-  void AnnounceWinner(const std::string&) override {}
+  void AnnounceWinner(char, const std::string&) override {}
   void RedoChanged() override { Review.Invalidate(static_cast<std::size_t>(Game.MoveCount())); }
 
  private:

@@ -92,22 +92,25 @@ TEST(ReplayMoveLines, StopsAtTheFirstLineThisBoardCannotMake) {
     TLines Lines;
     int LineNumber;
     int Replayed;
+    TMoveListError Error;
   };
+  using enum TMoveListError;
   const TCase cases[] = {
-      {"short line", {"a8-b7", "b1-a"}, 2, 1},
-      {"off-board letter", {"a8-b7", "i1-a2"}, 2, 1},
-      {"off-board target letter", {"a8-b7", "b1-i2"}, 2, 1},
-      {"row digit 0", {"a8-b7", "b0-a1"}, 2, 1},
-      {"row digit 9", {"a8-b7", "b1-a9"}, 2, 1},
-      {"empty source square", {"a8-b7", "b1-a2", "c3-d4"}, 3, 2},
-      {"source the fox left", {"a8-b7", "a8-b7"}, 2, 1},
-      {"occupied target", {"d1-c2", "b1-c2"}, 2, 1},
+      {"short line", {"a8-b7", "b1-a"}, 2, 1, NotAMove},
+      {"off-board letter", {"a8-b7", "i1-a2"}, 2, 1, NotAMove},
+      {"off-board target letter", {"a8-b7", "b1-i2"}, 2, 1, NotAMove},
+      {"row digit 0", {"a8-b7", "b0-a1"}, 2, 1, NotAMove},
+      {"row digit 9", {"a8-b7", "b1-a9"}, 2, 1, NotAMove},
+      {"empty source square", {"a8-b7", "b1-a2", "c3-d4"}, 3, 2, NoPiece},
+      {"source the fox left", {"a8-b7", "a8-b7"}, 2, 1, NoPiece},
+      {"occupied target", {"d1-c2", "b1-c2"}, 2, 1, TargetTaken},
       {"target holds the fox",
        {"a8-b7", "b1-a2", "a2-b3", "b3-c4", "c4-b5", "b5-c6", "c6-b7"},
        7,
-       6},
-      {"source equals target", {"b1-b1"}, 1, 0},
-      {"blank lines skipped, still counted", {"", "a8-b7", "  ", "\t", "b1"}, 5, 1},
+       6,
+       TargetTaken},
+      {"source equals target", {"b1-b1"}, 1, 0, TargetTaken},
+      {"blank lines skipped, still counted", {"", "a8-b7", "  ", "\t", "b1"}, 5, 1, NotAMove},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -118,7 +121,7 @@ TEST(ReplayMoveLines, StopsAtTheFirstLineThisBoardCannotMake) {
     EXPECT_FALSE(result.Complete);
     EXPECT_EQ(result.LineNumber, c.LineNumber);
     EXPECT_EQ(result.LineText, c.Lines[c.LineNumber - 1]);
-    EXPECT_FALSE(result.Reason.empty());
+    EXPECT_EQ(result.Error, c.Error);
     EXPECT_EQ(game.MoveCount(), c.Replayed);
     EXPECT_EQ(view.Lines.size(), static_cast<std::size_t>(c.Replayed));
     EXPECT_TRUE(PositionIsConsistent(game));

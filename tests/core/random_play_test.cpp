@@ -127,7 +127,7 @@ testing::AssertionResult PlayOneGame(std::mt19937& rng, TPlayStats& stats) {
   const TReplayResult result = ReplayMoveLines(loaded, SplitMoveLines(JoinMoveLines(lines)));
   if (!result.Complete)
     return testing::AssertionFailure()
-           << "the saved game stops at line " << result.LineNumber << ": " << result.Reason;
+           << "the saved game stops at line " << result.LineNumber << ": " << result.LineText;
   if (!(Snap(loaded) == Snap(game)))
     return testing::AssertionFailure()
            << "the saved game of " << lines.size() << " moves replays to another game";

@@ -439,8 +439,8 @@ class TNetMonkey {
   // A box of the game (a win, the hounds blocked) may open inside the
   // handler of the message that brought its move; any other waits for it.
   static bool GameBox(const QString& text) {
-    return text == WinnerText(TGame::WinnerMessage("Fox")) ||
-           text == WinnerText(TGame::WinnerMessage("Hounds")) || text == TBlockedNotice::Notice();
+    return text == WinnerText(FoxSide) || text == WinnerText(HoundSide) ||
+           text == TBlockedNotice::Notice();
   }
 
   TMessageAnswer AnswerBox(const TFakeDesktop::TMessage& box) {

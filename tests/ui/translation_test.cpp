@@ -276,9 +276,9 @@ TEST_P(TTranslatedWindowTest, TheReviewShowsEveryColumnWhole) {
 }
 
 TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
-  for (const std::string winner : {"Fox", "Hounds"}) {
+  for (const auto& [side, winner] : {std::pair(FoxSide, "Fox"), std::pair(HoundSide, "Hounds")}) {
     const std::string english = TGame::WinnerMessage(winner);
-    const QString text = WinnerText(english);
+    const QString text = WinnerText(side);
     EXPECT_EQ(text.count(QLatin1Char('\r')), 1) << text.toStdString();
     EXPECT_EQ(text == QString::fromStdString(english), std::string(GetParam()) == "C")
         << text.toStdString();
@@ -303,9 +303,8 @@ TEST(TEnglishTextTest, CountsReadAsTheCoreWritesThem) {
             AnalysisSentence(analysis, turn),
             (best ? QStringLiteral("Best play: ") : QString()) + QString::fromStdString(core));
       }
-  for (const std::string winner : {"Fox", "Hounds"})
-    EXPECT_EQ(WinnerText(TGame::WinnerMessage(winner)),
-              QString::fromStdString(TGame::WinnerMessage(winner)));
+  for (const auto& [side, winner] : {std::pair(FoxSide, "Fox"), std::pair(HoundSide, "Hounds")})
+    EXPECT_EQ(WinnerText(side), QString::fromStdString(TGame::WinnerMessage(winner)));
 }
 
 // The review's English texts, word for word the core's, over games with
