@@ -272,7 +272,9 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
     ShowOptions();
     ShowState();
     const QString said = OutcomeText(outcome);
-    if (!said.isEmpty()) StateLbl->setText(said);
+    if (said.isEmpty()) return;
+    StateLbl->setText(said);
+    emit Told(said);
   });
   ShowState();
 }
@@ -450,8 +452,10 @@ void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
 }
 
 void TNetworkPlay::Incoming() {
-  if (Net && Net->IncomingProposal())
-    Bar->ShowIncoming(ProposalText(*Net->IncomingProposal(), false));
+  if (!Net || !Net->IncomingProposal()) return;
+  const QString text = ProposalText(*Net->IncomingProposal(), false);
+  Bar->ShowIncoming(text);
+  emit Told(text);
 }
 
 QString TNetworkPlay::ProposalText(const TNetProposal& p, bool own) const {

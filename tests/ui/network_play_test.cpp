@@ -86,6 +86,10 @@ TEST_F(TNetworkPlayTest, EachWindowMovesItsOwnSideAndSeesTheOthersMove) {
 }
 
 TEST_F(TNetworkPlayTest, UndoIsProposedAndChangesBothOnlyWhenAccepted) {
+  // What a screen reader hears of the proposal and its answer, in each window.
+  QStringList hostHeard, guestHeard;
+  QObject::connect(W().Network, &TNetworkPlay::Told, [&](const QString& l) { hostHeard << l; });
+  QObject::connect(Guest->Network, &TNetworkPlay::Told, [&](const QString& l) { guestHeard << l; });
   Play({"a8-b7"});
   ASSERT_TRUE(GuestHas(1));
   W().UndoBtn->click();
@@ -96,6 +100,8 @@ TEST_F(TNetworkPlayTest, UndoIsProposedAndChangesBothOnlyWhenAccepted) {
   EXPECT_EQ(G().MoveCount(), 1);
   EXPECT_TRUE(SameInBoth());
   EXPECT_EQ(W().Network->StateLabel()->text(), "The other player declined your proposal.");
+  EXPECT_EQ(guestHeard, QStringList({"The other player proposes to take back a8-b7."}));
+  EXPECT_EQ(hostHeard, QStringList({"The other player declined your proposal."}));
 
   W().UndoBtn->click();
   EXPECT_EQ(W().Network->StateLabel()->text(),
