@@ -23,6 +23,7 @@
 #include "long_game.h"
 #include "look.h"
 #include "move_list_file.h"
+#include "window_layout.h"
 
 namespace {
 

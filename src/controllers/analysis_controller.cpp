@@ -15,6 +15,7 @@
 #include "players.h"
 #include "solver_tables.h"
 #include "translations.h"
+#include "window_layout.h"
 
 namespace tarnvale {
 

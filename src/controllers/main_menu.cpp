@@ -7,6 +7,7 @@
 
 #include "info_dialogs.h"
 #include "look.h"
+#include "window_layout.h"
 
 namespace tarnvale {
 

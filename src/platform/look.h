@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QRect>
 
 namespace tarnvale {
 
-// The window's colours and layout numbers. The layout is in pixels of the
-// content area, as the window was designed; everything that draws or places
-// a control takes its numbers from here.
+// The window's colours and faces; everything that draws takes its numbers
+// from here. Where the controls stand is window_layout.h.
 
 // The board.
 constexpr QColor LightSquareColor(192, 192, 192);
@@ -52,31 +50,6 @@ constexpr QColor LinkColor(0, 0, 255);
 constexpr int WindowFacePx = 13;
 constexpr int FooterFacePx = 13;
 constexpr int SquareLabelFacePx = 11;
-
-// The content area, below the menu bar.
-constexpr int ClientWidth = 954;
-constexpr int ClientHeight = 536;
-// The layout's outer width counts a 4-pixel frame on each side.
-constexpr int FrameAllowance = 8;
-
-constexpr QRect Memo1Rect(16, 16, 305, 313);
-constexpr QRect FooterRect(0, 516, 954, 20);
-constexpr QRect ResetBtnRect(432, 480, 75, 25);
-constexpr QRect FoxgrpRect(32, 344, 113, 105);
-constexpr QRect UndoBtnRect(592, 480, 75, 25);
-constexpr QRect ShowLabelsRect(176, 352, 145, 17);
-constexpr QRect MoveListRect(816, 80, 105, 417);
-constexpr QRect RedoBtnRect(696, 480, 75, 25);
-constexpr QRect SaveBtnRect(176, 384, 121, 25);
-constexpr QRect LoadBtnRect(176, 416, 121, 25);
-constexpr QRect FirstTurnRect(176, 464, 161, 41);
-constexpr QRect Label1Rect(816, 8, 125, 65);
-// In the free space right of the turn label, short of the move list.
-constexpr QRect AnalysisLblRect(528, 16, 280, 17);
-// Auto-sized labels: only their top left corner is laid out.
-constexpr QPoint FoxWinLblPos(32, 464);
-constexpr QPoint HoundsWinLblPos(32, 488);
-constexpr QPoint TurnLblPos(432, 16);
 
 // A piece sits inside its cell by its inset; it is smaller than the cell by
 // its shrink.

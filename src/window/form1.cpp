@@ -36,6 +36,7 @@
 #include "reader_watch.h"
 #include "review_window.h"
 #include "status_labels.h"
+#include "window_layout.h"
 
 namespace tarnvale {
 

@@ -24,6 +24,7 @@
 #include "main_menu.h"
 #include "move_list_memo.h"
 #include "piece.h"
+#include "window_layout.h"
 
 namespace tarnvale {
 namespace {

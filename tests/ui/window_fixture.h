@@ -29,6 +29,7 @@
 #include "players.h"
 #include "radio_group.h"
 #include "support/invariants.h"
+#include "window_layout.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
