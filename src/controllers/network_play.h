@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "beacon_sockets.h"
 #include "desktop.h"
-#include "net_beacons.h"
 #include "net_session.h"
 
 class QAction;

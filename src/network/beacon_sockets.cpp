@@ -1,4 +1,4 @@
-#include "net_beacons.h"
+#include "beacon_sockets.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "net_beacons.h"
+#include "beacon_sockets.h"
 #include "net_fixture.h"
 
 namespace tarnvale {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "net_beacons.h"
+#include "beacon_sockets.h"
 #include "net_dialogs.h"
 
 namespace tarnvale {
