@@ -10,8 +10,8 @@
 #include <cmath>
 #include <optional>
 
+#include "game_review.h"
 #include "look.h"
-#include "review_model.h"
 #include "review_texts.h"
 
 namespace tarnvale {
@@ -25,7 +25,8 @@ constexpr int DotPx = 4;
 
 }  // namespace
 
-TReviewPlot::TReviewPlot(const TReviewModel& rows, QWidget* parent) : QWidget(parent), Rows(rows) {
+TReviewPlot::TReviewPlot(TPlotSource source, QWidget* parent)
+    : QWidget(parent), Source(std::move(source)) {
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(tr("Outlook plot"));
   setAccessibleDescription(
@@ -33,7 +34,6 @@ TReviewPlot::TReviewPlot(const TReviewModel& rows, QWidget* parent) : QWidget(pa
          "Enter sets the board there."));
   setMouseTracking(false);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  connect(&Rows, &TReviewModel::Changed, this, &TReviewPlot::RowsChanged);
 }
 
 QSize TReviewPlot::sizeHint() const {
@@ -45,7 +45,7 @@ QSize TReviewPlot::minimumSizeHint() const {
 }
 
 int TReviewPlot::Positions() const {
-  const TGameReview* review = Rows.Review();
+  const TGameReview* review = Source.Review();
   return review ? static_cast<int>(review->MoveCount()) + 1 : 0;
 }
 
@@ -76,8 +76,8 @@ int TReviewPlot::YOf(double outlook) const {
 }
 
 void TReviewPlot::RowsChanged() {
-  if (Shown != Rows.Current() || Focus >= Positions()) {
-    Shown = Rows.Current();
+  if (Shown != Source.Current() || Focus >= Positions()) {
+    Shown = Source.Current();
     SetFocusPoint(Shown);
   }
   Rebuild();
@@ -91,7 +91,7 @@ void TReviewPlot::resizeEvent(QResizeEvent* event) {
 
 void TReviewPlot::Rebuild() {
   Columns.clear();
-  const TGameReview* review = Rows.Review();
+  const TGameReview* review = Source.Review();
   const int n = Positions();
   const QRect area = Area();
   if (!review || n <= area.width() || area.width() <= 0) return;
@@ -133,7 +133,7 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
   painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, tr("Fox wins"));
   painter.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, tr("Hounds win"));
 
-  const TGameReview* review = Rows.Review();
+  const TGameReview* review = Source.Review();
   if (!review) {
     painter.drawText(area, Qt::AlignCenter, tr("Analysing..."));
     return;
@@ -179,10 +179,10 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
 
   // The board's position, and the one the keys picked.
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const int current = XOf(Rows.Current());
+  const int current = XOf(Source.Current());
   painter.setPen(QPen(ReviewCurrentColor, 2));
   painter.drawLine(current, area.top(), current, area.bottom());
-  if (const auto v = review->Outlook(static_cast<std::size_t>(Rows.Current()))) {
+  if (const auto v = review->Outlook(static_cast<std::size_t>(Source.Current()))) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(current, YOf(*v)), ReviewMistakeDotPx / 2.0 + 1,
@@ -200,7 +200,7 @@ void TReviewPlot::paintEvent(QPaintEvent*) {
 }
 
 QString TReviewPlot::PointText(int position) const {
-  const TGameReview* review = Rows.Review();
+  const TGameReview* review = Source.Review();
   if (!review || position < 0 || position >= Positions()) return {};
   const auto p = static_cast<std::size_t>(position);
   QString text = ReviewPosition(*review, p);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace tarnvale {
 
-class TReviewModel;
+class TGameReview;
+
+// What the plot draws: the judged line (none while it is judged) and the
+// position the board shows on it.
+struct TPlotSource {
+  std::function<const TGameReview*()> Review;
+  std::function<int()> Current;
+};
 
 // The outlook for the fox after every move of the reviewed line, from the
 // start to the newest move: above the middle line while the fox wins, below
@@ -16,7 +24,9 @@ class TReviewModel;
 class TReviewPlot : public QWidget {
   Q_OBJECT
  public:
-  TReviewPlot(const TReviewModel& rows, QWidget* parent);
+  TReviewPlot(TPlotSource source, QWidget* parent);
+  // The line or the board's place on it changed: drawn anew.
+  void RowsChanged();
 
   // The position the Left and Right keys have picked; Enter goes there.
   int FocusPoint() const { return Focus; }
@@ -53,14 +63,13 @@ class TReviewPlot : public QWidget {
     int Mistake = -1;  // the first position in it that a mistake led to
   };
 
-  void RowsChanged();
   void Rebuild();
   QRect Area() const;
   int YOf(double outlook) const;
   void SetFocusPoint(int position);
   QString PointText(int position) const;
 
-  const TReviewModel& Rows;
+  TPlotSource Source;
   std::vector<TColumn> Columns;  // one per pixel column once decimated
   int Focus = 0;
   int Shown = 0;  // the position the board showed at the last change

@@ -39,7 +39,9 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   SummaryLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
   SummaryLbl->setAccessibleName(tr("Review summary"));
 
-  Plot = new TReviewPlot(*Rows, this);
+  Plot = new TReviewPlot(
+      {[rows = Rows] { return rows->Review(); }, [rows = Rows] { return rows->Current(); }}, this);
+  connect(Rows, &TReviewModel::Changed, Plot, &TReviewPlot::RowsChanged);
   Plot->setFixedHeight(ReviewPlotHeight);
   connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
   connect(Plot, &TReviewPlot::PointTold, this, &TReviewWindow::Tell);
