@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "analysis_controller.h"
 #include "board.h"
 #include "fake_desktop.h"
 #include "footer.h"
@@ -278,8 +280,8 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }
 
-// The manual page names every shortcut the menus have: a new one, or one
-// changed, that the page does not tell fails here.
+// The manual page names every shortcut the menus have, and the status key:
+// a new one, or one changed, that the page does not tell fails here.
 TEST_F(TMenuTest, TheManualPageNamesEveryShortcutOfTheMenus) {
   QFile page(QStringLiteral(TARNVALE_MANUAL_PAGE));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -294,6 +296,51 @@ TEST_F(TMenuTest, TheManualPageNamesEveryShortcutOfTheMenus) {
     }
   }
   EXPECT_GE(shortcuts, 8) << "the menus were not found";
+  const QString status = QKeySequence(TMainMenu::StatusKey).toString(QKeySequence::PortableText);
+  EXPECT_TRUE(text.contains(QStringLiteral(".B ") + status + '\n')) << status.toStdString();
+}
+
+// Each item of the menu bar, submenus and the menus the game modes add
+// included, with the titles of the menus it is in.
+void WalkMenus(const QList<QAction*>& actions, const QString& path,
+               const std::function<void(const QAction*, const QString&)>& visit) {
+  for (const QAction* action : actions) {
+    const QString text = action->text().remove('&');
+    const QString here = path.isEmpty() ? text : path + QStringLiteral(" \u203A ") + text;
+    if (action->menu())
+      WalkMenus(action->menu()->actions(), here, visit);
+    else
+      visit(action, here);
+  }
+}
+
+// The README's key table names every shortcut of the menus, as the menu
+// shows it and beside the item it belongs to, and the window's status key:
+// a shortcut added, changed or moved that the front page does not tell
+// fails here.
+TEST_F(TMenuTest, TheReadmeKeyTableNamesEveryShortcutOfTheMenus) {
+  QFile readme(QStringLiteral(TARNVALE_README));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+  // Key column to menu column, from the rows of the README's tables.
+  QHash<QString, QString> table;
+  for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n')) {
+    if (!line.startsWith(QStringLiteral("| "))) continue;
+    table.insert(line.section('|', 1, 1).trimmed(), line.section('|', 2, 2).trimmed());
+  }
+  QList<QKeySequence> seen;
+  WalkMenus(Form->menuBar()->actions(), {}, [&](const QAction* action, const QString& path) {
+    for (const QKeySequence& keys : action->shortcuts()) {
+      seen << keys;
+      const QString name = keys.toString(QKeySequence::PortableText);
+      ASSERT_TRUE(table.contains(name)) << name.toStdString() << " (" << path.toStdString() << ")";
+      EXPECT_EQ(table.value(name), path) << name.toStdString();
+    }
+  });
+  // The walk reached the menus the window adds after the bar's own.
+  EXPECT_TRUE(seen.contains(Menu().UndoAct->shortcut()));
+  EXPECT_TRUE(seen.contains(Form->Analysis->HintAct->shortcut()));
+  const QString status = QKeySequence(TMainMenu::StatusKey).toString(QKeySequence::PortableText);
+  EXPECT_TRUE(table.contains(status)) << status.toStdString();
 }
 
 }  // namespace
