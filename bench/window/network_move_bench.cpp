@@ -184,7 +184,7 @@ std::vector<double> DropToPaint(TPair& p, int rounds) {
       if (!painted) return {};
     }
     // A new game, proposed and accepted, for the next round.
-    p.Host.Network->ProposeNewGame(0, 0);
+    p.Host.ResetBtnClick();
     if (!Spin([&] { return p.Guest.Network->Session()->IncomingProposal().has_value(); }))
       return {};
     p.Guest.Network->Session()->Answer(true);

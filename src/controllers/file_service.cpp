@@ -11,6 +11,7 @@
 #include "file_checks.h"
 #include "game_model.h"
 #include "move_list_file.h"
+#include "players.h"
 #include "translations.h"
 
 namespace tarnvale {
@@ -31,8 +32,9 @@ constexpr std::size_t ProgressEvery = 1024;
 
 }  // namespace
 
-TFileService::TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame)
-    : QObject(window), Model(model), Window(window), NewGame(std::move(newGame)) {
+TFileService::TFileService(TGameModel& model, TPlayers& players, QWidget* window,
+                           std::function<void()> newGame)
+    : QObject(window), Model(model), Players(players), Window(window), NewGame(std::move(newGame)) {
   const QStringList filters = {tr("Text files (*,txt) (*.txt)"), tr("All files (*,*) (*)")};
   OpenDialog1 = {
       false, tr("Select a saved board to reload "), QStringLiteral("txt"), filters, {}, {}, 0};
@@ -108,7 +110,10 @@ void TFileService::Load() {
     return;
   }
   file.close();
-  if (Loaded) return Loaded(std::move(bytes));
+  if (Players.HandsChangesOn()) {
+    Players.HandOn(TGameChange::Load(std::move(bytes)));
+    return;
+  }
   Model.BeginLoad();
   const auto loaded = qScopeGuard([this] { Model.EndLoad(); });
   NewGame();

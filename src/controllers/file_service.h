@@ -11,6 +11,7 @@ class QWidget;
 namespace tarnvale {
 
 class TGameModel;
+class TPlayers;
 
 // Saving the move list to a file and replaying a saved one: the two
 // dialogs, the bytes and the boxes that report what went wrong.
@@ -18,7 +19,10 @@ class TFileService : public QObject {
   Q_OBJECT
  public:
   // newGame starts the game a load replays onto, with the window's options.
-  TFileService(TGameModel& model, QWidget* window, std::function<void()> newGame);
+  // A file read and found fit is replayed, unless the players hand the
+  // load on (a network game proposes it).
+  TFileService(TGameModel& model, TPlayers& players, QWidget* window,
+               std::function<void()> newGame);
 
   // Both dialogs open in this folder until the player picks a file.
   void SetInitialDir(const QString& folder);
@@ -28,10 +32,6 @@ class TFileService : public QObject {
   void Save(const QStringList& lines);
   void Load();
 
-  // While set, a file read and found fit is handed here instead of
-  // replayed (a network game proposes it).
-  std::function<void(QByteArray bytes)> Loaded;
-
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 
@@ -39,6 +39,7 @@ class TFileService : public QObject {
   void ShowError(const QString& text);
 
   TGameModel& Model;
+  TPlayers& Players;
   QWidget* Window;
   std::function<void()> NewGame;
 };

@@ -21,7 +21,9 @@ THistoryNavigator::THistoryNavigator(TGameModel& model, TPlayers& players, QObje
 
 bool THistoryNavigator::Undo() {
   StopRewind();
-  if (Propose) return Model.Game().MoveCount() > 0 && Propose(Model.Game().MoveCount() - 1);
+  if (Players.HandsChangesOn())
+    return Model.Game().MoveCount() > 0 &&
+           Players.HandOn(TGameChange::GoTo(Model.Game().MoveCount() - 1));
   const int before = Model.Game().MoveCount();
   const int steps = Players.UndoSteps();
   for (int i = 0; i < steps; ++i) Model.Undo();
@@ -30,7 +32,9 @@ bool THistoryNavigator::Undo() {
 
 bool THistoryNavigator::Redo() {
   StopRewind();
-  if (Propose) return Model.Game().RedoCount() > 0 && Propose(Model.Game().MoveCount() + 1);
+  if (Players.HandsChangesOn())
+    return Model.Game().RedoCount() > 0 &&
+           Players.HandOn(TGameChange::GoTo(Model.Game().MoveCount() + 1));
   Players.HistoryStepped();
   const int before = Model.Game().MoveCount();
   Model.Redo();
@@ -39,7 +43,8 @@ bool THistoryNavigator::Redo() {
 
 bool THistoryNavigator::GoTo(int moveCount) {
   StopRewind();
-  if (Propose) return moveCount != Model.Game().MoveCount() && Propose(moveCount);
+  if (Players.HandsChangesOn())
+    return moveCount != Model.Game().MoveCount() && Players.HandOn(TGameChange::GoTo(moveCount));
   Players.HistoryStepped();
   const int before = Model.Game().MoveCount();
   Model.GoTo(moveCount);
@@ -48,10 +53,9 @@ bool THistoryNavigator::GoTo(int moveCount) {
 
 void THistoryNavigator::RewindTo(int line, int listedLines) {
   if (line > Model.Game().MoveCount() - 1) return;
-  if (Propose) {
-    Propose(std::clamp(Model.Game().MoveCount() - (listedLines - line), 0, line));
+  if (Players.HandOn(
+          TGameChange::GoTo(std::clamp(Model.Game().MoveCount() - (listedLines - line), 0, line))))
     return;
-  }
   Players.HistoryStepped();
   const bool running = Active;
   StepsLeft = listedLines - line;

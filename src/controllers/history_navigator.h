@@ -38,11 +38,6 @@ class THistoryNavigator : public QObject {
   void StopRewind();
   bool Rewinding() const { return Active; }
 
-  // While set, a way along the line is asked for instead of taken (a
-  // network game proposes it): it gets the moves the board would keep and
-  // says whether it took the request.
-  std::function<bool(int moveCount)> Propose;
-
  signals:
   // The rewind took its last step and paused after it.
   void RewindFinished();

@@ -13,9 +13,7 @@
 
 #include "code_dialog.h"
 #include "desktop.h"
-#include "file_service.h"
 #include "game_model.h"
-#include "history_navigator.h"
 #include "main_menu.h"
 #include "net_dialogs.h"
 #include "players.h"
@@ -74,14 +72,11 @@ QString FoxStart(int foxColumn) {
 
 TBeaconChannel TNetworkPlay::BeaconChannel;
 
-TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, THistoryNavigator& navigator,
-                           TFileService& files, TMainMenu& menu, QMainWindow& window,
-                           std::function<std::pair<int, int>()> options)
+TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu,
+                           QMainWindow& window, std::function<std::pair<int, int>()> options)
     : QObject(&window),
       Model(model),
       Players(players),
-      Navigator(navigator),
-      Files(files),
       Window(window),
       Options(std::move(options)) {
   QAction* before = menu.QuitAct;
@@ -243,10 +238,9 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
     Window.resize(Window.width(), Window.height() + extra);
   }
   // Until the guest knows its side, the board takes nothing.
-  Players.SetNetworkSide(net->IsHost() ? net->LocalSide() : FoxSide,
-                         [net] { return net->MayMove(); });
-  Navigator.Propose = [this](int moveCount) { return ProposeGoTo(moveCount); };
-  Files.Loaded = [this](const QByteArray& bytes) { ProposeLoad(bytes); };
+  Players.SetNetworkSide(
+      net->IsHost() ? net->LocalSide() : FoxSide, [net] { return net->MayMove(); },
+      [this](const TGameChange& change) { ProposeChange(change); });
   HostAct->setEnabled(false);
   JoinAct->setEnabled(false);
   LeaveAct->setEnabled(true);
@@ -254,7 +248,9 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   connect(net, &TNetSession::StateChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerAwayChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerJoined, this, [this, net] {
-    Players.SetNetworkSide(net->LocalSide(), [net] { return net->MayMove(); });
+    Players.SetNetworkSide(
+        net->LocalSide(), [net] { return net->MayMove(); },
+        [this](const TGameChange& change) { ProposeChange(change); });
     ShowOptions();
     ShowState();
   });
@@ -353,8 +349,6 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   Net.release()->deleteLater();
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(0);
-  Navigator.Propose = {};
-  Files.Loaded = {};
   Bar->hide();
   StateLbl->setText(tr("The network game has ended."));
   HostAct->setEnabled(true);
@@ -416,19 +410,27 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   });
 }
 
-bool TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {
-  if (!Live()) return false;
+void TNetworkPlay::ProposeChange(const TGameChange& change) {
+  switch (change.Kind) {
+    case TGameChange::TKind::GoTo:
+      return ProposeGoTo(change.MoveCount);
+    case TGameChange::TKind::Reset:
+      return ProposeNewGame(change.FoxColumn, change.FirstTurnIndex);
+    case TGameChange::TKind::Load:
+      return ProposeLoad(change.Bytes);
+  }
+}
+
+void TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {
   const TNetProposal proposal =
       TNetProposal::NewGame(foxColumn, firstTurnIndex == 1 ? HoundSide : FoxSide);
   Propose(proposal, ProposalText(proposal, true));
   ShowOptions();  // the groups show the game's options until it changes
-  return true;
 }
 
-bool TNetworkPlay::ProposeGoTo(int moveCount) {
+void TNetworkPlay::ProposeGoTo(int moveCount) {
   const TNetProposal proposal = TNetProposal::GoTo(moveCount);
   Propose(proposal, ProposalText(proposal, true));
-  return true;
 }
 
 void TNetworkPlay::ProposeLoad(const QByteArray& bytes) {

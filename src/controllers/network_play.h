@@ -8,6 +8,7 @@
 #include "beacon_sockets.h"
 #include "desktop.h"
 #include "net_session.h"
+#include "players.h"
 
 class QAction;
 class QLabel;
@@ -15,11 +16,8 @@ class QMainWindow;
 
 namespace tarnvale {
 
-class TFileService;
 class TGameModel;
-class THistoryNavigator;
 class TMainMenu;
-class TPlayers;
 class TProposalBar;
 class TWaitDialog;
 
@@ -30,14 +28,11 @@ class TNetworkPlay : public QObject {
   Q_OBJECT
  public:
   // options gives the window's fox column and first mover (0 fox, 1 hounds).
-  TNetworkPlay(TGameModel& model, TPlayers& players, THistoryNavigator& navigator,
-               TFileService& files, TMainMenu& menu, QMainWindow& window,
+  TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu, QMainWindow& window,
                std::function<std::pair<int, int>()> options);
   ~TNetworkPlay() override;
 
   bool Live() const;
-  // A new game with these options, proposed; false outside a network game.
-  bool ProposeNewGame(int foxColumn, int firstTurnIndex);
   TNetSession* Session() const { return Net.get(); }
   TProposalBar* ProposalBar() const { return Bar; }
   QLabel* StateLabel() const { return StateLbl; }
@@ -78,7 +73,10 @@ class TNetworkPlay : public QObject {
   void ShowOptions();
   void Ended(TNetReason reason, bool byPeer);
   void Incoming();
-  bool ProposeGoTo(int moveCount);
+  // A change the players hand on: proposed to the other player.
+  void ProposeChange(const TGameChange& change);
+  void ProposeNewGame(int foxColumn, int firstTurnIndex);
+  void ProposeGoTo(int moveCount);
   void ProposeLoad(const QByteArray& bytes);
   void Propose(const TNetProposal& proposal, const QString& text);
   // own: as the proposer's window says it, else as the other's.
@@ -90,8 +88,6 @@ class TNetworkPlay : public QObject {
 
   TGameModel& Model;
   TPlayers& Players;
-  THistoryNavigator& Navigator;
-  TFileService& Files;
   QMainWindow& Window;
   std::function<std::pair<int, int>()> Options;
   std::unique_ptr<TNetSession> Net;

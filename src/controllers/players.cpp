@@ -28,10 +28,18 @@ void TPlayers::SetComputerSide(char side) {
   emit SeatsChanged();
 }
 
-void TPlayers::SetNetworkSide(char side, std::function<bool()> mayMove) {
+void TPlayers::SetNetworkSide(char side, std::function<bool()> mayMove,
+                              std::function<void(const TGameChange&)> propose) {
   NetSide = side;
   NetMayMove = std::move(mayMove);
+  NetPropose = side ? std::move(propose) : nullptr;
   SetComputerSide(ComputerSide);
+}
+
+bool TPlayers::HandOn(const TGameChange& change) {
+  if (!NetPropose) return false;
+  NetPropose(change);
+  return true;
 }
 
 bool TPlayers::MayPickUp(int pieceNbr) const {

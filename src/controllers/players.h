@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <functional>
 
@@ -9,6 +10,22 @@
 namespace tarnvale {
 
 class TGameModel;
+
+// A change of the game other than a move, as a player asks for it.
+struct TGameChange {
+  enum class TKind { GoTo, Reset, Load };
+  TKind Kind = TKind::GoTo;
+  int MoveCount = 0;  // GoTo: the moves played after it
+  int FoxColumn = 0;  // Reset
+  int FirstTurnIndex = 0;
+  QByteArray Bytes;  // Load: a move list read and found fit
+
+  static TGameChange GoTo(int moveCount) { return {TKind::GoTo, moveCount, 0, 0, {}}; }
+  static TGameChange Reset(int foxColumn, int firstTurnIndex) {
+    return {TKind::Reset, 0, foxColumn, firstTurnIndex, {}};
+  }
+  static TGameChange Load(QByteArray bytes) { return {TKind::Load, 0, 0, 0, std::move(bytes)}; }
+};
 
 // The two seats at the board. Who plays each side, whether a person may
 // pick a piece up, whether a move is taken, how a chosen move is made and
@@ -25,9 +42,16 @@ class TPlayers : public QObject {
   // 0 lets people play both sides.
   void SetComputerSide(char side);
   // A network game: this window's person plays only this side, when
-  // mayMove says so; the computer sits out. 0 ends it.
-  void SetNetworkSide(char side, std::function<bool()> mayMove = {});
+  // mayMove says so; the computer sits out; and every change other than a
+  // move is handed to propose instead of made. 0 ends it.
+  void SetNetworkSide(char side, std::function<bool()> mayMove = {},
+                      std::function<void(const TGameChange&)> propose = {});
   char NetworkSide() const { return NetSide; }
+  // Whether changes are handed on rather than made here.
+  bool HandsChangesOn() const { return static_cast<bool>(NetPropose); }
+  // True when the change is not this window's to make: it was handed on
+  // (a network game proposes it to the other player).
+  bool HandOn(const TGameChange& change);
   // A person may pick up the piece: no computer plays its side.
   bool MayPickUp(int pieceNbr) const;
   // What the board answers while a piece is dragged over a square: the
@@ -63,6 +87,7 @@ class TPlayers : public QObject {
   char ComputerSide = 0;
   char NetSide = 0;
   std::function<bool()> NetMayMove;
+  std::function<void(const TGameChange&)> NetPropose;
   bool Rewinding = false;
 };
 

@@ -162,7 +162,7 @@ void TForm1::CreateObjects() {
   Players = new TPlayers(Model, this);
   BoardView = new TBoardView(Model, *Players, this);
   Navigator = new THistoryNavigator(Model, *Players, this);
-  Files = new TFileService(Model, this, [this] { ResetBtnClick(); });
+  Files = new TFileService(Model, *Players, this, [this] { ResetBtnClick(); });
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
   // Before the boxes: a move is told before its box takes the event loop.
   Announcer = new TAnnouncer(Model, Content);
@@ -203,7 +203,7 @@ void TForm1::CreateObjects() {
   connect(MainMenu, &TMainMenu::StatusAsked, this, [this] {
     Announcer->SayShown({TurnLbl->text(), FoxWinLbl->text(), HoundsWinLbl->text()});
   });
-  Network = new TNetworkPlay(Model, *Players, *Navigator, *Files, *MainMenu, *this, [this] {
+  Network = new TNetworkPlay(Model, *Players, *MainMenu, *this, [this] {
     return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());
   });
   // The game's options as agreed: no choice of this player's to propose.
@@ -321,7 +321,7 @@ void TForm1::ResetBtnClick() {
   if (!BoardView->Attached()) return;  // no board before the set-up
   TPieceDrag::Cancel();
   const int foxColumn = Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt();
-  if (Network && Network->ProposeNewGame(foxColumn, FirstTurn->ItemIndex())) return;
+  if (Players->HandOn(TGameChange::Reset(foxColumn, FirstTurn->ItemIndex()))) return;
   Model.Reset(foxColumn, FirstTurn->ItemIndex());
 }
 
