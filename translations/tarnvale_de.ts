@@ -1121,6 +1121,10 @@ Code: %3</translation>
         <source>It is the other player&apos;s move.</source>
         <translation>Der andere Spieler ist am Zug.</translation>
     </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it first.</source>
+        <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zuerst zurück.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

@@ -1119,6 +1119,10 @@ Código: %3</translation>
         <source>It is the other player&apos;s move.</source>
         <translation>Le toca mover al otro jugador.</translation>
     </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it first.</source>
+        <translation>Tu propuesta espera respuesta: retírala primero.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

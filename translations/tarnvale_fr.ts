@@ -1109,15 +1109,19 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player is away: the game waits for them to come back.</source>
-        <translation>L&apos;autre joueur est absent : la partie attend son retour.</translation>
+        <translation>L&apos;autre joueur est absent&#x202f;: la partie attend son retour.</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it to move.</source>
-        <translation>Votre proposition attend sa réponse : retirez-la pour jouer.</translation>
+        <translation>Votre proposition attend sa réponse&#x202f;: retirez-la pour jouer.</translation>
     </message>
     <message>
         <source>It is the other player&apos;s move.</source>
         <translation>C&apos;est à l&apos;autre joueur de jouer.</translation>
+    </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it first.</source>
+        <translation>Votre proposition attend sa réponse : retirez-la d&apos;abord.</translation>
     </message>
 </context>
 <context>

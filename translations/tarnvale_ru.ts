@@ -1129,6 +1129,10 @@ Code: %3</source>
         <source>It is the other player&apos;s move.</source>
         <translation>Сейчас ход второго игрока.</translation>
     </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it first.</source>
+        <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

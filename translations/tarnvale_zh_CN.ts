@@ -1101,6 +1101,10 @@ Code: %3</source>
         <source>It is the other player&apos;s move.</source>
         <translation>现在轮到对方走棋。</translation>
     </message>
+    <message>
+        <source>Your proposal waits for its answer: withdraw it first.</source>
+        <translation>你的提议正在等待答复：请先撤回它。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

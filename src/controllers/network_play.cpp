@@ -316,17 +316,21 @@ QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {
 
 void TNetworkPlay::PickedUp(int pieceNbr) {
   if (!Live()) return;
-  const TGame& game = Model.Game();
-  if (game.Piece(pieceNbr).Side != Net->LocalSide())
-    Refuse(tr("The other player moves that piece."));
-  else if (Net->State() != TState::Playing)
-    Refuse(tr("The other player has not joined yet."));
-  else if (Net->PeerAway())
-    Refuse(tr("The other player is away: the game waits for them to come back."));
-  else if (Net->HasOwnProposal())
-    Refuse(tr("Your proposal waits for its answer: withdraw it to move."));
-  else if (game.Turn() != Net->LocalSide())
-    Refuse(tr("It is the other player's move."));
+  if (Model.Game().Piece(pieceNbr).Side != Net->LocalSide())
+    return Refuse(tr("The other player moves that piece."));
+  if (Net->MayMove()) return;
+  if (const QString why = NotNow(false); !why.isEmpty()) Refuse(why);
+}
+
+QString TNetworkPlay::NotNow(bool proposing) const {
+  if (!Net->EverJoined()) return tr("The other player has not joined yet.");
+  if (Net->PeerAway()) return tr("The other player is away: the game waits for them to come back.");
+  if (Net->HasOwnProposal())
+    return proposing ? tr("Your proposal waits for its answer: withdraw it first.")
+                     : tr("Your proposal waits for its answer: withdraw it to move.");
+  if (!proposing && Model.Game().Turn() != Net->LocalSide())
+    return tr("It is the other player's move.");
+  return {};
 }
 
 void TNetworkPlay::Refuse(const QString& why) {
@@ -447,7 +451,11 @@ void TNetworkPlay::ProposeLoad(const QByteArray& bytes) {
 }
 
 void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
-  if (!Net || !Net->MayPropose()) return;
+  if (!Net) return;
+  if (!Net->MayPropose()) {
+    if (const QString why = NotNow(true); !why.isEmpty()) Refuse(why);
+    return;
+  }
   Net->Propose(proposal);
   ShowState();  // what was said of an earlier proposal is past
   Bar->ShowOwn(text + QLatin1Char(' ') + tr("Waiting for the answer..."));

@@ -70,6 +70,8 @@ class TNetworkPlay : public QObject {
   void Finish();
   void ShowState();
   void Refuse(const QString& why);
+  // Why the player may not move, or propose, now; empty when nothing stops it.
+  QString NotNow(bool proposing) const;
   void ShowOptions();
   void Ended(TNetReason reason, bool byPeer);
   void Incoming();

@@ -162,8 +162,15 @@ TEST_F(TWindowTest, ARefusalInANetworkGameSaysWhy) {
   Play({"a8-b7"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest->Game().MoveCount() == 1; }, 10000));
   EXPECT_EQ(press(0), "It is the other player's move.");
+  // A second proposal while the first waits is refused with its reason too.
+  W().UndoBtn->click();
+  ASSERT_TRUE(W().Network->Session()->HasOwnProposal());
+  W().UndoBtn->click();
+  EXPECT_EQ(W().Network->StateLabel()->text(),
+            "Your proposal waits for its answer: withdraw it first.");
   EXPECT_EQ(told,
-            QStringList({"The other player moves that piece.", "It is the other player's move."}));
+            QStringList({"The other player moves that piece.", "It is the other player's move.",
+                         "Your proposal waits for its answer: withdraw it first."}));
   W().Network->LeaveAct->trigger();
   EXPECT_TRUE(W().Analysis->ComputerFoxAct->isEnabled());
 }
