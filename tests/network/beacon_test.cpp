@@ -112,6 +112,12 @@ TEST_F(TBeaconTest, AFloodIsReadAShareAtATimeAndCrowdsOutNoOtherHost) {
                      else
                        ++floodHeard;
                    });
+  // Some systems (Wine among them) deliver no multicast from a second
+  // loopback address at all; there the flood has nothing to crowd out.
+  SendRaw(other, Beacon(47624, "other"));
+  if (!WaitFor([&] { return otherHeard; }, 2000))
+    GTEST_SKIP() << "a second loopback address's beacon is never heard here";
+  otherHeard = false;
   QElapsedTimer clock;
   clock.start();
   QUdpSocket flood;
