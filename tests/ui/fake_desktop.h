@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -18,6 +19,7 @@ class TFakeDesktop : public TDesktop {
     QString Text;
     TMessageKind Kind;
     TMessageButtons Buttons = TMessageButtons::Ok;
+    QPointer<QWidget> Parent;  // the window the box belongs to
   };
 
   // Counts the updates of one progress dialog and cancels where told.
@@ -38,9 +40,9 @@ class TFakeDesktop : public TDesktop {
   TFakeDesktop() : Previous(SetDesktop(this)) {}
   ~TFakeDesktop() override { SetDesktop(Previous); }
 
-  TMessageAnswer ShowMessage(QWidget*, const QString& text, TMessageKind kind,
+  TMessageAnswer ShowMessage(QWidget* parent, const QString& text, TMessageKind kind,
                              TMessageButtons buttons) override {
-    Messages.push_back({text, kind, buttons});
+    Messages.push_back({text, kind, buttons, parent});
     if (BoxTakesFocus) TakeFocusAway();
     if (OnMessage) OnMessage(text);
     return Answer ? Answer(Messages.back()) : TMessageAnswer::Ok;

@@ -95,8 +95,8 @@ TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
 }
 
 // The winner's box of the other's winning move, in the window that did not
-// make it, is answered after the winner's window has closed: the box runs
-// inside nothing of the connection, and the leaving is told after it.
+// make it, is answered after the winner has left the game: nothing the box
+// returns to has been freed meanwhile, and the leaving is told after it.
 TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
   for (const char hostSide : {HoundSide, FoxSide}) {
     SCOPED_TRACE(hostSide == FoxSide ? "the host wins" : "the guest wins");
@@ -119,17 +119,20 @@ TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
           [&] { return other.Game().MoveCount() == static_cast<int>(i) + 1; }, 10000));
     }
     bool boxOpen = false;
-    int winBoxes = 0;
+    bool left = false;
     Fake.OnMessage = [&](const QString& text) {
-      // The first is the winner's own window's, the second the other's.
-      if (!text.contains("winner") || ++winBoxes != 2) return;
+      // The other window's box, which may come before or after the winner's
+      // own, even inside it: a window tells its tallies with events pumped.
+      if (!text.contains("winner") || Fake.Messages.back().Parent != hounds.get() || left) return;
       boxOpen = true;
-      fox.reset();  // the winner's window closes while the box is open
+      left = true;
+      // The winner leaves while the box is open: its line closes under it.
+      fox->Network->LeaveAct->trigger();
       QTest::qWait(300);
       boxOpen = false;
     };
     fox->Players->Person().Move(script[10].From, script[10].To);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fox; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Fake.MessageTexts().contains("The other player has left the network game."); },
         10000));
