@@ -555,7 +555,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>You play:</source>
-        <translation>Sie spielen:</translation>
+        <translation>Du spielst:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -929,7 +929,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>The other player declined your proposal.</source>
-        <translation>Der andere Spieler hat Ihren Vorschlag abgelehnt.</translation>
+        <translation>Der andere Spieler hat deinen Vorschlag abgelehnt.</translation>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
@@ -941,11 +941,11 @@ Code: %3</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
-        <translation>Netzwerkspiel: Sie spielen den Fuchs.</translation>
+        <translation>Netzwerkspiel: Du spielst den Fuchs.</translation>
     </message>
     <message>
         <source>Network game: you play the hounds.</source>
-        <translation>Netzwerkspiel: Sie spielen die Hunde.</translation>
+        <translation>Netzwerkspiel: Du spielst die Hunde.</translation>
     </message>
     <message>
         <source>The network game has ended.</source>
@@ -957,7 +957,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>Die Verbindung wurde beendet: Das andere Programm hat etwas gesendet, das die Regeln des Netzwerkspiels verletzt (%1). Ihr Spiel ist unverändert.</translation>
+        <translation>Die Verbindung wurde beendet: Das andere Programm hat etwas gesendet, das die Regeln des Netzwerkspiels verletzt (%1). Dein Spiel ist unverändert.</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
@@ -1130,11 +1130,11 @@ Code: %3</translation>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
-        <translation>&amp;Annehmen</translation>
+        <translation>A&amp;nnehmen</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation>A&amp;blehnen</translation>
+        <translation>Ab&amp;lehnen</translation>
     </message>
     <message>
         <source>&amp;Withdraw</source>

@@ -1128,7 +1128,7 @@ Code&#x202f;: %3</translation>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
-        <translation>&amp;Accepter</translation>
+        <translation>A&amp;ccepter</translation>
     </message>
     <message>
         <source>&amp;Decline</source>

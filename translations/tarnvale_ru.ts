@@ -1138,7 +1138,7 @@ Code: %3</source>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
-        <translation>&amp;Принять</translation>
+        <translation>Пр&amp;инять</translation>
     </message>
     <message>
         <source>&amp;Decline</source>

@@ -5,12 +5,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
 #include "analysis_controller.h"
 #include "game_review.h"
 #include "move_list_file.h"
+#include "proposal_bar.h"
 #include "punctuation.h"
 #include "review_model.h"
 #include "review_texts.h"
@@ -282,6 +284,22 @@ TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
     EXPECT_EQ(text.count(QLatin1Char('\r')), 1) << text.toStdString();
     EXPECT_EQ(text == QString::fromStdString(english), std::string(GetParam()) == "C")
         << text.toStdString();
+  }
+}
+
+// The proposal bar's keys, which act in the whole window, open no menu.
+TEST_P(TTranslatedWindowTest, TheProposalBarsKeysAreNoneOfTheMenusKeys) {
+  const auto key = [](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+  };
+  QSet<QChar> menus;
+  for (const QAction* menu : W().menuBar()->actions()) menus.insert(key(menu->text()));
+  TProposalBar bar(&W());
+  for (const QPushButton* button : bar.findChildren<QPushButton*>()) {
+    const QChar letter = key(button->text());
+    EXPECT_FALSE(letter.isNull()) << button->text().toStdString();
+    EXPECT_FALSE(menus.contains(letter)) << button->text().toStdString();
   }
 }
 
