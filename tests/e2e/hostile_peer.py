@@ -8,6 +8,8 @@ Runs inside a network namespace of its own with only the loopback address.
    hostile_peer.py PROGRAM_PID   (the program runs in DISPLAY)"""
 import os, re, socket, subprocess, sys, threading, time
 
+import program_memory
+
 pid = int(sys.argv[1])
 CODE = "123456"
 failures = []
@@ -219,25 +221,12 @@ def door(port):
 # windows; what a label shows (the host's code) is read from its memory, as
 # no other way to a label's text runs in this namespace without a bus.
 
-CODE_TEXT = re.compile("Code: ".encode("utf-16-le") + rb"((?:[0-9]\x00){6})")
+CODE_TEXT = program_memory.CODE_TEXT
 
 
 def memory_hits(pattern):
     """Every match of the pattern in the program's writable memory."""
-    found = []
-    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", 0) as mem:
-        for line in maps:
-            fields = line.split()
-            lo, hi = (int(x, 16) for x in fields[0].split("-"))
-            # A sanitizer's shadow is huge and holds no text.
-            if not fields[1].startswith("rw") or hi - lo > 1 << 28:
-                continue
-            try:
-                mem.seek(lo)
-                found += pattern.findall(mem.read(hi - lo))
-            except (OSError, ValueError, OverflowError):
-                continue
-    return found
+    return program_memory.hits(pid, pattern)
 
 
 class Peer:

@@ -23,6 +23,8 @@ import sys
 import time
 import traceback
 
+import program_memory
+
 WM = os.environ.get("NET_WINDOWS_WM") == "openbox"
 PORT = "47624"
 HOST_ADDRESS = "10.199.7.1"
@@ -370,24 +372,8 @@ class Side:
 
 # --- The host's code, out of its memory
 
-CODE_TEXT = re.compile("Code: ".encode("utf-16-le") + rb"((?:[0-9]\x00){6})")
-
-
 def memory_codes(pid):
-    found = set()
-    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", 0) as mem:
-        for line in maps:
-            fields = line.split()
-            lo, hi = (int(x, 16) for x in fields[0].split("-"))
-            # A sanitizer's shadow is huge and holds no text.
-            if not fields[1].startswith("rw") or hi - lo > 1 << 28:
-                continue
-            try:
-                mem.seek(lo)
-                found |= {c.decode("utf-16-le") for c in CODE_TEXT.findall(mem.read(hi - lo))}
-            except (OSError, ValueError, OverflowError):
-                continue
-    return found
+    return {c.decode("utf-16-le") for c in program_memory.hits(pid, program_memory.CODE_TEXT)}
 
 
 def host_game(host):

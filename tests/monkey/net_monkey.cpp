@@ -27,6 +27,7 @@
 #include "radio_group.h"
 #include "translations.h"
 #include "ui/fake_desktop.h"
+#include "ui/network_windows.h"
 
 namespace tarnvale {
 namespace {
@@ -45,15 +46,6 @@ constexpr int AgreeMs = 3000;
 constexpr int RefusalsAllowed = 5;
 // The line down for this many events at most before it is healed.
 constexpr int PausedEventsAtMost = 25;
-
-TNetTimings QuickTimings() {
-  TNetTimings t;
-  t.BeatMs = 100;
-  t.AwayMs = 1000;
-  t.DropMs = 3000;
-  t.RetryMs = 200;
-  return t;
-}
 
 // The link hands every message on from ReadSome, and the session takes it
 // there or at the door; a frame of any of them is a handler on the stack.

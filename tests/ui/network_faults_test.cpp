@@ -10,26 +10,13 @@
 #include "net_dialogs.h"
 #include "network/net_fixture.h"
 #include "network_play.h"
+#include "network_windows.h"
 #include "players.h"
 #include "proposal_bar.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
 namespace {
-
-TNetTimings QuickTimings() {
-  TNetTimings t;
-  t.BeatMs = 100;
-  t.AwayMs = 1000;
-  t.DropMs = 3000;
-  t.RetryMs = 200;
-  return t;
-}
-
-bool Playing(const TForm1& form) {
-  const TNetSession* net = form.Network->Session();
-  return net && net->State() == TNetSession::TState::Playing && !net->PeerAway();
-}
 
 std::unique_ptr<TForm1> OpenWindow() {
   auto form = std::make_unique<TForm1>();

@@ -14,20 +14,12 @@
 #include "net_dialogs.h"
 
 #include "network_play.h"
+#include "network_windows.h"
 #include "proposal_bar.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
 namespace {
-
-TNetTimings QuickTimings() {
-  TNetTimings t;
-  t.BeatMs = 100;
-  t.AwayMs = 1000;
-  t.DropMs = 3000;
-  t.RetryMs = 200;
-  return t;
-}
 
 class TNetworkPlayTest : public TWindowTest {
  protected:
@@ -46,10 +38,6 @@ class TNetworkPlayTest : public TWindowTest {
   void TearDown() override {
     Guest.reset();
     TWindowTest::TearDown();
-  }
-  static bool Playing(const TForm1& form) {
-    const TNetSession* net = form.Network->Session();
-    return net && net->State() == TNetSession::TState::Playing && !net->PeerAway();
   }
   bool GuestHas(int moves) {
     return QTest::qWaitFor([&] { return Guest->Game().MoveCount() == moves; }, 10000);
