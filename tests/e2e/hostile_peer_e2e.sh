@@ -27,8 +27,10 @@ ip link set lo up
 ip link set lo multicast on
 ip route add 224.0.0.0/4 dev lo
 # A sanitizer's allocator holds freed memory back for a while: its VmRSS
-# says nothing of a bound, which the normal build checks.
-if ldd "$program" 2>/dev/null | grep -q libasan; then export HOSTILE_RSS_UNBOUNDED=1; fi
+# says nothing of a bound, which the normal build checks. (grep reads all
+# of ldd's lines: with -q, ldd could die of a closed pipe and pipefail
+# take the match for none.)
+if ldd "$program" 2>/dev/null | grep libasan > /dev/null; then export HOSTILE_RSS_UNBOUNDED=1; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fresh_session "$work"

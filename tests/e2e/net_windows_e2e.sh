@@ -107,7 +107,7 @@ for line in "host tvw0 10.199.7.1" "guest tvw1 10.199.7.2"; do
   in_ns "${ns[$side]}" ip link set "$dev" multicast on up
   # The beacons go over the pair: no other interface has a route for them.
   in_ns "${ns[$side]}" ip route add 224.0.0.0/4 dev "$dev"
-  if in_ns "${ns[$side]}" ip route show | grep -v " dev $dev " | grep -q .; then
+  if in_ns "${ns[$side]}" ip route show | grep -v " dev $dev " | grep . > /dev/null; then
     echo "FAIL: the $side's namespace routes elsewhere: $(in_ns "${ns[$side]}" ip route show)" >&2
     exit 1
   fi
