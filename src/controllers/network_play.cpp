@@ -238,9 +238,9 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
     Window.resize(Window.width(), Window.height() + extra);
   }
   // Until the guest knows its side, the board takes nothing.
-  Players.SetNetworkSide(
-      net->IsHost() ? net->LocalSide() : FoxSide, [net] { return net->MayMove(); },
-      [this](const TGameChange& change) { ProposeChange(change); });
+  // The peer's moves are made as the window makes a move, by its seat.
+  net->PlayPeerMove = [this](TSquare from, TSquare to) { Players.Remote().Move(from, to); };
+  Players.SetNetworkSide(net->IsHost() ? net->LocalSide() : FoxSide, Seat(*net));
   HostAct->setEnabled(false);
   JoinAct->setEnabled(false);
   LeaveAct->setEnabled(true);
@@ -248,9 +248,7 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   connect(net, &TNetSession::StateChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerAwayChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerJoined, this, [this, net] {
-    Players.SetNetworkSide(
-        net->LocalSide(), [net] { return net->MayMove(); },
-        [this](const TGameChange& change) { ProposeChange(change); });
+    Players.SetNetworkSide(net->LocalSide(), Seat(*net));
     ShowOptions();
     ShowState();
   });
@@ -412,6 +410,12 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
     Desktop().ShowMessage(&Window, text, TMessageKind::Information);
     AskJoin(address, port);
   });
+}
+
+TPlayers::TNetworkSeat TNetworkPlay::Seat(TNetSession& net) {
+  return {[&net] { return net.MayMove(); },
+          [&net](TSquare from, TSquare to) { return net.LocalMove(from, to); },
+          [this](const TGameChange& change) { ProposeChange(change); }};
 }
 
 void TNetworkPlay::ProposeChange(const TGameChange& change) {

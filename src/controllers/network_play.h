@@ -77,6 +77,9 @@ class TNetworkPlay : public QObject {
   void Incoming();
   // A change the players hand on: proposed to the other player.
   void ProposeChange(const TGameChange& change);
+  // The seat policy's network side: may-move, the person's moves and the
+  // changes handed on, all through this session.
+  TPlayers::TNetworkSeat Seat(TNetSession& net);
   void ProposeNewGame(int foxColumn, int firstTurnIndex);
   void ProposeGoTo(int moveCount);
   void ProposeLoad(const QByteArray& bytes);

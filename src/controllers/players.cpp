@@ -8,8 +8,10 @@ TPlayers::TPlayers(TGameModel& model, QObject* parent)
     : QObject(parent),
       Model(model),
       Human(new THumanPlayer(this)),
-      Engine(new TComputerPlayer(model, this)) {
-  for (TPlayer* player : {static_cast<TPlayer*>(Human), static_cast<TPlayer*>(Engine)})
+      Engine(new TComputerPlayer(model, this)),
+      Peer(new TRemotePlayer(this)) {
+  for (TPlayer* player :
+       {static_cast<TPlayer*>(Human), static_cast<TPlayer*>(Engine), static_cast<TPlayer*>(Peer)})
     connect(player, &TPlayer::MoveChosen, this,
             [this, player](TSquare from, TSquare to) { Play(*player, from, to); });
   // A new game: the computer may open it.
@@ -17,6 +19,7 @@ TPlayers::TPlayers(TGameModel& model, QObject* parent)
 }
 
 TPlayer& TPlayers::Seat(char side) const {
+  if (NetSide && side != NetSide) return *Peer;
   if (Engine->Side() != 0 && side == Engine->Side()) return *Engine;
   return *Human;
 }
@@ -28,17 +31,15 @@ void TPlayers::SetComputerSide(char side) {
   emit SeatsChanged();
 }
 
-void TPlayers::SetNetworkSide(char side, std::function<bool()> mayMove,
-                              std::function<void(const TGameChange&)> propose) {
+void TPlayers::SetNetworkSide(char side, TNetworkSeat seat) {
   NetSide = side;
-  NetMayMove = std::move(mayMove);
-  NetPropose = side ? std::move(propose) : nullptr;
+  Net = side ? std::move(seat) : TNetworkSeat{};
   SetComputerSide(ComputerSide);
 }
 
 bool TPlayers::HandOn(const TGameChange& change) {
-  if (!NetPropose) return false;
-  NetPropose(change);
+  if (!Net.Propose) return false;
+  Net.Propose(change);
   return true;
 }
 
@@ -52,7 +53,7 @@ bool TPlayers::Accepts(int pieceNbr, TSquare to) const {
   const TGame& game = Model.Game();
   if (pieceNbr < 0 || pieceNbr >= NbrPieces) return false;
   const TPieceState& piece = game.Piece(pieceNbr);
-  if (NetSide && (piece.Side != NetSide || !NetMayMove || !NetMayMove())) return false;
+  if (NetSide && (piece.Side != NetSide || !Net.MayMove || !Net.MayMove())) return false;
   return piece.Side == game.Turn() && game.CanMovePiece(piece.Square, to);
 }
 
@@ -81,6 +82,10 @@ void TPlayers::Consider() {
 }
 
 void TPlayers::Play(const TPlayer& who, TSquare from, TSquare to) {
+  // A person's move in a network game leaves for the other window as it is
+  // made, not after a box that tells its win; one the game may not take is
+  // refused there.
+  if (&who == Human && Net.Moving && !Net.Moving(from, to)) return;
   Model.Play(from, to);
   // The computer may answer a person's move, even after an undo.
   if (!who.IsComputer())

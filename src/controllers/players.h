@@ -42,13 +42,20 @@ class TPlayers : public QObject {
   // 0 lets people play both sides.
   void SetComputerSide(char side);
   // A network game: this window's person plays only this side, when
-  // mayMove says so; the computer sits out; and every change other than a
-  // move is handed to propose instead of made. 0 ends it.
-  void SetNetworkSide(char side, std::function<bool()> mayMove = {},
-                      std::function<void(const TGameChange&)> propose = {});
+  // mayMove says so, and each of their moves is told to moving before it is
+  // made (a false answer refuses it); the other side is the remote player;
+  // the computer sits out; and every change other than a move is handed to
+  // propose instead of made. 0 ends it.
+  struct TNetworkSeat {
+    std::function<bool()> MayMove;
+    std::function<bool(TSquare from, TSquare to)> Moving;
+    std::function<void(const TGameChange&)> Propose;
+  };
+  void SetNetworkSide(char side, TNetworkSeat seat = {});
+  TRemotePlayer& Remote() const { return *Peer; }
   char NetworkSide() const { return NetSide; }
   // Whether changes are handed on rather than made here.
-  bool HandsChangesOn() const { return static_cast<bool>(NetPropose); }
+  bool HandsChangesOn() const { return static_cast<bool>(Net.Propose); }
   // True when the change is not this window's to make: it was handed on
   // (a network game proposes it to the other player).
   bool HandOn(const TGameChange& change);
@@ -86,8 +93,8 @@ class TPlayers : public QObject {
   TComputerPlayer* Engine;
   char ComputerSide = 0;
   char NetSide = 0;
-  std::function<bool()> NetMayMove;
-  std::function<void(const TGameChange&)> NetPropose;
+  TRemotePlayer* Peer;
+  TNetworkSeat Net;
   bool Rewinding = false;
 };
 

@@ -40,4 +40,19 @@ class THumanPlayer final : public TPlayer {
   void Move(TSquare from, TSquare to) { emit MoveChosen(from, to); }
 };
 
+// The other window's player in a network game: its moves come from the
+// line, already checked there, and are made the way a drop's are.
+class TRemotePlayer final : public TPlayer {
+  Q_OBJECT
+ public:
+  using TPlayer::TPlayer;
+
+  bool IsComputer() const override { return false; }
+  void PositionSettled() override {}
+  void Hold() override {}
+  void Release() override {}
+
+  void Move(TSquare from, TSquare to) { emit MoveChosen(from, to); }
+};
+
 }  // namespace tarnvale

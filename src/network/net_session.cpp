@@ -58,8 +58,6 @@ TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent
   connect(&HandshakeTimer, &QTimer::timeout, this, [this] {
     if (!Welcomed() && Link) Link->Abort();
   });
-  // Sent as soon as it is made, not after a box that tells its win.
-  connect(&Model, &TGameModel::MovesAppended, this, &TNetSession::LocalMoveMade);
 }
 
 TNetSession::~TNetSession() {
@@ -305,7 +303,6 @@ bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
   // New moves leave nothing to redo: they end the line.
   const auto known = game.Line.end() - fresh;
   const QPointer<TNetSession> alive(this);
-  Applying = true;
   // What this window has seen, or never saw being played, was told and
   // counted where it was made: it is set, not played again.
   Model.SetGame(game.FoxColumn, FirstTurnIndex(game.FirstMover), {game.Line.begin(), known},
@@ -315,9 +312,7 @@ bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
     // A win among them is told in a box, whose event loop may end the game.
     if (!alive) return false;
   }
-  Applying = false;
   Changes = game.Change;
-  Played = Model.Game().MoveCount();
   if (!Current().SameGame(game)) {
     Breach(TNetReason::GamesDiffer);
     return false;
@@ -332,31 +327,34 @@ void TNetSession::PeerMove(const TNetMove& move) {
   const bool crossed = Own.has_value();
   Own.reset();
   ++Changes;
-  Played = move.Number;
   const QPointer<TNetSession> alive(this);
-  Applying = true;
-  Model.Play(move.Move.From, move.Move.To);
+  if (PlayPeerMove)
+    PlayPeerMove(move.Move.From, move.Move.To);
+  else
+    Model.Play(move.Move.From, move.Move.To);
   if (!alive) return;
-  Applying = false;
   Remember();
   if (crossed) emit OwnProposalAnswered(TNetOutcome::Lapsed);
   emit PeerMoved();
 }
 
-void TNetSession::LocalMoveMade() {
-  if (Applying || Now == TState::Idle || Now == TState::Ended) return;
+bool TNetSession::LocalMove(TSquare from, TSquare to) {
+  if (!MayMove()) return false;
   const TGame& game = Model.Game();
-  const int count = game.MoveCount();
-  if (count != Played + 1 || game.Piece(game.History().back().PieceNbr).Side != Mine) {
-    Played = count;
-    return;
-  }
-  Played = count;
+  const int n = game.Cell(from);
+  if (n == EmptyCell || game.Piece(n).Side != Mine || !game.CanMovePiece(from, to)) return false;
+  const int number = game.MoveCount() + 1;
   ++Changes;
-  Remember();
-  const TMoveRec& m = game.History().back();
-  if (Link && Now == TState::Playing) Link->Send(TNetMove{count, {m.FromSq, m.ToSq}});
+  // The game as the move leaves it: a new move ends the line.
+  TNetGame after = Current();
+  after.Line.resize(static_cast<std::size_t>(after.Played));
+  after.Line.push_back({from, to});
+  after.Played = number;
+  Past.push_back(std::move(after));
+  while (Past.size() > PastKept) Past.pop_front();
+  if (Link && Now == TState::Playing) Link->Send(TNetMove{number, {from, to}});
   DropIncoming();
+  return true;
 }
 
 std::optional<TNetReason> TNetSession::CheckProposal(const TNetPropose& p) const {
@@ -458,7 +456,6 @@ bool TNetSession::ApplyProposal(const TNetProposal& p) {
   const auto loaded = qScopeGuard([&] {
     if (p.Kind == TNetProposalKind::Load) model.EndLoad();
   });
-  Applying = true;
   switch (p.Kind) {
     case TNetProposalKind::GoTo:
       Model.GoTo(p.Count);
@@ -480,8 +477,6 @@ bool TNetSession::ApplyProposal(const TNetProposal& p) {
       Model.Game().MoveCount() != static_cast<int>(p.Moves.size()))
     Model.SetGame(p.FoxColumn, FirstTurnIndex(p.FirstMover), p.Moves,
                   static_cast<int>(p.Moves.size()));
-  Applying = false;
-  Played = Model.Game().MoveCount();
   Remember();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -105,6 +106,14 @@ class TNetSession : public QObject {
   const std::optional<TNetProposal>& IncomingProposal() const { return Incoming; }
   int ChangeCount() const { return Changes; }
 
+  // The local player's move, told before it is made on the model, so that it
+  // leaves as it is made, not after a box that tells its win. False, and
+  // nothing sent, for a move the game may not take now.
+  bool LocalMove(TSquare from, TSquare to);
+  // Plays the peer's checked move as the window plays a move (through its
+  // remote player); the model's own Play while unset.
+  std::function<void(TSquare from, TSquare to)> PlayPeerMove;
+
   void Propose(const TNetProposal& proposal);
   void Withdraw();
   void Answer(bool accept);
@@ -168,7 +177,6 @@ class TNetSession : public QObject {
   void PeerMove(const TNetMove& move);
   void PeerProposal(const TNetPropose& propose);
   void PeerAnswer(const TNetAnswer& answer);
-  void LocalMoveMade();
   // False when the session went while a box of the change was open.
   bool ApplyProposal(const TNetProposal& proposal);
   void SettleOwn(TNetOutcome outcome);
@@ -221,8 +229,6 @@ class TNetSession : public QObject {
   std::deque<TNetGame> Past;
 
   int Changes = 0;
-  int Played = 0;          // the model's moves as this session last knew them
-  bool Applying = false;   // the session's own change of the model, not the player's
   bool ShownAway = false;  // a silent line and then its loss are one absence
 
   int NextId = 1;

@@ -22,7 +22,6 @@ bool TNetSession::Host(char side, quint16 port) {
   Mine = side;
   JoinCode = MakeJoinCode();
   Token = MakeSessionToken();
-  Played = Model.Game().MoveCount();
   connect(Server, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* socket = Server->nextPendingConnection()) {
       if (static_cast<int>(Pendings.size()) >= NetMaxPendingLinks) {

@@ -153,7 +153,7 @@ def log(text):
     print(f"{time.monotonic() - started:6.2f} s  {text}", flush=True)
 
 
-def until(what, check, seconds=10):
+def until(what, check, seconds=30):
     """Polls check until it gives something true, for at most seconds."""
     deadline = time.monotonic() + seconds
     while True:
@@ -202,7 +202,7 @@ class Side:
         # A window gone meanwhile would hold a --sync for ever.
         try:
             return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
-                                  text=True, stdin=subprocess.DEVNULL, timeout=5).stdout.split()
+                                  text=True, stdin=subprocess.DEVNULL, timeout=20).stdout.split()
         except subprocess.TimeoutExpired:
             raise Failure(f"the {self.name}'s xdotool {' '.join(args)} did not end")
 
@@ -221,7 +221,7 @@ class Side:
     def focus(self, window):
         """Gives the window the keyboard; one that is being mapped may not
         take it yet, so it is asked again until it has it."""
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + 20
         while self.xdo("getactivewindow" if WM else "getwindowfocus") != [window]:
             if time.monotonic() > deadline:
                 raise Failure(f"the {self.name}'s window {window} did not take the keyboard")

@@ -57,7 +57,8 @@ struct TSide {
   TNetGame Net() const { return NetGameOf(Model.Game(), 0, 0); }
   bool Play(const char* text) {
     const auto m = DecodeMoveLine(text);
-    if (!m || !Session->MayMove() || !Model.Game().CanMovePiece(m->From, m->To)) return false;
+    // As the window's seat makes a move: told to the session, then made.
+    if (!m || !Session->LocalMove(m->From, m->To)) return false;
     Model.Play(m->From, m->To);
     return true;
   }

@@ -79,6 +79,7 @@ class TPeer : public QObject {
     if (n >= ScriptMoves || !Session.MayMove()) return;
     const auto m = DecodeMoveLine(Script[n]);
     Say("SENT", n + 1);
+    if (!Session.LocalMove(m->From, m->To)) return;
     Model.Play(m->From, m->To);
     DropIfDue();
     Next();
