@@ -26,9 +26,9 @@ class TPlayer : public QObject {
   void MoveChosen(TSquare from, TSquare to);
 };
 
-// A person moves when they like; the board and the keys pass the move on.
-class THumanPlayer final : public TPlayer {
-  Q_OBJECT
+// A player whose moves are handed in from outside: it waits for no
+// position and holds back for nothing.
+class THandedPlayer : public TPlayer {
  public:
   using TPlayer::TPlayer;
 
@@ -40,19 +40,19 @@ class THumanPlayer final : public TPlayer {
   void Move(TSquare from, TSquare to) { emit MoveChosen(from, to); }
 };
 
-// The other window's player in a network game: its moves come from the
-// line, already checked there, and are made the way a drop's are.
-class TRemotePlayer final : public TPlayer {
+// A person moves when they like; the board and the keys pass the move on.
+class THumanPlayer final : public THandedPlayer {
   Q_OBJECT
  public:
-  using TPlayer::TPlayer;
+  using THandedPlayer::THandedPlayer;
+};
 
-  bool IsComputer() const override { return false; }
-  void PositionSettled() override {}
-  void Hold() override {}
-  void Release() override {}
-
-  void Move(TSquare from, TSquare to) { emit MoveChosen(from, to); }
+// The other window's player in a network game: its moves come from the
+// line, already checked there, and are made the way a drop's are.
+class TRemotePlayer final : public THandedPlayer {
+  Q_OBJECT
+ public:
+  using THandedPlayer::THandedPlayer;
 };
 
 }  // namespace tarnvale
