@@ -41,6 +41,11 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
   CreateMenu(menu);
   View.AddOverlay(this);
   connect(&Model, &TGameModel::PiecePlaced, this, &TAnalysisController::PositionChanged);
+  // In a network game each window plays its own side: no computer takes a seat.
+  connect(&Players, &TPlayers::SeatsChanged, this, [this] {
+    for (QAction* a : {ComputerNoneAct, ComputerFoxAct, ComputerHoundsAct})
+      a->setEnabled(Players.NetworkSide() == 0);
+  });
   connect(&View, &TBoardView::PiecesCreated, this, &TAnalysisController::WatchPieces);
   Settle.setSingleShot(true);
   Settle.setInterval(0);

@@ -244,7 +244,6 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   HostAct->setEnabled(false);
   JoinAct->setEnabled(false);
   LeaveAct->setEnabled(true);
-  emit LiveChanged(true);
   connect(net, &TNetSession::StateChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerAwayChanged, this, &TNetworkPlay::ShowState);
   connect(net, &TNetSession::PeerJoined, this, [this, net] {
@@ -356,7 +355,6 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   HostAct->setEnabled(true);
   JoinAct->setEnabled(true);
   LeaveAct->setEnabled(false);
-  emit LiveChanged(false);
   ShowOptions();
   if (reason == TNetReason::Quit && !byPeer) return;  // this player left
   const QString word = QString::fromLatin1(NetReasonWord(reason).data(),

@@ -56,8 +56,6 @@ class TNetworkPlay : public QObject {
  signals:
   // The game's options changed, or a proposal of others was declined.
   void OptionsShown(int foxColumn, int firstTurnIndex);
-  // A network game began or ended: what it leaves out is unavailable.
-  void LiveChanged(bool live);
   // What a screen reader is to hear of a refusal.
   void Told(const QString& line);
 

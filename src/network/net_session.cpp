@@ -105,7 +105,11 @@ TNetGame TNetSession::Current() const {
 }
 
 void TNetSession::Remember() {
-  Past.push_back(Current());
+  Remember(Current());
+}
+
+void TNetSession::Remember(TNetGame game) {
+  Past.push_back(std::move(game));
   while (Past.size() > PastKept) Past.pop_front();
 }
 
@@ -350,8 +354,7 @@ bool TNetSession::LocalMove(TSquare from, TSquare to) {
   after.Line.resize(static_cast<std::size_t>(after.Played));
   after.Line.push_back({from, to});
   after.Played = number;
-  Past.push_back(std::move(after));
-  while (Past.size() > PastKept) Past.pop_front();
+  Remember(std::move(after));
   if (Link && Now == TState::Playing) Link->Send(TNetMove{number, {from, to}});
   DropIncoming();
   return true;

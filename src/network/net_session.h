@@ -160,7 +160,6 @@ class TNetSession : public QObject {
   bool Welcomed() const {
     return Now == TState::Joining || Now == TState::Playing || Now == TState::Returning;
   }
-  void Accepted();
   void AdoptLink(TNetLink* link);
   void LinkMessage(const TNetMessage& message);
   void GuestDoorMessage(const TNetMessage& message);
@@ -181,7 +180,9 @@ class TNetSession : public QObject {
   bool ApplyProposal(const TNetProposal& proposal);
   void SettleOwn(TNetOutcome outcome);
   void DropIncoming();
+  // Keeps this game (the current one unless given) among the last changes'.
   void Remember();
+  void Remember(TNetGame game);
   TNetGame Current() const;
   bool TakeReturningGame(const TNetGame& game);
   void Admit(TPending* pending, bool rejoin);

@@ -212,12 +212,6 @@ void TForm1::CreateObjects() {
     FirstTurn->ShowItemIndex(firstTurn);
   });
   connect(Network, &TNetworkPlay::Told, Announcer, &TAnnouncer::Say);
-  // Each window plays its own side: no computer takes a seat meanwhile.
-  connect(Network, &TNetworkPlay::LiveChanged, this, [this](bool live) {
-    for (QAction* a :
-         {Analysis->ComputerNoneAct, Analysis->ComputerFoxAct, Analysis->ComputerHoundsAct})
-      a->setEnabled(!live);
-  });
 }
 
 void TForm1::ConnectMenu() {
