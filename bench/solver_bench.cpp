@@ -36,7 +36,7 @@ std::vector<TPosition> RandomPositions(int count) {
     }
     positions.push_back({squares[0],
                          {squares[1], squares[2], squares[3], squares[4]},
-                         rng() % 2 ? FoxSide : HoundSide});
+                         rng() % 2 ? TSide::Fox : TSide::Hound});
   }
   return positions;
 }

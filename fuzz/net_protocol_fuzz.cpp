@@ -56,7 +56,7 @@ class TReceiver {
   }
   void On(const TNetMove& move) {
     // Each side in turn claims to have sent it.
-    const char sender = (++Moves % 2) ? FoxSide : HoundSide;
+    const TSide sender = (++Moves % 2) ? TSide::Fox : TSide::Hound;
     if (CheckNetMove(Game, move, sender)) return;
     const int n = Game.Cell(move.Move.From);
     Game.MakeMove(n, move.Move.To.X, move.Move.To.Y);

@@ -155,7 +155,7 @@ bool Start(TPair& p, int delayMs) {
     if (!QTest::qWaitForWindowExposed(w)) return false;
   }
   p.Guest.move(p.Host.x() + p.Host.width() + 10, p.Host.y());
-  if (!p.Host.Network->HostGame(FoxSide, 0)) return false;
+  if (!p.Host.Network->HostGame(TSide::Fox, 0)) return false;
   TNetSession& host = *p.Host.Network->Session();
   p.Relay = std::make_unique<TRelay>(host.Port(), delayMs);
   p.Guest.Network->JoinGame("127.0.0.1", p.Relay->Port(), host.Code());

@@ -44,7 +44,7 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
   // In a network game each window plays its own side: no computer takes a seat.
   connect(&Players, &TPlayers::SeatsChanged, this, [this] {
     for (QAction* a : {ComputerNoneAct, ComputerFoxAct, ComputerHoundsAct})
-      a->setEnabled(Players.NetworkSide() == 0);
+      a->setEnabled(Players.NetworkSide() == TSide::None);
   });
   connect(&View, &TBoardView::PiecesCreated, this, &TAnalysisController::WatchPieces);
   Settle.setSingleShot(true);
@@ -112,12 +112,12 @@ void TAnalysisController::HintClick() {
 }
 
 void TAnalysisController::ComputerClick() {
-  const char side = ComputerFoxAct->isChecked()      ? FoxSide
-                    : ComputerHoundsAct->isChecked() ? HoundSide
-                                                     : 0;
-  if (side) NeedTable();
+  const TSide side = ComputerFoxAct->isChecked()      ? TSide::Fox
+                     : ComputerHoundsAct->isChecked() ? TSide::Hound
+                                                      : TSide::None;
+  if (side != TSide::None) NeedTable();
   Players.SetComputerSide(side);
-  ComputerMovesNowAct->setEnabled(side != 0);
+  ComputerMovesNowAct->setEnabled(side != TSide::None);
   Refresh();
 }
 
@@ -142,7 +142,7 @@ void TAnalysisController::PositionChanged() {
 void TAnalysisController::Refresh() {
   Settle.stop();
   const TSolver* solver = SolverTables().Ready();
-  const bool active = AnalysisShown() || HintWanted || Players.Computer().Side() != 0;
+  const bool active = AnalysisShown() || HintWanted || Players.Computer().Side() != TSide::None;
   if (!active) return;
   const auto position = TSolver::PositionOf(Model.Game());
   UpdateLine(solver, position);
@@ -168,7 +168,7 @@ void TAnalysisController::UpdateLine(const TSolver* solver,
   QString text = tr("Analysing...");
   if (solver)
     text = position ? AnalysisSentence(solver->Analyse(*position), position->Turn)
-                    : AnalysisSentence({}, FoxSide);
+                    : AnalysisSentence({}, TSide::Fox);
   AnalysisLbl->setText(text);
 }
 

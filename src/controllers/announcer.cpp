@@ -171,10 +171,10 @@ void TAnnouncer::Flush() {
 }
 
 QString TAnnouncer::Position() const {
-  const char winner = Model.Game().WinnerSide();
-  if (winner == FoxSide) return tr("Fox wins.");
-  if (winner == HoundSide) return tr("Hounds win.");
-  return Model.Game().Turn() == FoxSide ? tr("Fox to move.") : tr("Hounds to move.");
+  const TSide winner = Model.Game().WinnerSide();
+  if (winner == TSide::Fox) return tr("Fox wins.");
+  if (winner == TSide::Hound) return tr("Hounds win.");
+  return Model.Game().Turn() == TSide::Fox ? tr("Fox to move.") : tr("Hounds to move.");
 }
 
 }  // namespace tarnvale

@@ -20,7 +20,8 @@ QString TBlockedNotice::Notice() {
 }
 
 bool TBlockedNotice::HoundsBlocked(const TGame& game) {
-  return game.Turn() == HoundSide && game.Winner().empty() && !game.SideToMoveCanMove();
+  return game.Turn() == TSide::Hound && game.WinnerSide() == TSide::None &&
+         !game.SideToMoveCanMove();
 }
 
 void TBlockedNotice::MoveMade() {

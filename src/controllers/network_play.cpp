@@ -49,8 +49,8 @@ bool IsBreach(TNetReason reason) {
   }
 }
 
-int FirstTurnIndex(char firstMover) {
-  return firstMover == FoxSide ? 0 : 1;
+int FirstTurnIndex(TSide firstMover) {
+  return firstMover == TSide::Fox ? 0 : 1;
 }
 
 // Moves named where a few are meant; a count where many are.
@@ -116,13 +116,13 @@ void TNetworkPlay::HostClick() {
   if (Net) return;
   THostDialog dialog(&Window);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!HostGame(dialog.PlaysFox() ? FoxSide : HoundSide, static_cast<quint16>(dialog.Port())))
+  if (!HostGame(dialog.PlaysFox() ? TSide::Fox : TSide::Hound, static_cast<quint16>(dialog.Port())))
     Desktop().ShowMessage(&Window,
                           tr("Cannot host a game on port %1: %2").arg(dialog.Port()).arg(Error),
                           TMessageKind::Error);
 }
 
-bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings) {
+bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings) {
   if (Net) return false;
   Timings = timings;
   auto session = std::make_unique<TNetSession>(Model, timings);
@@ -240,7 +240,7 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
   // Until the guest knows its side, the board takes nothing.
   // The peer's moves are made as the window makes a move, by its seat.
   net->PlayPeerMove = [this](TSquare from, TSquare to) { Players.Remote().Move(from, to); };
-  Players.SetNetworkSide(net->IsHost() ? net->LocalSide() : FoxSide, Seat(*net));
+  Players.SetNetworkSide(net->IsHost() ? net->LocalSide() : TSide::Fox, Seat(*net));
   HostAct->setEnabled(false);
   JoinAct->setEnabled(false);
   LeaveAct->setEnabled(true);
@@ -286,8 +286,8 @@ void TNetworkPlay::ShowState() {
           QLatin1Char(' ') +
           tr("To come back after a restart, they join again with the code %1.").arg(Net->Code());
   } else if (Net->State() == TState::Playing) {
-    text = (Net->LocalSide() == FoxSide ? tr("Network game: you play the fox.")
-                                        : tr("Network game: you play the hounds.")) +
+    text = (Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
+                                           : tr("Network game: you play the hounds.")) +
            QLatin1Char(' ') +
            (Model.Game().Turn() == Net->LocalSide() ? tr("Your move.")
                                                     : tr("The other player's move."));
@@ -337,7 +337,7 @@ void TNetworkPlay::Refuse(const QString& why) {
 
 void TNetworkPlay::ShowOptions() {
   const TGame& game = Model.Game();
-  emit OptionsShown(NetFoxColumn(game), game.FirstMover() == FoxSide ? 0 : 1);
+  emit OptionsShown(NetFoxColumn(game), game.FirstMover() == TSide::Fox ? 0 : 1);
 }
 
 void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
@@ -349,7 +349,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
   if (Waiting) Waiting->close();
-  Players.SetNetworkSide(0);
+  Players.SetNetworkSide(TSide::None);
   Bar->hide();
   StateLbl->setText(tr("The network game has ended."));
   HostAct->setEnabled(true);
@@ -429,7 +429,7 @@ void TNetworkPlay::ProposeChange(const TGameChange& change) {
 
 void TNetworkPlay::ProposeNewGame(int foxColumn, int firstTurnIndex) {
   const TNetProposal proposal =
-      TNetProposal::NewGame(foxColumn, firstTurnIndex == 1 ? HoundSide : FoxSide);
+      TNetProposal::NewGame(foxColumn, firstTurnIndex == 1 ? TSide::Hound : TSide::Fox);
   Propose(proposal, ProposalText(proposal, true));
   ShowOptions();  // the groups show the game's options until it changes
 }
@@ -448,7 +448,7 @@ void TNetworkPlay::ProposeLoad(const QByteArray& bytes) {
   ReplayMoveLines(scratch, lines);
   const TNetGame game = NetGameOf(scratch, fox, 0);
   const TNetProposal proposal =
-      TNetProposal::Load(fox, first == 1 ? HoundSide : FoxSide, game.Line);
+      TNetProposal::Load(fox, first == 1 ? TSide::Hound : TSide::Fox, game.Line);
   Propose(proposal, ProposalText(proposal, true));
 }
 

@@ -37,7 +37,7 @@ class TNetworkPlay : public QObject {
   TProposalBar* ProposalBar() const { return Bar; }
   QLabel* StateLabel() const { return StateLbl; }
   // What the dialogs start, once their choices are made; tests call them.
-  bool HostGame(char side, quint16 port, const TNetTimings& timings = {});
+  bool HostGame(TSide side, quint16 port, const TNetTimings& timings = {});
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
 

@@ -18,22 +18,22 @@ TPlayers::TPlayers(TGameModel& model, QObject* parent)
   connect(&Model, &TGameModel::GameReset, this, &TPlayers::ReleaseAll);
 }
 
-TPlayer& TPlayers::Seat(char side) const {
-  if (NetSide && side != NetSide) return *Peer;
-  if (Engine->Side() != 0 && side == Engine->Side()) return *Engine;
+TPlayer& TPlayers::Seat(TSide side) const {
+  if (NetSide != TSide::None && side != NetSide) return *Peer;
+  if (Engine->Side() != TSide::None && side == Engine->Side()) return *Engine;
   return *Human;
 }
 
-void TPlayers::SetComputerSide(char side) {
+void TPlayers::SetComputerSide(TSide side) {
   ComputerSide = side;
-  Engine->SetSide(NetSide ? 0 : side);
+  Engine->SetSide(NetSide != TSide::None ? TSide::None : side);
   if (Rewinding) Engine->Hold();
   emit SeatsChanged();
 }
 
-void TPlayers::SetNetworkSide(char side, TNetworkSeat seat) {
+void TPlayers::SetNetworkSide(TSide side, TNetworkSeat seat) {
   NetSide = side;
-  Net = side ? std::move(seat) : TNetworkSeat{};
+  Net = side != TSide::None ? std::move(seat) : TNetworkSeat{};
   SetComputerSide(ComputerSide);
 }
 
@@ -44,8 +44,8 @@ bool TPlayers::HandOn(const TGameChange& change) {
 }
 
 bool TPlayers::MayPickUp(int pieceNbr) const {
-  const char side = Model.Game().Piece(pieceNbr).Side;
-  if (NetSide) return side == NetSide;
+  const TSide side = Model.Game().Piece(pieceNbr).Side;
+  if (NetSide != TSide::None) return side == NetSide;
   return !Seat(side).IsComputer();
 }
 
@@ -53,16 +53,17 @@ bool TPlayers::Accepts(int pieceNbr, TSquare to) const {
   const TGame& game = Model.Game();
   if (pieceNbr < 0 || pieceNbr >= NbrPieces) return false;
   const TPieceState& piece = game.Piece(pieceNbr);
-  if (NetSide && (piece.Side != NetSide || !Net.MayMove || !Net.MayMove())) return false;
+  if (NetSide != TSide::None && (piece.Side != NetSide || !Net.MayMove || !Net.MayMove()))
+    return false;
   return piece.Side == game.Turn() && game.CanMovePiece(piece.Square, to);
 }
 
 int TPlayers::UndoSteps() {
   HoldAll();
   const auto& history = Model.Game().History();
-  const char side = Engine->Side();
+  const TSide side = Engine->Side();
   const std::size_t n = history.size();
-  if (side == 0 || n < 2) return 1;
+  if (side == TSide::None || n < 2) return 1;
   auto sideOf = [&](const TMoveRec& m) { return Model.Game().Piece(m.PieceNbr).Side; };
   return sideOf(history[n - 1]) == side && sideOf(history[n - 2]) != side ? 2 : 1;
 }

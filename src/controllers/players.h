@@ -37,10 +37,10 @@ class TPlayers : public QObject {
 
   THumanPlayer& Person() const { return *Human; }
   TComputerPlayer& Computer() const { return *Engine; }
-  TPlayer& Seat(char side) const;
+  TPlayer& Seat(TSide side) const;
 
   // 0 lets people play both sides.
-  void SetComputerSide(char side);
+  void SetComputerSide(TSide side);
   // A network game: this window's person plays only this side, when
   // mayMove says so, and each of their moves is told to moving before it is
   // made (a false answer refuses it); the other side is the remote player;
@@ -51,9 +51,9 @@ class TPlayers : public QObject {
     std::function<bool(TSquare from, TSquare to)> Moving;
     std::function<void(const TGameChange&)> Propose;
   };
-  void SetNetworkSide(char side, TNetworkSeat seat = {});
+  void SetNetworkSide(TSide side, TNetworkSeat seat = {});
   TRemotePlayer& Remote() const { return *Peer; }
-  char NetworkSide() const { return NetSide; }
+  TSide NetworkSide() const { return NetSide; }
   // Whether changes are handed on rather than made here.
   bool HandsChangesOn() const { return static_cast<bool>(Net.Propose); }
   // True when the change is not this window's to make: it was handed on
@@ -91,8 +91,8 @@ class TPlayers : public QObject {
   TGameModel& Model;
   THumanPlayer* Human;
   TComputerPlayer* Engine;
-  char ComputerSide = 0;
-  char NetSide = 0;
+  TSide ComputerSide = TSide::None;
+  TSide NetSide = TSide::None;
   TRemotePlayer* Peer;
   TNetworkSeat Net;
   bool Rewinding = false;

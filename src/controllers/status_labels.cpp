@@ -19,12 +19,12 @@ TStatusLabels::TStatusLabels(const TGameModel& model, QLabel* turnLbl, QLabel* f
 }
 
 void TStatusLabels::ShowTurn() {
-  const char turn = Model.Game().Turn();
+  const TSide turn = Model.Game().Turn();
   const TRgb rgb = SideColors(turn);
   QPalette colours = TurnLbl->palette();
   colours.setColor(QPalette::WindowText, QColor(rgb.R, rgb.G, rgb.B));
   TurnLbl->setPalette(colours);
-  TurnLbl->setText(turn == FoxSide ? tr("Fox moves") : tr("Hound moves"));
+  TurnLbl->setText(turn == TSide::Fox ? tr("Fox moves") : tr("Hound moves"));
   TurnLbl->adjustSize();
 }
 

@@ -15,7 +15,7 @@ namespace tarnvale {
 // [index]: the squares a piece may step to, then NoDarkSquare.
 using TDarkSteps = std::array<std::array<std::int8_t, DiagonalSteps.size()>, DarkSquareCount>;
 
-constexpr TDarkSteps DarkStepsOf(char side) {
+constexpr TDarkSteps DarkStepsOf(TSide side) {
   TDarkSteps table{};
   for (int i = 0; i < DarkSquareCount; ++i) {
     table[i].fill(NoDarkSquare);
@@ -26,8 +26,8 @@ constexpr TDarkSteps DarkStepsOf(char side) {
   return table;
 }
 
-inline constexpr TDarkSteps FoxDarkSteps = DarkStepsOf(FoxSide);
-inline constexpr TDarkSteps HoundDarkSteps = DarkStepsOf(HoundSide);
+inline constexpr TDarkSteps FoxDarkSteps = DarkStepsOf(TSide::Fox);
+inline constexpr TDarkSteps HoundDarkSteps = DarkStepsOf(TSide::Hound);
 
 constexpr int MostSteps(const TDarkSteps& table) {
   int most = 0;

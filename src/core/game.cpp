@@ -18,16 +18,16 @@ void TGame::SetCell(int c, int r, int value) {
 
 void TGame::Reset(int foxColumn, int firstTurnIndex) {
   for (auto& column : Cells) column.fill(EmptyCell);
-  Pieces[0].Side = FoxSide;
+  Pieces[0].Side = TSide::Fox;
   PlacePiece(0, foxColumn, NbrRows - 1);
-  Pieces[0].MoveMode = StartingMode(FoxSide);
+  Pieces[0].MoveMode = StartingMode(TSide::Fox);
   for (int i = 1; i < NbrPieces; ++i) {
-    Pieces[i].Side = HoundSide;
+    Pieces[i].Side = TSide::Hound;
     PlacePiece(i, 2 * i - 1, 0);
-    Pieces[i].MoveMode = StartingMode(HoundSide);
+    Pieces[i].MoveMode = StartingMode(TSide::Hound);
   }
-  if (firstTurnIndex == 0) FirstSide = FoxSide;
-  if (firstTurnIndex == 1) FirstSide = HoundSide;
+  if (firstTurnIndex == 0) FirstSide = TSide::Fox;
+  if (firstTurnIndex == 1) FirstSide = TSide::Hound;
   TurnSide = FirstSide;
   Notify(&TGameView::ShowTurn);
   Moves.clear();
@@ -69,9 +69,9 @@ void TGame::Step(int n, int c, int r, bool judge) {
   PlacePiece(n, c, r);
   // A won position keeps the turn with the side that won it, judged or not.
   std::string winner;
-  const bool won = judge ? CheckForWinner(winner) : WinnerSide() != 0;
+  const bool won = judge ? CheckForWinner(winner) : WinnerSide() != TSide::None;
   if (won) return;
-  TurnSide = TurnSide == HoundSide ? FoxSide : HoundSide;
+  TurnSide = Opponent(TurnSide);
   Notify(&TGameView::ShowTurn);
 }
 
@@ -81,16 +81,16 @@ int TGame::LowestHoundRow() const {
   return row;
 }
 
-char TGame::WinnerSide() const {
+TSide TGame::WinnerSide() const {
   const TSquare fox = Pieces[0].Square;
-  if (FoxEscaped(fox.Y, LowestHoundRow())) return FoxSide;
-  if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return HoundSide;
-  return 0;
+  if (FoxEscaped(fox.Y, LowestHoundRow())) return TSide::Fox;
+  if (FoxTrapped(fox, [this](TSquare sq) { return Cell(sq) != EmptyCell; })) return TSide::Hound;
+  return TSide::None;
 }
 
 std::string TGame::Winner() const {
-  const char side = WinnerSide();
-  return side == FoxSide ? "Fox" : side == HoundSide ? "Hounds" : "";
+  const TSide side = WinnerSide();
+  return side == TSide::Fox ? "Fox" : side == TSide::Hound ? "Hounds" : "";
 }
 
 bool TGame::SideToMoveCanMove() const {
@@ -104,10 +104,10 @@ bool TGame::SideToMoveCanMove() const {
 }
 
 bool TGame::CheckForWinner(std::string& winner) {
-  const char side = WinnerSide();
+  const TSide side = WinnerSide();
   winner = Winner();
-  if (!side) return false;
-  ++(side == FoxSide ? FoxWinCount : HoundWinCount);
+  if (side == TSide::None) return false;
+  ++(side == TSide::Fox ? FoxWinCount : HoundWinCount);
   // The view may pump events here; work on a copy so a re-entrant reset
   // cannot change what is announced.
   const std::string message = WinnerMessage(winner);

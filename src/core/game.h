@@ -35,9 +35,9 @@ class TGame {
   void MakeMoveUnjudged(int n, int c, int r) { Step(n, c, r, false); }
   int LowestHoundRow() const;
   bool CheckForWinner(std::string& winner);
-  // The side the position is won for, or 0; as CheckForWinner decides,
+  // The side the position is won for, or None; as CheckForWinner decides,
   // without counting or telling it.
-  char WinnerSide() const;
+  TSide WinnerSide() const;
   // Its name as the winner's message gives it ("Fox", "Hounds"), or empty.
   std::string Winner() const;
   // Whether a piece of the side to move has a legal move.
@@ -57,8 +57,8 @@ class TGame {
   void SetCell(int c, int r, int value);
 
   const TPieceState& Piece(int n) const { return Pieces[n]; }
-  char Turn() const { return TurnSide; }
-  char FirstMover() const { return FirstSide; }
+  TSide Turn() const { return TurnSide; }
+  TSide FirstMover() const { return FirstSide; }
   int MoveCount() const { return static_cast<int>(Moves.size()); }
   int RedoCount() const { return static_cast<int>(Redos.size()); }
   const std::vector<TMoveRec>& History() const { return Moves; }
@@ -83,8 +83,8 @@ class TGame {
   TGameView* View = nullptr;
   std::array<std::array<int, NbrRows>, NbrCols> Cells{};
   std::array<TPieceState, NbrPieces> Pieces{};
-  char FirstSide = FoxSide;
-  char TurnSide = FoxSide;
+  TSide FirstSide = TSide::Fox;
+  TSide TurnSide = TSide::Fox;
   std::vector<TMoveRec> Moves;
   std::vector<TMoveRec> Redos;
   int HoundWinCount = 0;

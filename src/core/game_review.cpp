@@ -34,12 +34,8 @@ TSquare Unpack(std::int8_t packed) {
   return {packed / NbrRows, packed % NbrRows};
 }
 
-char Other(char side) {
-  return side == FoxSide ? HoundSide : FoxSide;
-}
-
-char SideOfPiece(int pieceNbr) {
-  return pieceNbr == 0 ? FoxSide : HoundSide;
+TSide SideOfPiece(int pieceNbr) {
+  return pieceNbr == 0 ? TSide::Fox : TSide::Hound;
 }
 
 // Orders results for the mover as the solver's best moves do.
@@ -87,7 +83,7 @@ const char* VerdictText(TVerdict verdict) {
   return "Not analysed";
 }
 
-std::optional<double> FoxOutlook(const TAnalysis& analysis, char turn) {
+std::optional<double> FoxOutlook(const TAnalysis& analysis, TSide turn) {
   switch (analysis.Outcome) {
     case TOutcome::None:
       return std::nullopt;
@@ -98,7 +94,7 @@ std::optional<double> FoxOutlook(const TAnalysis& analysis, char turn) {
       break;
   }
   const double strength = 1.0 - analysis.Moves / 64.0;
-  return WinningSide(analysis, turn) == FoxSide ? strength : -strength;
+  return WinningSide(analysis, turn) == TSide::Fox ? strength : -strength;
 }
 
 TPosition TGameReview::PositionOf(const TPoint& point) {
@@ -155,7 +151,7 @@ TGameReview::TPoint TGameReview::Next(const TPoint& before, const TMoveRec& move
   const bool won = Won(after);
   after.Ended = before.Ended || won;
   // The turn as the game passes it: to the other side unless the move won.
-  if (!won) after.Turn = Other(before.Turn);
+  if (!won) after.Turn = Opponent(before.Turn);
   Evaluate(after);
   return after;
 }
@@ -283,7 +279,7 @@ std::string TGameReview::Text(std::size_t i, TReviewColumn column) const {
     case TReviewColumn::Number:
       return std::to_string(i + 1);
     case TReviewColumn::Side:
-      return SideOfPiece(Points[i + 1].Moved) == FoxSide ? "Fox" : "Hounds";
+      return SideOfPiece(Points[i + 1].Moved) == TSide::Fox ? "Fox" : "Hounds";
     case TReviewColumn::Move:
       return PlayedText(i);
     case TReviewColumn::Verdict:

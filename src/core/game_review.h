@@ -33,12 +33,12 @@ struct TMoveReview {
   int PieceNbr = 0;
   TSquare From;
   TSquare To;
-  char Side = FoxSide;  // of the piece that moved
+  TSide Side = TSide::Fox;  // of the piece that moved
   TVerdict Verdict = TVerdict::NotAnalysed;
   TAnalysis Before;
-  char TurnBefore = FoxSide;
+  TSide TurnBefore = TSide::Fox;
   TAnalysis After;
-  char TurnAfter = FoxSide;
+  TSide TurnAfter = TSide::Fox;
 };
 
 struct TSideTally {
@@ -62,7 +62,7 @@ constexpr int ReviewColumnCount = 7;
 // the hounds have, a forced win in n moves at 1 - n / 64 for the fox and
 // the negative of it for the hounds (the table counts at most 63), 0 when
 // nothing is forced. Nothing for a position off the table.
-std::optional<double> FoxOutlook(const TAnalysis& analysis, char turn);
+std::optional<double> FoxOutlook(const TAnalysis& analysis, TSide turn);
 
 // A game judged move by move against the solver's table. It reads the
 // game's line: the history, then the redo store from its newest entry for
@@ -88,7 +88,7 @@ class TGameReview {
   TMoveReview Move(std::size_t i) const;
   TVerdict Verdict(std::size_t i) const { return Points[i + 1].Verdict; }
   TAnalysis Value(std::size_t position) const;
-  char Turn(std::size_t position) const { return Points[position].Turn; }
+  TSide Turn(std::size_t position) const { return Points[position].Turn; }
   std::optional<double> Outlook(std::size_t position) const {
     return FoxOutlook(Value(position), Turn(position));
   }
@@ -118,7 +118,7 @@ class TGameReview {
   struct TPoint {
     std::array<TPackedSquare, NbrPieces> Squares{};
     std::int8_t Moved = -1;  // the piece whose move led here
-    char Turn = FoxSide;
+    TSide Turn = TSide::Fox;
     TOutcome Outcome = TOutcome::None;
     std::uint8_t Moves = 0;
     TVerdict Verdict = TVerdict::NotAnalysed;  // of the move that led here

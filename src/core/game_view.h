@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "types.h"
+
 namespace tarnvale {
 
 // What the game tells whoever shows it. A window pumps its events inside
@@ -17,7 +19,7 @@ class TGameView {
   virtual void ShowTurn() = 0;
   virtual void ShowWinCounts() = 0;
   // The winning side, and the message the game gives it.
-  virtual void AnnounceWinner(char winner, const std::string& message) = 0;
+  virtual void AnnounceWinner(TSide winner, const std::string& message) = 0;
   virtual void RedoChanged() = 0;
 };
 

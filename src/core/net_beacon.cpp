@@ -67,7 +67,7 @@ std::string NetBeaconName(std::string_view name) {
 
 std::string FormatNetBeacon(const TNetBeacon& beacon) {
   return std::string(Keyword) + std::to_string(NetBeaconVersion) + ' ' +
-         std::to_string(beacon.Port) + ' ' + (beacon.Side == FoxSide ? "fox" : "hounds") + ' ' +
+         std::to_string(beacon.Port) + ' ' + (beacon.Side == TSide::Fox ? "fox" : "hounds") + ' ' +
          beacon.Name;
 }
 
@@ -84,7 +84,7 @@ std::optional<TNetBeacon> ParseNetBeacon(std::string_view text) {
   // a beacon with one is out of its form.
   for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1))
     if (ControlBytes(rest) != 0) return {};
-  return TNetBeacon{*port, side == "fox" ? FoxSide : HoundSide, std::string(text)};
+  return TNetBeacon{*port, side == "fox" ? TSide::Fox : TSide::Hound, std::string(text)};
 }
 
 std::string FormatNetBeaconBye(int port) {

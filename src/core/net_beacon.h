@@ -35,8 +35,8 @@ constexpr int NetBeaconGoneMs = 3500;
 
 struct TNetBeacon {
   int Port = 0;
-  char Side = FoxSide;  // the host's
-  std::string Name;     // the host computer's, for the list
+  TSide Side = TSide::Fox;  // the host's
+  std::string Name;         // the host computer's, for the list
 
   friend bool operator==(const TNetBeacon&, const TNetBeacon&) = default;
 };

@@ -56,7 +56,7 @@ std::vector<TNetMessage> NetGameMessages(const TNetGame& game) {
 std::optional<TGame> BuildNetGame(const TNetGame& net) {
   if (net.Played < 0 || net.Played > static_cast<int>(net.Line.size())) return {};
   TGame game;
-  game.Reset(net.FoxColumn, net.FirstMover == FoxSide ? 0 : 1);
+  game.Reset(net.FoxColumn, net.FirstMover == TSide::Fox ? 0 : 1);
   game.ReserveMoves(net.Line.size());
   for (const TMoveLine& m : net.Line) {
     const int n = game.Cell(m.From);
@@ -78,7 +78,7 @@ int NetNewMoves(const TNetGame& mine, const TNetGame& theirs) {
   return theirs.Played - known;
 }
 
-std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, char sender) {
+std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, TSide sender) {
   if (base.FoxColumn != theirs.FoxColumn || base.FirstMover != theirs.FirstMover) return {};
   const int added = theirs.Played - base.Played;
   if (added <= 0 || static_cast<int>(theirs.Line.size()) != theirs.Played) return {};
@@ -97,7 +97,7 @@ std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs,
   return added;
 }
 
-std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender) {
+std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, TSide sender) {
   if (move.Number != game.MoveCount() + 1) return TNetReason::OutOfOrder;
   if (game.Turn() != sender) return TNetReason::NotYourTurn;
   const int n = game.Cell(move.Move.From);

@@ -13,7 +13,7 @@ namespace tarnvale {
 struct TNetGame {
   int Change = 0;
   int FoxColumn = 0;
-  char FirstMover = FoxSide;
+  TSide FirstMover = TSide::Fox;
   int Played = 0;
   std::vector<TMoveLine> Line;
 
@@ -43,10 +43,10 @@ int NetNewMoves(const TNetGame& mine, const TNetGame& theirs);
 // only legal steps of the sender's side in its turns, one change each, with
 // nothing left to redo. None for any other game, which a peer cannot have
 // come to by itself.
-std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, char sender);
+std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, TSide sender);
 
 // What is wrong with a move received from the side that sent it, if anything.
-std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, char sender);
+std::optional<TNetReason> CheckNetMove(const TGame& game, const TNetMove& move, TSide sender);
 
 // Gathers the line messages that follow a game or a load's proposal.
 class TNetLineCollector {

@@ -57,14 +57,14 @@ std::optional<int> Number(std::string_view text, int low, int high) {
   return static_cast<int>(value);
 }
 
-std::optional<char> Side(std::string_view text) {
-  if (text == "fox") return FoxSide;
-  if (text == "hounds") return HoundSide;
+std::optional<TSide> Side(std::string_view text) {
+  if (text == "fox") return TSide::Fox;
+  if (text == "hounds") return TSide::Hound;
   return {};
 }
 
-std::string_view SideWord(char side) {
-  return side == FoxSide ? "fox" : "hounds";
+std::string_view SideWord(TSide side) {
+  return side == TSide::Fox ? "fox" : "hounds";
 }
 
 std::optional<int> FoxColumn(std::string_view text) {

@@ -82,7 +82,7 @@ struct TNetRejoin {
 };
 struct TNetWelcome {
   std::string Token;
-  char Side = HoundSide;  // the guest's
+  TSide Side = TSide::Hound;  // the guest's
 };
 struct TNetWrong {
   int Left = 0;
@@ -91,7 +91,7 @@ struct TNetWrong {
 struct TNetGameHeader {
   int Change = 0;
   int FoxColumn = 0;
-  char FirstMover = FoxSide;
+  TSide FirstMover = TSide::Fox;
   int Played = 0;
   int Total = 0;
 };
@@ -111,7 +111,7 @@ struct TNetPropose {
   TNetProposalKind Kind = TNetProposalKind::GoTo;
   int Count = 0;  // GoTo: the moves played after it; Load: the moves that follow
   int FoxColumn = 0;
-  char FirstMover = FoxSide;
+  TSide FirstMover = TSide::Fox;
 };
 enum class TNetAnswerKind { Accept, Decline, Withdraw };
 struct TNetAnswer {

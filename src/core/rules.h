@@ -11,24 +11,24 @@ namespace tarnvale {
 // and the solver both ask these, so the two can never disagree.
 
 // The modes a game gives its pieces; the solver's table assumes them.
-constexpr std::uint8_t StartingMode(char side) {
-  return side == FoxSide ? BothWaysMode : ForwardMode;
+constexpr std::uint8_t StartingMode(TSide side) {
+  return side == TSide::Fox ? BothWaysMode : ForwardMode;
 }
 
 // The four diagonal directions; enumerations follow this order.
 constexpr std::array<TSquare, 4> DiagonalSteps = {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
 // Hounds advance to higher rows, the fox to lower ones.
-constexpr bool StepsDown(char side, std::uint8_t mode) {
-  return side == HoundSide || mode == BothWaysMode;
+constexpr bool StepsDown(TSide side, std::uint8_t mode) {
+  return side == TSide::Hound || mode == BothWaysMode;
 }
-constexpr bool StepsUp(char side, std::uint8_t mode) {
-  return side == FoxSide || mode == BothWaysMode;
+constexpr bool StepsUp(TSide side, std::uint8_t mode) {
+  return side == TSide::Fox || mode == BothWaysMode;
 }
 
 // Whether a piece may step from one square to the other, whatever stands on
 // either. Any squares may be passed: those off the board are never a step.
-constexpr bool IsStep(char side, std::uint8_t mode, TSquare from, TSquare to) {
+constexpr bool IsStep(TSide side, std::uint8_t mode, TSquare from, TSquare to) {
   if (!OnBoard(from) || !OnBoard(to)) return false;
   if (to.X != from.X - 1 && to.X != from.X + 1) return false;
   return (to.Y == from.Y + 1 && StepsDown(side, mode)) ||
@@ -43,7 +43,7 @@ struct TSteps {
   constexpr const TSquare* end() const { return Squares.data() + Count; }
 };
 
-constexpr TSteps Steps(char side, std::uint8_t mode, TSquare from) {
+constexpr TSteps Steps(TSide side, std::uint8_t mode, TSquare from) {
   TSteps steps;
   if (!OnBoard(from)) return steps;  // keeps the sums below from overflowing
   for (const TSquare d : DiagonalSteps) {

@@ -222,7 +222,7 @@ TSolver::TSolver() : Table(static_cast<std::size_t>(HoundSetCount) * EntriesPerS
 std::uint8_t TSolver::Code(const TPosition& position) const {
   const int fox = DarkIndex(position.Fox);
   if (fox == NoDarkSquare) return CodeNone;
-  if (position.Turn != FoxSide && position.Turn != HoundSide) return CodeNone;
+  if (position.Turn != TSide::Fox && position.Turn != TSide::Hound) return CodeNone;
   THoundSet set{};
   for (int i = 0; i < NbrHounds; ++i) {
     const int h = DarkIndex(position.Hounds[i]);
@@ -232,7 +232,7 @@ std::uint8_t TSolver::Code(const TPosition& position) const {
   set = Sorted(set);
   for (int i = 1; i < NbrHounds; ++i)
     if (set[i] == set[i - 1]) return CodeNone;
-  const int toMove = position.Turn == HoundSide ? HoundsToMove : FoxToMove;
+  const int toMove = position.Turn == TSide::Hound ? HoundsToMove : FoxToMove;
   const std::size_t entry =
       static_cast<std::size_t>(HoundSetRank(set)) * EntriesPerSet + Entry(fox, toMove);
   return Table[entry];
@@ -248,8 +248,8 @@ std::vector<TSolverMove> TSolver::Moves(const TPosition& position) const {
   if (here.Outcome == TOutcome::None || here.Outcome == TOutcome::FoxWon ||
       here.Outcome == TOutcome::HoundsWon)
     return moves;
-  const char side = position.Turn;
-  const bool foxMoves = side == FoxSide;
+  const TSide side = position.Turn;
+  const bool foxMoves = side == TSide::Fox;
   // A position of the table has its pieces on distinct dark squares, and
   // every step from one leads to another.
   std::uint32_t taken = DarkBit(DarkIndex(position.Fox));
@@ -257,7 +257,7 @@ std::vector<TSolverMove> TSolver::Moves(const TPosition& position) const {
   for (int n = 0; n < NbrPieces; ++n) {
     if ((n == 0) != foxMoves) continue;
     TPosition after = position;
-    after.Turn = foxMoves ? HoundSide : FoxSide;
+    after.Turn = foxMoves ? TSide::Hound : TSide::Fox;
     TSquare& moved = PieceSquare(after, n);
     const TSquare from = moved;
     for (const TSquare to : Steps(side, StartingMode(side), from)) {
@@ -299,30 +299,30 @@ std::optional<TPosition> TSolver::PositionOf(const TGame& game) {
     const TPieceState& p = game.Piece(n);
     if (!IsDark(p.Square) || game.Cell(p.Square) != n) return std::nullopt;
     const bool fox = n == 0;
-    if (p.Side != (fox ? FoxSide : HoundSide) || (p.MoveMode == BothWaysMode) != fox)
+    if (p.Side != (fox ? TSide::Fox : TSide::Hound) || (p.MoveMode == BothWaysMode) != fox)
       return std::nullopt;
     PieceSquare(position, n) = p.Square;
   }
   return position;
 }
 
-char WinningSide(const TAnalysis& analysis, char turn) {
-  const char other = turn == FoxSide ? HoundSide : FoxSide;
+TSide WinningSide(const TAnalysis& analysis, TSide turn) {
+  const TSide other = Opponent(turn);
   switch (analysis.Outcome) {
     case TOutcome::FoxWon:
-      return FoxSide;
+      return TSide::Fox;
     case TOutcome::HoundsWon:
-      return HoundSide;
+      return TSide::Hound;
     case TOutcome::Win:
       return turn;
     case TOutcome::Loss:
       return other;
     default:
-      return 0;
+      return TSide::None;
   }
 }
 
-std::string AnalysisText(const TAnalysis& analysis, char turn) {
+std::string AnalysisText(const TAnalysis& analysis, TSide turn) {
   switch (analysis.Outcome) {
     case TOutcome::None:
       return "No analysis";
@@ -331,13 +331,13 @@ std::string AnalysisText(const TAnalysis& analysis, char turn) {
     case TOutcome::HoundsWon:
       return "Hounds have won";
     case TOutcome::Blocked:
-      return std::string(turn == FoxSide ? "Fox" : "Hounds") + " cannot move: nobody wins";
+      return std::string(turn == TSide::Fox ? "Fox" : "Hounds") + " cannot move: nobody wins";
     case TOutcome::Draw:
       return "No forced result";
     default:
       break;
   }
-  const bool fox = WinningSide(analysis, turn) == FoxSide;
+  const bool fox = WinningSide(analysis, turn) == TSide::Fox;
   return std::string(fox ? "Fox wins in " : "Hounds win in ") + std::to_string(analysis.Moves) +
          (analysis.Moves == 1 ? " move" : " moves");
 }

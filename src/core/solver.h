@@ -37,7 +37,7 @@ struct TAnalysis {
 struct TPosition {
   TSquare Fox;
   std::array<TSquare, 4> Hounds;
-  char Turn = FoxSide;
+  TSide Turn = TSide::Fox;
 };
 
 struct TSolverMove {
@@ -47,11 +47,11 @@ struct TSolverMove {
   TAnalysis Result;  // Win, Loss or Draw for the mover, counting this move
 };
 
-// The side that wins with best play, or 0 when nobody does (or no analysis).
-char WinningSide(const TAnalysis& analysis, char turn);
+// The side that wins with best play, or None when nobody does (or no analysis).
+TSide WinningSide(const TAnalysis& analysis, TSide turn);
 
 // "Hounds win in 12 moves", "Fox has won", "No forced result", ...
-std::string AnalysisText(const TAnalysis& analysis, char turn);
+std::string AnalysisText(const TAnalysis& analysis, TSide turn);
 
 // The value of every position of the game, fox and four hounds on distinct
 // dark squares with either side to move. Building it takes a few milliseconds.

@@ -1,5 +1,7 @@
 #include "types.h"
 
+#include <ostream>
+
 namespace tarnvale {
 
 std::string SquareName(TSquare sq) {
@@ -9,6 +11,10 @@ std::string SquareName(TSquare sq) {
 
 std::string MoveText(TSquare from, TSquare to) {
   return SquareName(from) + "-" + SquareName(to);
+}
+
+std::ostream& operator<<(std::ostream& out, TSide side) {
+  return side == TSide::None ? out << "none" : out << SideCode(side);
 }
 
 }  // namespace tarnvale

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace tarnvale {
@@ -11,9 +12,18 @@ constexpr int NbrRows = 8;
 constexpr int NbrPieces = 5;
 constexpr int NbrHounds = NbrPieces - 1;
 
-// Side codes as the game writes them.
-constexpr char HoundSide = '1';
-constexpr char FoxSide = '2';
+// A side; its value is the side's code as the game writes it ('1', '2'),
+// so that Code() gives the character wherever a text or a record shows it.
+enum class TSide : char { None = 0, Hound = '1', Fox = '2' };
+
+constexpr char SideCode(TSide side) {
+  return static_cast<char>(side);
+}
+constexpr TSide Opponent(TSide side) {
+  return side == TSide::Fox ? TSide::Hound : TSide::Fox;
+}
+// Writes the code, so that a failed check shows the side as the game writes it.
+std::ostream& operator<<(std::ostream& out, TSide side);
 
 constexpr const char* ColLetters = "abcdefgh";
 constexpr const char* RowDigits = "12345678";
@@ -24,11 +34,11 @@ struct TRgb {
 };
 
 // Indexed by side code; anything but the fox counts as a hound.
-inline const char* SideNames(char side) {
-  return side == FoxSide ? "Fox" : "Hound";
+inline const char* SideNames(TSide side) {
+  return side == TSide::Fox ? "Fox" : "Hound";
 }
-inline TRgb SideColors(char side) {
-  return side == FoxSide ? TRgb{255, 0, 0} : TRgb{0, 0, 0};
+inline TRgb SideColors(TSide side) {
+  return side == TSide::Fox ? TRgb{255, 0, 0} : TRgb{0, 0, 0};
 }
 
 struct TSquare {
@@ -51,7 +61,7 @@ constexpr std::uint8_t ForwardMode = 0;
 constexpr std::uint8_t BothWaysMode = 2;
 
 struct TPieceState {
-  char Side = HoundSide;
+  TSide Side = TSide::Hound;
   TSquare Square;
   std::uint8_t MoveMode = ForwardMode;
 };

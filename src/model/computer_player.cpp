@@ -13,7 +13,7 @@ TComputerPlayer::TComputerPlayer(const TGameModel& model, QObject* parent)
   connect(&Timer, &QTimer::timeout, this, [this] { MoveNow(); });
 }
 
-void TComputerPlayer::SetSide(char side) {
+void TComputerPlayer::SetSide(TSide side) {
   PlaysSide = side;
   Held = false;
   Timer.stop();
@@ -25,7 +25,7 @@ void TComputerPlayer::Hold() {
 }
 
 bool TComputerPlayer::HasTurn() const {
-  return PlaysSide != 0 && Model.Started() && Model.Game().Turn() == PlaysSide;
+  return PlaysSide != TSide::None && Model.Started() && Model.Game().Turn() == PlaysSide;
 }
 
 void TComputerPlayer::PositionSettled() {

@@ -23,8 +23,8 @@ class TComputerPlayer final : public TPlayer {
 
   TComputerPlayer(const TGameModel& model, QObject* parent);
 
-  char Side() const { return PlaysSide; }  // 0: nobody
-  void SetSide(char side);
+  TSide Side() const { return PlaysSide; }  // 0: nobody
+  void SetSide(TSide side);
   TStrength Strength() const { return Level; }
   void SetStrength(TStrength strength) { Level = strength; }
   void Seed(unsigned seed) { Rng.seed(seed); }
@@ -44,7 +44,7 @@ class TComputerPlayer final : public TPlayer {
   bool HasTurn() const;
 
   const TGameModel& Model;
-  char PlaysSide = 0;
+  TSide PlaysSide = TSide::None;
   TStrength Level = TStrength::Perfect;
   bool Held = false;
   std::mt19937 Rng{std::random_device{}()};

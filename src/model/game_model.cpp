@@ -63,7 +63,7 @@ class TGameModel::TRelay : public TGameView {
     ++Shown;
     Model.ShowWinCounts();
   }
-  void AnnounceWinner(char winner, const std::string&) override {
+  void AnnounceWinner(TSide winner, const std::string&) override {
     emit Model.WinnerFound(WinnerText(winner));
     if (Shown > 0) --Shown;
   }

@@ -13,8 +13,8 @@ namespace {
 // line is down for one side's moves at most.
 constexpr std::size_t PastKept = 8;
 
-int FirstTurnIndex(char firstMover) {
-  return firstMover == FoxSide ? 0 : 1;
+int FirstTurnIndex(TSide firstMover) {
+  return firstMover == TSide::Fox ? 0 : 1;
 }
 
 QByteArray MoveListBytes(const std::vector<TMoveLine>& moves) {
@@ -289,7 +289,7 @@ bool TNetSession::TakeReturningGame(const TNetGame& game) {
   } else {
     // Ahead: only by what the peer may do alone, on top of this game or of
     // this side's proposal that the peer accepted as the line dropped.
-    const char peer = PeerSide();
+    const TSide peer = PeerSide();
     bool fits = NetMovesAddedBy(mine, game, peer).has_value();
     if (!fits && Own) {
       const TNetGame accepted = GameAfter(mine, *Own);

@@ -26,14 +26,14 @@ struct TNetProposal {
   TNetProposalKind Kind = TNetProposalKind::GoTo;
   int Count = 0;  // GoTo: the moves played after it
   int FoxColumn = 0;
-  char FirstMover = FoxSide;
+  TSide FirstMover = TSide::Fox;
   std::vector<TMoveLine> Moves;  // Load: the loaded game's moves
 
-  static TNetProposal GoTo(int count) { return {TNetProposalKind::GoTo, count, 0, FoxSide, {}}; }
-  static TNetProposal NewGame(int foxColumn, char firstMover) {
+  static TNetProposal GoTo(int count) { return {TNetProposalKind::GoTo, count, 0, TSide::Fox, {}}; }
+  static TNetProposal NewGame(int foxColumn, TSide firstMover) {
     return {TNetProposalKind::Reset, 0, foxColumn, firstMover, {}};
   }
-  static TNetProposal Load(int foxColumn, char firstMover, std::vector<TMoveLine> moves) {
+  static TNetProposal Load(int foxColumn, TSide firstMover, std::vector<TMoveLine> moves) {
     return {TNetProposalKind::Load, 0, foxColumn, firstMover, std::move(moves)};
   }
 };
@@ -73,7 +73,7 @@ class TNetSession : public QObject {
 
   // Listens on every address at this port (0: any free one) for a guest,
   // and plays this side. False, with ErrorText, when the port is not free.
-  bool Host(char side, quint16 port);
+  bool Host(TSide side, quint16 port);
   // Connects to a host with its code.
   void Join(const QString& address, quint16 port, const QString& code);
   // After CodeRefused: the code typed again, on the same connection.
@@ -83,7 +83,7 @@ class TNetSession : public QObject {
 
   TState State() const { return Now; }
   bool IsHost() const { return Hosting; }
-  char LocalSide() const { return Mine; }
+  TSide LocalSide() const { return Mine; }
   quint16 Port() const;
   QString Code() const { return JoinCode; }
   // The host's address as the guest was given it.
@@ -186,7 +186,7 @@ class TNetSession : public QObject {
   TNetGame Current() const;
   bool TakeReturningGame(const TNetGame& game);
   void Admit(TPending* pending, bool rejoin);
-  char PeerSide() const { return Mine == FoxSide ? HoundSide : FoxSide; }
+  TSide PeerSide() const { return Mine == TSide::Fox ? TSide::Hound : TSide::Fox; }
   void Retry();
   void ConnectGuest();
   std::optional<TNetReason> CheckProposal(const TNetPropose& propose) const;
@@ -195,7 +195,7 @@ class TNetSession : public QObject {
   TNetTimings Timings;
   TState Now = TState::Idle;
   bool Hosting = false;
-  char Mine = FoxSide;
+  TSide Mine = TSide::Fox;
   QString JoinCode;
   QString Token;
   QString Error;

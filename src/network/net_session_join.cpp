@@ -10,7 +10,7 @@
 
 namespace tarnvale {
 
-bool TNetSession::Host(char side, quint16 port) {
+bool TNetSession::Host(TSide side, quint16 port) {
   Server = new QTcpServer(this);
   if (!Server->listen(QHostAddress::Any, port)) {
     Error = Server->errorString();

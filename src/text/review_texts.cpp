@@ -31,9 +31,9 @@ QString Played(const TGameReview& review, std::size_t i) {
 
 }  // namespace
 
-QString ReviewSideName(char side) {
-  return side == FoxSide ? Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Fox"))
-                         : Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Hounds"));
+QString ReviewSideName(TSide side) {
+  return side == TSide::Fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Fox"))
+                            : Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Hounds"));
 }
 
 QString VerdictName(TVerdict verdict) {
@@ -82,8 +82,8 @@ QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn colum
 
 QString ReviewTallies(const TGameReview& review) {
   const TReviewSummary s = review.Summary();
-  return TwoSentences(Tally(ReviewSideName(FoxSide), s.Fox),
-                      Tally(ReviewSideName(HoundSide), s.Hounds));
+  return TwoSentences(Tally(ReviewSideName(TSide::Fox), s.Fox),
+                      Tally(ReviewSideName(TSide::Hound), s.Hounds));
 }
 
 QString ReviewFirstMistake(const TGameReview& review) {

@@ -9,7 +9,7 @@ namespace tarnvale {
 
 // The review's texts in the player's language; in English they read as the
 // core's own (TGameReview::Text, TalliesText, ...).
-QString ReviewSideName(char side);
+QString ReviewSideName(TSide side);
 QString VerdictName(TVerdict verdict);
 QString ReviewColumnTitle(int column);
 QString ReviewCell(const TGameReview& review, std::size_t i, TReviewColumn column);

@@ -40,22 +40,22 @@ QString EnglishPlural(QString text, int n) {
   return text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
 }
 
-QString PieceOnSquare(char side, const QString& square) {
-  return (side == FoxSide ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox on %1"))
-                          : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hound on %1")))
+QString PieceOnSquare(TSide side, const QString& square) {
+  return (side == TSide::Fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox on %1"))
+                             : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hound on %1")))
       .arg(square);
 }
 
-QString WinnerText(char winner) {
-  return winner == FoxSide
+QString WinnerText(TSide winner) {
+  return winner == TSide::Fox
              ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts",
                                     "We have a winner!!!\rCongratulations to Fox"))
              : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts",
                                     "We have a winner!!!\rCongratulations to Hounds"));
 }
 
-QString AnalysisValue(const TAnalysis& analysis, char turn) {
-  const bool fox = turn == FoxSide;
+QString AnalysisValue(const TAnalysis& analysis, TSide turn) {
+  const bool fox = turn == TSide::Fox;
   switch (analysis.Outcome) {
     case TOutcome::None:
       return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No analysis"));
@@ -73,13 +73,13 @@ QString AnalysisValue(const TAnalysis& analysis, char turn) {
   }
   const int n = analysis.Moves;
   return EnglishPlural(
-      WinningSide(analysis, turn) == FoxSide
+      WinningSide(analysis, turn) == TSide::Fox
           ? Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Fox wins in %n move(s)"), n)
           : Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Hounds win in %n move(s)"), n),
       n);
 }
 
-QString AnalysisSentence(const TAnalysis& analysis, char turn) {
+QString AnalysisSentence(const TAnalysis& analysis, TSide turn) {
   const QString value = AnalysisValue(analysis, turn);
   switch (analysis.Outcome) {
     case TOutcome::Win:

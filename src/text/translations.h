@@ -32,13 +32,13 @@ class TTranslations {
 QString EnglishPlural(QString text, int n);
 
 // The core speaks English; these give its texts in the player's language.
-QString PieceOnSquare(char side, const QString& square);
+QString PieceOnSquare(TSide side, const QString& square);
 // The winner's message for this side.
-QString WinnerText(char winner);
+QString WinnerText(TSide winner);
 // "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "
 // to a result still to be played out.
-QString AnalysisValue(const TAnalysis& analysis, char turn);
-QString AnalysisSentence(const TAnalysis& analysis, char turn);
+QString AnalysisValue(const TAnalysis& analysis, TSide turn);
+QString AnalysisSentence(const TAnalysis& analysis, TSide turn);
 QString MoveListReason(TMoveListError error);
 
 }  // namespace tarnvale

@@ -142,7 +142,7 @@ QString TJoinDialog::GameText(const QHostAddress& address, const TNetBeacon& bea
   const QString where = address.toString();
   const QString port = QString::number(beacon.Port);
   // One call for all three, so nothing in a name is read as a place for another.
-  return beacon.Side == FoxSide
+  return beacon.Side == TSide::Fox
              ? tr("%1 (%2, port %3): the host plays the fox").arg(name, where, port)
              : tr("%1 (%2, port %3): the host plays the hounds").arg(name, where, port);
 }

@@ -118,14 +118,14 @@ void TReviewWindow::SizeColumns() {
     verdicts << VerdictName(verdict);
   // A won, blocked or drawn position may be the longest in a translation.
   QStringList values;
-  for (const char turn : {FoxSide, HoundSide})
+  for (const TSide turn : {TSide::Fox, TSide::Hound})
     for (const TOutcome outcome : {TOutcome::None, TOutcome::FoxWon, TOutcome::HoundsWon,
                                    TOutcome::Blocked, TOutcome::Draw, TOutcome::Win})
       values << AnalysisValue({outcome, 44}, turn);
   // The best moves stretch to the edge, never narrower than their title and
   // two moves; more have their tool tip.
   const QStringList longest[] = {{QStringLiteral("150000")},
-                                 {ReviewSideName(FoxSide), ReviewSideName(HoundSide)},
+                                 {ReviewSideName(TSide::Fox), ReviewSideName(TSide::Hound)},
                                  {QStringLiteral("a8-b7")},
                                  verdicts,
                                  values,

@@ -21,15 +21,16 @@ std::vector<TPosition> PlayedPositions(std::mt19937& rng) {
   const TSolver& solver = TSolverStore::Instance().Wait();
   std::vector<TPosition> positions;
   for (int game = 0; game < 40; ++game) {
-    TPosition p{
-        {2 * (game % 4), 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, game % 2 ? FoxSide : HoundSide};
+    TPosition p{{2 * (game % 4), 7},
+                {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}},
+                game % 2 ? TSide::Fox : TSide::Hound};
     for (;;) {
       const auto moves = solver.Moves(p);
       if (moves.empty()) break;
       positions.push_back(p);
       const auto& m = moves[rng() % moves.size()];
       (m.PieceNbr == 0 ? p.Fox : p.Hounds[m.PieceNbr - 1]) = m.To;
-      p.Turn = p.Turn == FoxSide ? HoundSide : FoxSide;
+      p.Turn = p.Turn == TSide::Fox ? TSide::Hound : TSide::Fox;
     }
   }
   return positions;
@@ -68,9 +69,9 @@ TEST(ComputerChoice, EachStrengthPicksFromItsMoves) {
 TEST(ComputerChoice, NoMoveWhereThereIsNone) {
   const TSolver& solver = TSolverStore::Instance().Wait();
   std::mt19937 rng(1);
-  const TPosition decided{{3, 4}, {{{2, 3}, {4, 3}, {2, 5}, {4, 5}}}, FoxSide};
-  const TPosition blocked{{6, 7}, {{{0, 7}, {2, 7}, {1, 6}, {4, 7}}}, HoundSide};
-  const TPosition outside{{3, 4}, {{{2, 3}, {2, 3}, {2, 5}, {4, 5}}}, FoxSide};
+  const TPosition decided{{3, 4}, {{{2, 3}, {4, 3}, {2, 5}, {4, 5}}}, TSide::Fox};
+  const TPosition blocked{{6, 7}, {{{0, 7}, {2, 7}, {1, 6}, {4, 7}}}, TSide::Hound};
+  const TPosition outside{{3, 4}, {{{2, 3}, {2, 3}, {2, 5}, {4, 5}}}, TSide::Fox};
   for (const TPosition& p : {decided, blocked, outside})
     for (TStrength s : {TStrength::Perfect, TStrength::Good, TStrength::Beginner})
       EXPECT_FALSE(ChooseMove(solver, p, s, rng));

@@ -30,13 +30,13 @@ class TRecordingView : public TGameView {
   }
   void PiecePlaced(int pieceNbr) override { Calls.push_back("placed " + std::to_string(pieceNbr)); }
   void ShowTurn() override {
-    Calls.push_back(Game ? std::string("turn ") + Game->Turn() : std::string("turn"));
+    Calls.push_back(Game ? std::string("turn ") + SideCode(Game->Turn()) : std::string("turn"));
   }
   void ShowWinCounts() override {
     Calls.push_back("wins");
     if (DuringWinCounts) DuringWinCounts();
   }
-  void AnnounceWinner(char, const std::string& message) override {
+  void AnnounceWinner(TSide, const std::string& message) override {
     Calls.push_back("announce");
     Messages.push_back(message);
     if (DuringAnnounce) DuringAnnounce();
@@ -65,7 +65,7 @@ inline void ArrangePieces(TGame& game, TSquare fox, const std::array<TSquare, 4>
 struct TSnapshot {
   std::array<std::array<int, NbrRows>, NbrCols> Cells{};
   std::array<TSquare, NbrPieces> Squares{};
-  char Turn = 0;
+  TSide Turn = TSide::None;
   std::vector<TMoveRec> History;
   friend bool operator==(const TSnapshot&, const TSnapshot&) = default;
 };

@@ -12,8 +12,8 @@ namespace {
 // The solver reads these tables instead of the rules: they must say what the
 // rules say for pieces in their starting modes, on every dark square.
 TEST(DarkRules, StepTablesListEveryStepTheRulesAllow) {
-  for (const char side : {FoxSide, HoundSide}) {
-    const TDarkSteps& table = side == FoxSide ? FoxDarkSteps : HoundDarkSteps;
+  for (const TSide side : {TSide::Fox, TSide::Hound}) {
+    const TDarkSteps& table = side == TSide::Fox ? FoxDarkSteps : HoundDarkSteps;
     for (int from = 0; from < DarkSquareCount; ++from) {
       const auto& steps = table[from];
       const auto end = std::find(steps.begin(), steps.end(), NoDarkSquare);

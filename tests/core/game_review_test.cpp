@@ -203,19 +203,19 @@ TEST(TGameReviewTest, EveryStartIsValuedAsTheSolverTablePrintsIt) {
 TEST(TGameReviewTest, FoxOutlookRunsFromTheFoxsWinToTheHounds) {
   struct TCase {
     TAnalysis Analysis;
-    char Turn;
+    TSide Turn;
     std::optional<double> Outlook;
   };
   const TCase cases[] = {
-      {{TOutcome::FoxWon, 0}, HoundSide, 1.0},
-      {{TOutcome::HoundsWon, 0}, FoxSide, -1.0},
-      {{TOutcome::Win, 1}, FoxSide, 1 - 1 / 64.0},
-      {{TOutcome::Loss, 44}, FoxSide, -(1 - 44 / 64.0)},
-      {{TOutcome::Win, 44}, HoundSide, -(1 - 44 / 64.0)},
-      {{TOutcome::Loss, 7}, HoundSide, 1 - 7 / 64.0},
-      {{TOutcome::Draw, 0}, FoxSide, 0.0},
-      {{TOutcome::Blocked, 0}, HoundSide, 0.0},
-      {{TOutcome::None, 0}, FoxSide, std::nullopt},
+      {{TOutcome::FoxWon, 0}, TSide::Hound, 1.0},
+      {{TOutcome::HoundsWon, 0}, TSide::Fox, -1.0},
+      {{TOutcome::Win, 1}, TSide::Fox, 1 - 1 / 64.0},
+      {{TOutcome::Loss, 44}, TSide::Fox, -(1 - 44 / 64.0)},
+      {{TOutcome::Win, 44}, TSide::Hound, -(1 - 44 / 64.0)},
+      {{TOutcome::Loss, 7}, TSide::Hound, 1 - 7 / 64.0},
+      {{TOutcome::Draw, 0}, TSide::Fox, 0.0},
+      {{TOutcome::Blocked, 0}, TSide::Hound, 0.0},
+      {{TOutcome::None, 0}, TSide::Fox, std::nullopt},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(FoxOutlook(c.Analysis, c.Turn), c.Outlook) << AnalysisText(c.Analysis, c.Turn);
@@ -234,7 +234,7 @@ class TReviewedView : public TGameView {
   void PiecePlaced(int) override {}
   void ShowTurn() override {}
   void ShowWinCounts() override {}
-  void AnnounceWinner(char, const std::string&) override {}
+  void AnnounceWinner(TSide, const std::string&) override {}
   void RedoChanged() override { Review.Invalidate(static_cast<std::size_t>(Game.MoveCount())); }
 
  private:

@@ -25,7 +25,7 @@ TEST_F(MakeMoveTest, FoxThenHoundRecordListAndPassTheTurn) {
   EXPECT_EQ(View.Lines, (std::vector<std::string>{"a8-b7"}));
   EXPECT_EQ(Game.Cell(0, 7), EmptyCell);
   EXPECT_EQ(Game.Cell(1, 6), 0);
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   EXPECT_EQ(View.Calls, (std::vector<std::string>{"append a8-b7", "placed 0", "turn 1"}));
 
   Game.MakeMove(1, 0, 1);
@@ -34,7 +34,7 @@ TEST_F(MakeMoveTest, FoxThenHoundRecordListAndPassTheTurn) {
   EXPECT_EQ(View.Lines, (std::vector<std::string>{"a8-b7", "b1-a2"}));
   EXPECT_EQ(Game.Cell(1, 0), EmptyCell);
   EXPECT_EQ(Game.Cell(0, 1), 1);
-  EXPECT_EQ(Game.Turn(), FoxSide);
+  EXPECT_EQ(Game.Turn(), TSide::Fox);
   EXPECT_EQ(Game.RedoCount(), 0);
   EXPECT_TRUE(PositionIsConsistent(Game));
 }
@@ -59,7 +59,7 @@ TEST_F(MakeMoveTest, DecidingMoveIsListedBeforeTheAnnouncementAndKeepsTheTurn) {
   EXPECT_EQ(linesAtAnnounce, (std::vector<std::string>{"g4-h3"}));
   EXPECT_EQ(foxCellAtAnnounce, 0);
   EXPECT_EQ(sourceCellAtAnnounce, EmptyCell);
-  EXPECT_EQ(Game.Turn(), FoxSide);
+  EXPECT_EQ(Game.Turn(), TSide::Fox);
   EXPECT_EQ(Game.MoveCount(), 1);
 }
 
@@ -71,10 +71,10 @@ TEST_F(MakeMoveTest, FurtherMovesAfterAWinAreRecordedAndCountAgain) {
   View.Calls.clear();
   Game.MakeMove(1, 0, 3);
   EXPECT_EQ(Game.FoxWins(), 1);
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   Game.MakeMove(3, 4, 5);
   EXPECT_EQ(Game.FoxWins(), 2);
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   EXPECT_EQ(Game.MoveCount(), 2);
   EXPECT_EQ(View.Lines, (std::vector<std::string>{"b3-a4", "f5-e6"}));
   EXPECT_EQ(View.Messages.size(), 2u);
@@ -85,9 +85,9 @@ TEST_F(MakeMoveTest, FurtherMovesAfterAWinAreRecordedAndCountAgain) {
 
 TEST_F(MakeMoveTest, TwoMovesBySameSideFlipTheTurnTwice) {
   Game.MakeMove(1, 0, 1);
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   Game.MakeMove(2, 2, 1);
-  EXPECT_EQ(Game.Turn(), FoxSide);
+  EXPECT_EQ(Game.Turn(), TSide::Fox);
   EXPECT_EQ(Game.MoveCount(), 2);
   EXPECT_TRUE(PositionIsConsistent(Game));
 }
@@ -121,7 +121,7 @@ TEST(MakeMoveHistory, GrowsFarPastAHundredEntries) {
   }
   EXPECT_EQ(game.MoveCount(), Steps);
   EXPECT_EQ(game.FoxWins(), Steps);
-  EXPECT_EQ(game.Turn(), FoxSide);
+  EXPECT_EQ(game.Turn(), TSide::Fox);
   EXPECT_EQ(game.History().front(), (TMoveRec{0, {2, 1}, {3, 0}, 2}));
   EXPECT_EQ(game.History().back(), (TMoveRec{0, {3, 0}, {2, 1}, 2}));
   EXPECT_TRUE(PositionIsConsistent(game));

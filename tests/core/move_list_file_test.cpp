@@ -146,7 +146,7 @@ TEST(ReplayMoveLines, MakesEveryLineWithoutAskingWhoseTurnItIs) {
   EXPECT_EQ(game.Piece(0).Square, (TSquare{2, 5}));
   EXPECT_EQ(game.Piece(1).Square, (TSquare{0, 1}));
   // Three flips from the fox.
-  EXPECT_EQ(game.Turn(), HoundSide);
+  EXPECT_EQ(game.Turn(), TSide::Hound);
   EXPECT_TRUE(PositionIsConsistent(game));
   EXPECT_TRUE(ReplayMoveLines(game, std::vector<std::string>{}).Complete);
   EXPECT_EQ(game.MoveCount(), 3);
@@ -177,7 +177,7 @@ TEST(ReplayMoveLines, SavedGameLoadsBackWithItsWinsAnnouncedAgain) {
   other.Reset(0, 1);
   EXPECT_TRUE(ReplayMoveLines(other, SplitMoveLines(file)).Complete);
   EXPECT_EQ(other.History(), played.History());
-  EXPECT_EQ(other.Turn(), HoundSide);
+  EXPECT_EQ(other.Turn(), TSide::Hound);
 
   // With the fox on another column, its first line names an empty square.
   TGame moved;

@@ -9,13 +9,13 @@ namespace {
 
 TEST(NetBeacon, ABeaconReadsBackAsSent) {
   const TNetBeacon cases[] = {
-      {47624, FoxSide, "study"},
-      {1, HoundSide, "Ana's laptop"},
-      {65535, FoxSide, "Schülerrechner 7 — 电脑"},
-      {2000, HoundSide, std::string(NetMaxBeaconNameBytes, 'x')},
-      {40002, FoxSide, "marker-%1-%2"},
+      {47624, TSide::Fox, "study"},
+      {1, TSide::Hound, "Ana's laptop"},
+      {65535, TSide::Fox, "Schülerrechner 7 — 电脑"},
+      {2000, TSide::Hound, std::string(NetMaxBeaconNameBytes, 'x')},
+      {40002, TSide::Fox, "marker-%1-%2"},
       // U+00A0 and U+00A1 follow the C1 controls, U+007E comes before DEL.
-      {40003, FoxSide, "a\xc2\xa0\xc2\xa1~"},
+      {40003, TSide::Fox, "a\xc2\xa0\xc2\xa1~"},
   };
   for (const TNetBeacon& beacon : cases) {
     const std::string sent = FormatNetBeacon(beacon);
@@ -84,7 +84,7 @@ TEST(NetBeacon, AGoodbyeReadsBackAsSentAndIsNoBeacon) {
     const std::string sent = FormatNetBeaconBye(port);
     EXPECT_EQ(ParseNetBeaconBye(sent), port) << sent;
     EXPECT_FALSE(ParseNetBeacon(sent)) << "a program that knows only beacons lists it: " << sent;
-    EXPECT_FALSE(ParseNetBeaconBye(FormatNetBeacon({port, FoxSide, "study"})));
+    EXPECT_FALSE(ParseNetBeaconBye(FormatNetBeacon({port, TSide::Fox, "study"})));
   }
   EXPECT_EQ(FormatNetBeaconBye(47624), "tarnvale-beacon-bye 1 47624");
 }

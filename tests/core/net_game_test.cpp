@@ -88,16 +88,16 @@ TEST(NetGame, ALoadedLineOfAnyStepsTravelsAsTheLoaderReadsIt) {
 }
 
 TEST(NetGame, ALineThatCannotBeReplayedBuildsNoGame) {
-  const TNetGame fromEmpty{0, 0, FoxSide, 1, {{{2, 3}, {3, 4}}}};
-  const TNetGame ontoAPiece{0, 0, FoxSide, 1, {{{0, 7}, {1, 0}}}};
-  const TNetGame playedPastTheLine{0, 0, FoxSide, 2, {{{0, 7}, {1, 6}}}};
+  const TNetGame fromEmpty{0, 0, TSide::Fox, 1, {{{2, 3}, {3, 4}}}};
+  const TNetGame ontoAPiece{0, 0, TSide::Fox, 1, {{{0, 7}, {1, 0}}}};
+  const TNetGame playedPastTheLine{0, 0, TSide::Fox, 2, {{{0, 7}, {1, 6}}}};
   EXPECT_FALSE(BuildNetGame(fromEmpty));
   EXPECT_FALSE(BuildNetGame(ontoAPiece));
   EXPECT_FALSE(BuildNetGame(playedPastTheLine));
 }
 
 TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
-  const TNetGame base{4, 2, FoxSide, 1, {{{2, 7}, {1, 6}}, {{1, 0}, {0, 1}}}};
+  const TNetGame base{4, 2, TSide::Fox, 1, {{{2, 7}, {1, 6}}, {{1, 0}, {0, 1}}}};
   TNetGame later = base;
   later.Change = 9;
   EXPECT_TRUE(base.SameGame(later));
@@ -105,7 +105,7 @@ TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
   other.FoxColumn = 4;
   EXPECT_FALSE(base.SameGame(other));
   other = base;
-  other.FirstMover = HoundSide;
+  other.FirstMover = TSide::Hound;
   EXPECT_FALSE(base.SameGame(other));
   other = base;
   other.Played = 2;
@@ -126,7 +126,7 @@ TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
     return l;
   };
   const auto game = [&](std::size_t moves, int played, int fox = 0) {
-    return TNetGame{0, fox, FoxSide, played, line(moves)};
+    return TNetGame{0, fox, TSide::Fox, played, line(moves)};
   };
   struct TCase {
     const char* Name;
@@ -152,7 +152,7 @@ TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
 // done meanwhile: its own side's legal steps, in its turns.
 TEST(NetMovesAddedBy, TakesOnlyTheSendersOwnLegalMovesOnTopOfTheGameHad) {
   const auto game = [](std::size_t moves, int change, int played = -1) {
-    TNetGame g{change, 0, FoxSide, played < 0 ? static_cast<int>(moves) : played, {}};
+    TNetGame g{change, 0, TSide::Fox, played < 0 ? static_cast<int>(moves) : played, {}};
     for (std::size_t i = 0; i < moves; ++i)
       g.Line.push_back({FoxWinScript()[i].From, FoxWinScript()[i].To});
     return g;
@@ -168,21 +168,21 @@ TEST(NetMovesAddedBy, TakesOnlyTheSendersOwnLegalMovesOnTopOfTheGameHad) {
     const char* Name;
     TNetGame Base;
     TNetGame Theirs;
-    char Sender;
+    TSide Sender;
     std::optional<int> Added;
   };
   const TCase cases[] = {
-      {"the sender's one move", game(4, 4), game(5, 5), FoxSide, 1},
-      {"a move of the receiver's side", game(4, 4), game(5, 5), HoundSide, std::nullopt},
-      {"the receiver's move among the sender's", game(4, 4), game(6, 6), FoxSide, std::nullopt},
-      {"a fox that won keeps its turn", game(10, 10), game(12, 12), FoxSide, 2},
-      {"a change count that does not fit", game(4, 4), game(5, 50), FoxSide, std::nullopt},
-      {"an earlier move rewritten", game(4, 4), rewritten, FoxSide, std::nullopt},
-      {"a jump", game(4, 4), jump, FoxSide, std::nullopt},
-      {"moves left to redo", game(4, 4), game(6, 5, 5), FoxSide, std::nullopt},
-      {"other options", game(4, 4), otherOptions, FoxSide, std::nullopt},
-      {"nothing added", game(4, 4), game(4, 4), FoxSide, std::nullopt},
-      {"fewer moves", game(6, 6), game(4, 4), FoxSide, std::nullopt},
+      {"the sender's one move", game(4, 4), game(5, 5), TSide::Fox, 1},
+      {"a move of the receiver's side", game(4, 4), game(5, 5), TSide::Hound, std::nullopt},
+      {"the receiver's move among the sender's", game(4, 4), game(6, 6), TSide::Fox, std::nullopt},
+      {"a fox that won keeps its turn", game(10, 10), game(12, 12), TSide::Fox, 2},
+      {"a change count that does not fit", game(4, 4), game(5, 50), TSide::Fox, std::nullopt},
+      {"an earlier move rewritten", game(4, 4), rewritten, TSide::Fox, std::nullopt},
+      {"a jump", game(4, 4), jump, TSide::Fox, std::nullopt},
+      {"moves left to redo", game(4, 4), game(6, 5, 5), TSide::Fox, std::nullopt},
+      {"other options", game(4, 4), otherOptions, TSide::Fox, std::nullopt},
+      {"nothing added", game(4, 4), game(4, 4), TSide::Fox, std::nullopt},
+      {"fewer moves", game(6, 6), game(4, 4), TSide::Fox, std::nullopt},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(NetMovesAddedBy(c.Base, c.Theirs, c.Sender), c.Added) << c.Name;
@@ -193,26 +193,26 @@ TEST(CheckNetMove, TakesOnlyTheSendersLegalMoveInItsTurnAndPlace) {
   struct TCase {
     const char* Name;
     TNetMove Move;
-    char Sender;
+    TSide Sender;
     std::optional<TNetReason> Breach;
   };
   const TCase cases[] = {
-      {"the fox's first step", {1, {{0, 7}, {1, 6}}}, FoxSide, {}},
-      {"numbered ahead", {2, {{0, 7}, {1, 6}}}, FoxSide, TNetReason::OutOfOrder},
-      {"numbered as the last move", {0, {{0, 7}, {1, 6}}}, FoxSide, TNetReason::OutOfOrder},
-      {"the hounds out of turn", {1, {{1, 0}, {0, 1}}}, HoundSide, TNetReason::NotYourTurn},
-      {"a hound moved by the fox", {1, {{1, 0}, {0, 1}}}, FoxSide, TNetReason::NotYourSide},
-      {"from an empty square", {1, {{2, 5}, {3, 4}}}, FoxSide, TNetReason::NotYourSide},
-      {"two squares", {1, {{0, 7}, {2, 5}}}, FoxSide, TNetReason::Illegal},
-      {"straight up", {1, {{0, 7}, {0, 6}}}, FoxSide, TNetReason::Illegal},
+      {"the fox's first step", {1, {{0, 7}, {1, 6}}}, TSide::Fox, {}},
+      {"numbered ahead", {2, {{0, 7}, {1, 6}}}, TSide::Fox, TNetReason::OutOfOrder},
+      {"numbered as the last move", {0, {{0, 7}, {1, 6}}}, TSide::Fox, TNetReason::OutOfOrder},
+      {"the hounds out of turn", {1, {{1, 0}, {0, 1}}}, TSide::Hound, TNetReason::NotYourTurn},
+      {"a hound moved by the fox", {1, {{1, 0}, {0, 1}}}, TSide::Fox, TNetReason::NotYourSide},
+      {"from an empty square", {1, {{2, 5}, {3, 4}}}, TSide::Fox, TNetReason::NotYourSide},
+      {"two squares", {1, {{0, 7}, {2, 5}}}, TSide::Fox, TNetReason::Illegal},
+      {"straight up", {1, {{0, 7}, {0, 6}}}, TSide::Fox, TNetReason::Illegal},
   };
   for (const TCase& c : cases) EXPECT_EQ(CheckNetMove(game, c.Move, c.Sender), c.Breach) << c.Name;
 
   // After a won position the winner keeps the turn, and its move is taken.
   PlayLikeDrops(game, {FoxWinScript().begin(), FoxWinScript().begin() + 11});
-  ASSERT_EQ(game.Turn(), FoxSide);
-  EXPECT_EQ(CheckNetMove(game, {12, {{4, 1}, {5, 0}}}, FoxSide), std::nullopt);
-  EXPECT_EQ(CheckNetMove(game, {12, {{2, 1}, {1, 2}}}, HoundSide), TNetReason::NotYourTurn);
+  ASSERT_EQ(game.Turn(), TSide::Fox);
+  EXPECT_EQ(CheckNetMove(game, {12, {{4, 1}, {5, 0}}}, TSide::Fox), std::nullopt);
+  EXPECT_EQ(CheckNetMove(game, {12, {{2, 1}, {1, 2}}}, TSide::Hound), TNetReason::NotYourTurn);
 }
 
 TEST(TNetLineCollector, TakesOnlyTheNextMovesUpToTheTotal) {

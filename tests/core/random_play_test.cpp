@@ -29,7 +29,7 @@ std::vector<TScriptMove> LegalMoves(const TGame& game) {
 struct TPosition {
   std::array<std::array<int, NbrRows>, NbrCols> Cells{};
   std::array<TSquare, NbrPieces> Squares{};
-  char Turn = 0;
+  TSide Turn = TSide::None;
   friend bool operator==(const TPosition&, const TPosition&) = default;
 };
 

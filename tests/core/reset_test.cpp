@@ -22,13 +22,13 @@ TEST(Reset, FoxOnColumnFourHoundsFirstGivesTheExactPosition) {
   EXPECT_EQ(Snap(game).Cells, expected);
   EXPECT_EQ(game.Piece(0).Square, (TSquare{4, 7}));
   EXPECT_EQ(SquareName(game.Piece(0).Square), "e8");
-  EXPECT_EQ(game.Piece(0).Side, FoxSide);
+  EXPECT_EQ(game.Piece(0).Side, TSide::Fox);
   EXPECT_EQ(game.Piece(0).MoveMode, 2);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(game.Piece(i).Side, HoundSide) << i;
+    EXPECT_EQ(game.Piece(i).Side, TSide::Hound) << i;
     EXPECT_EQ(game.Piece(i).MoveMode, 0) << i;
   }
-  EXPECT_EQ(game.Turn(), HoundSide);
+  EXPECT_EQ(game.Turn(), TSide::Hound);
   EXPECT_EQ(game.MoveCount(), 0);
   EXPECT_EQ(game.RedoCount(), 0);
   EXPECT_TRUE(view.Lines.empty());
@@ -72,13 +72,13 @@ TEST(Reset, FirstTurnIndexOtherThanFoxOrHoundsKeepsThePreviousFirstMover) {
   TGame game;
   // Before anyone picked a first mover, the fox opens.
   game.Reset(0, -1);
-  EXPECT_EQ(game.Turn(), FoxSide);
+  EXPECT_EQ(game.Turn(), TSide::Fox);
   struct TStep {
     int Index;
-    char FirstMover;
+    TSide FirstMover;
   };
-  const TStep steps[] = {{1, HoundSide}, {-1, HoundSide}, {2, HoundSide},
-                         {0, FoxSide},   {5, FoxSide},    {1, HoundSide}};
+  const TStep steps[] = {{1, TSide::Hound}, {-1, TSide::Hound}, {2, TSide::Hound},
+                         {0, TSide::Fox},   {5, TSide::Fox},    {1, TSide::Hound}};
   for (const auto& s : steps) {
     game.Reset(2, s.Index);
     EXPECT_EQ(game.FirstMover(), s.FirstMover) << s.Index;

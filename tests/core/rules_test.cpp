@@ -16,7 +16,7 @@ std::string Where(TSquare sq) {
 
 struct TStepCase {
   const char* Name;
-  char Side;
+  TSide Side;
   std::uint8_t Mode;
   TSquare From;
   TSquare To;
@@ -28,24 +28,29 @@ struct TStepCase {
 TEST(Rules, StepsFollowSideAndMode) {
   constexpr std::uint8_t UnknownMode = 1;
   const TStepCase cases[] = {
-      {"hound down left", HoundSide, ForwardMode, {3, 2}, {2, 3}, true},
-      {"hound down right", HoundSide, ForwardMode, {3, 2}, {4, 3}, true},
-      {"hound up", HoundSide, ForwardMode, {3, 2}, {2, 1}, false},
-      {"hound up, both ways", HoundSide, BothWaysMode, {3, 2}, {4, 1}, true},
-      {"hound up, unknown mode", HoundSide, UnknownMode, {3, 2}, {4, 1}, false},
-      {"fox up", FoxSide, BothWaysMode, {3, 2}, {2, 1}, true},
-      {"fox down", FoxSide, BothWaysMode, {3, 2}, {4, 3}, true},
-      {"fox up, forward only", FoxSide, ForwardMode, {3, 2}, {4, 1}, true},
-      {"fox down, forward only", FoxSide, ForwardMode, {3, 2}, {4, 3}, false},
-      {"straight down", FoxSide, BothWaysMode, {3, 2}, {3, 3}, false},
-      {"sideways", FoxSide, BothWaysMode, {3, 2}, {4, 2}, false},
-      {"standing still", FoxSide, BothWaysMode, {3, 2}, {3, 2}, false},
-      {"two rows", FoxSide, BothWaysMode, {3, 2}, {5, 4}, false},
-      {"knight's step", FoxSide, BothWaysMode, {3, 2}, {4, 4}, false},
-      {"off the right edge", HoundSide, ForwardMode, {7, 0}, {8, 1}, false},
-      {"off the bottom", FoxSide, BothWaysMode, {0, 7}, {1, 8}, false},
-      {"from off the board", HoundSide, ForwardMode, {-1, 0}, {0, 1}, false},
-      {"far off the board", FoxSide, BothWaysMode, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, false},
+      {"hound down left", TSide::Hound, ForwardMode, {3, 2}, {2, 3}, true},
+      {"hound down right", TSide::Hound, ForwardMode, {3, 2}, {4, 3}, true},
+      {"hound up", TSide::Hound, ForwardMode, {3, 2}, {2, 1}, false},
+      {"hound up, both ways", TSide::Hound, BothWaysMode, {3, 2}, {4, 1}, true},
+      {"hound up, unknown mode", TSide::Hound, UnknownMode, {3, 2}, {4, 1}, false},
+      {"fox up", TSide::Fox, BothWaysMode, {3, 2}, {2, 1}, true},
+      {"fox down", TSide::Fox, BothWaysMode, {3, 2}, {4, 3}, true},
+      {"fox up, forward only", TSide::Fox, ForwardMode, {3, 2}, {4, 1}, true},
+      {"fox down, forward only", TSide::Fox, ForwardMode, {3, 2}, {4, 3}, false},
+      {"straight down", TSide::Fox, BothWaysMode, {3, 2}, {3, 3}, false},
+      {"sideways", TSide::Fox, BothWaysMode, {3, 2}, {4, 2}, false},
+      {"standing still", TSide::Fox, BothWaysMode, {3, 2}, {3, 2}, false},
+      {"two rows", TSide::Fox, BothWaysMode, {3, 2}, {5, 4}, false},
+      {"knight's step", TSide::Fox, BothWaysMode, {3, 2}, {4, 4}, false},
+      {"off the right edge", TSide::Hound, ForwardMode, {7, 0}, {8, 1}, false},
+      {"off the bottom", TSide::Fox, BothWaysMode, {0, 7}, {1, 8}, false},
+      {"from off the board", TSide::Hound, ForwardMode, {-1, 0}, {0, 1}, false},
+      {"far off the board",
+       TSide::Fox,
+       BothWaysMode,
+       {INT_MIN, INT_MAX},
+       {INT_MAX, INT_MIN},
+       false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsStep(c.Side, c.Mode, c.From, c.To), c.Answer) << c.Name;
 }
@@ -56,7 +61,7 @@ TEST(Rules, StepsEnumerateExactlyTheAllowedSquares) {
   std::vector<TSquare> froms = {{INT_MIN, 0}, {0, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX, 0}};
   for (int x = -1; x <= NbrCols; ++x)
     for (int y = -1; y <= NbrRows; ++y) froms.push_back({x, y});
-  for (const char side : {HoundSide, FoxSide})
+  for (const TSide side : {TSide::Hound, TSide::Fox})
     for (const std::uint8_t mode : {ForwardMode, BothWaysMode})
       for (const TSquare from : froms) {
         std::vector<TSquare> allowed;

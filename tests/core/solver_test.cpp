@@ -25,7 +25,7 @@ const TSolver& Solver() {
 // placement so its cells and pieces agree.
 TGame GameAt(const TPosition& p) {
   TGame game;
-  game.Reset(0, p.Turn == FoxSide ? 0 : 1);
+  game.Reset(0, p.Turn == TSide::Fox ? 0 : 1);
   for (int c = 0; c < NbrCols; ++c)
     for (int r = 0; r < NbrRows; ++r) game.SetCell(c, r, EmptyCell);
   game.PlacePiece(0, p.Fox.X, p.Fox.Y);
@@ -56,7 +56,7 @@ int ScoreOf(const TAnalysis& a) {
 // decides when the game counts a win for it. Nothing when the value lies
 // beyond the depth.
 std::optional<int> Minimax(TGame& game, int depth) {
-  const char turn = game.Turn();
+  const TSide turn = game.Turn();
   int best = INT_MIN;
   bool any = false;
   bool unknown = false;
@@ -72,9 +72,9 @@ std::optional<int> Minimax(TGame& game, int depth) {
       game.MakeMove(n, to.X, to.Y);
       std::optional<int> score;
       if (game.FoxWins() != foxWins)
-        score = turn == FoxSide ? WinScore(1) : LossScore(1);
+        score = turn == TSide::Fox ? WinScore(1) : LossScore(1);
       else if (game.HoundWins() != houndWins)
-        score = turn == HoundSide ? WinScore(1) : LossScore(1);
+        score = turn == TSide::Hound ? WinScore(1) : LossScore(1);
       else if (depth > 1) {
         if (const auto child = Minimax(game, depth - 1)) {
           if (*child > 0)
@@ -122,7 +122,7 @@ TPosition RandomPosition(std::mt19937& rng, int lowestHoundRow, bool foxAnywhere
     const int f = fox(rng);
     if (used & (1u << f)) continue;
     p.Fox = DarkSquare(f);
-    p.Turn = rng() % 2 ? FoxSide : HoundSide;
+    p.Turn = rng() % 2 ? TSide::Fox : TSide::Hound;
     return p;
   }
 }
@@ -195,7 +195,7 @@ TEST(Solver, BestPlayOnTheGameEndsAsAnalysed) {
       if (game.FoxWins() + game.HoundWins() != wins) {
         ASSERT_NE(a.Outcome, TOutcome::Draw) << i;
         EXPECT_EQ(ply, a.Moves) << i;
-        const char won = game.FoxWins() > 0 ? FoxSide : HoundSide;
+        const TSide won = game.FoxWins() > 0 ? TSide::Fox : TSide::Hound;
         EXPECT_EQ(won, WinningSide(a, start.Turn)) << i;
         break;
       }
@@ -226,13 +226,13 @@ TEST(Solver, DecidesTheWinnerEdgeCases) {
       {{3, 4}, {{{2, 3}, {4, 3}, {2, 5}, {6, 5}}}, TOutcome::Draw},
   };
   for (const auto& c : cases)
-    for (const char turn : {FoxSide, HoundSide}) {
+    for (const TSide turn : {TSide::Fox, TSide::Hound}) {
       const TPosition p{c.Fox, c.Hounds, turn};
       const TAnalysis a = Solver().Analyse(p);
       TGame game = GameAt(p);
       std::string winner;
       const bool decided = game.CheckForWinner(winner);
-      const std::string where = SquareName(c.Fox) + " " + turn;
+      const std::string where = SquareName(c.Fox) + " " + SideCode(turn);
       if (c.Outcome == TOutcome::Draw) {
         // not decided: the analysis looks ahead instead
         EXPECT_FALSE(decided) << where;
@@ -251,16 +251,16 @@ TEST(Solver, DecidesTheWinnerEdgeCases) {
 TEST(Solver, BlockedHoundsAreNobodysWin) {
   // Every hound is stuck on the bottom rows; the fox below the hindmost one
   // still has a way out.
-  const TPosition p{{6, 7}, {{{0, 7}, {2, 7}, {1, 6}, {4, 7}}}, HoundSide};
+  const TPosition p{{6, 7}, {{{0, 7}, {2, 7}, {1, 6}, {4, 7}}}, TSide::Hound};
   EXPECT_EQ(Solver().Analyse(p), (TAnalysis{TOutcome::Blocked, 0}));
   EXPECT_TRUE(Solver().Moves(p).empty());
-  EXPECT_EQ(AnalysisText(Solver().Analyse(p), HoundSide), "Hounds cannot move: nobody wins");
+  EXPECT_EQ(AnalysisText(Solver().Analyse(p), TSide::Hound), "Hounds cannot move: nobody wins");
   // The fox to move simply steps level with the hindmost hound.
-  EXPECT_EQ(Solver().Analyse({p.Fox, p.Hounds, FoxSide}), (TAnalysis{TOutcome::Win, 1}));
+  EXPECT_EQ(Solver().Analyse({p.Fox, p.Hounds, TSide::Fox}), (TAnalysis{TOutcome::Win, 1}));
 }
 
 TEST(Solver, PositionsOutsideTheTableHaveNoAnalysis) {
-  const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, FoxSide};
+  const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, TSide::Fox};
   ASSERT_NE(Solver().Analyse(start).Outcome, TOutcome::None);
   auto with = [&](auto change) {
     TPosition p = start;
@@ -282,15 +282,15 @@ TEST(Solver, PositionsOutsideTheTableHaveNoAnalysis) {
       }),  // two hounds on one square
       with([](TPosition& p) {
         p.Fox = {3, 0};
-      }),                                        // fox on a hound
-      with([](TPosition& p) { p.Turn = 'x'; }),  // nobody's turn
+      }),                                                            // fox on a hound
+      with([](TPosition& p) { p.Turn = static_cast<TSide>('x'); }),  // nobody's turn
   };
   for (const auto& p : outside) {
     EXPECT_EQ(Solver().Analyse(p).Outcome, TOutcome::None);
     EXPECT_TRUE(Solver().Moves(p).empty());
     EXPECT_TRUE(Solver().BestMoves(p).empty());
   }
-  EXPECT_EQ(AnalysisText({}, FoxSide), "No analysis");
+  EXPECT_EQ(AnalysisText({}, TSide::Fox), "No analysis");
 }
 
 TEST(Solver, ReadsOnlyConsistentGames) {
@@ -300,7 +300,7 @@ TEST(Solver, ReadsOnlyConsistentGames) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->Fox, (TSquare{4, 7}));
   EXPECT_EQ(p->Hounds[2], (TSquare{5, 0}));
-  EXPECT_EQ(p->Turn, HoundSide);
+  EXPECT_EQ(p->Turn, TSide::Hound);
 
   // What only a loaded move list can do: a light square, a piece onto another.
   TGame light;
@@ -335,7 +335,7 @@ TEST(SolverStore, PublishesOneFinishedTableToEveryThread) {
   EXPECT_TRUE(readyWhenTold);
   store.Request();  // a second request builds nothing new
   EXPECT_EQ(store.Ready(), seen[1]);
-  const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, FoxSide};
+  const TPosition start{{0, 7}, {{{1, 0}, {3, 0}, {5, 0}, {7, 0}}}, TSide::Fox};
   EXPECT_EQ(store.Ready()->Analyse(start), (TAnalysis{TOutcome::Loss, 44}));
   EXPECT_EQ(early, 1);
   EXPECT_EQ(late, 1);
@@ -346,10 +346,10 @@ TEST(Solver, FitsItsMemoryBudget) {
 }
 
 TEST(Solver, NamesTheResultForTheWinningSide) {
-  EXPECT_EQ(AnalysisText({TOutcome::Win, 12}, HoundSide), "Hounds win in 12 moves");
-  EXPECT_EQ(AnalysisText({TOutcome::Loss, 1}, HoundSide), "Fox wins in 1 move");
-  EXPECT_EQ(AnalysisText({TOutcome::FoxWon, 0}, HoundSide), "Fox has won");
-  EXPECT_EQ(AnalysisText({TOutcome::Draw, 0}, FoxSide), "No forced result");
+  EXPECT_EQ(AnalysisText({TOutcome::Win, 12}, TSide::Hound), "Hounds win in 12 moves");
+  EXPECT_EQ(AnalysisText({TOutcome::Loss, 1}, TSide::Hound), "Fox wins in 1 move");
+  EXPECT_EQ(AnalysisText({TOutcome::FoxWon, 0}, TSide::Hound), "Fox has won");
+  EXPECT_EQ(AnalysisText({TOutcome::Draw, 0}, TSide::Fox), "No forced result");
 }
 
 }  // namespace

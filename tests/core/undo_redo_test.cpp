@@ -31,12 +31,12 @@ TEST_F(UndoRedoTest, UndoOfAWinKeepsTheTallyAndRedoCountsItAgain) {
   const TSnapshot before = Snap(Game);
   Game.MakeMove(4, 4, 5);
   ASSERT_EQ(Game.HoundWins(), 1);
-  ASSERT_EQ(Game.Turn(), HoundSide);
+  ASSERT_EQ(Game.Turn(), TSide::Hound);
 
   View.Calls.clear();
   Game.UndoMove();
   // The turn goes to the side that moved; flipping it would hand it to the fox.
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   EXPECT_EQ(Snap(Game), before);
   EXPECT_EQ(Game.HoundWins(), 1);
   EXPECT_EQ(Game.MoveCount(), 0);
@@ -50,7 +50,7 @@ TEST_F(UndoRedoTest, UndoOfAWinKeepsTheTallyAndRedoCountsItAgain) {
   EXPECT_EQ(Game.HoundWins(), 2);
   EXPECT_EQ(View.Messages,
             (std::vector<std::string>{"We have a winner!!!\rCongratulations to Hounds"}));
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   EXPECT_EQ(Game.RedoCount(), 0);
   EXPECT_EQ(View.Lines, (std::vector<std::string>{"f7-e6"}));
   EXPECT_TRUE(PositionIsConsistent(Game));
@@ -60,11 +60,11 @@ TEST_F(UndoRedoTest, UndoGivesTheTurnToTheMoverNotTheOtherSide) {
   // Two fox moves in a row, as a loaded list can make them.
   Game.MakeMove(0, 1, 6);
   Game.MakeMove(0, 2, 5);
-  ASSERT_EQ(Game.Turn(), FoxSide);
+  ASSERT_EQ(Game.Turn(), TSide::Fox);
   Game.UndoMove();
-  EXPECT_EQ(Game.Turn(), FoxSide);
+  EXPECT_EQ(Game.Turn(), TSide::Fox);
   Game.UndoMove();
-  EXPECT_EQ(Game.Turn(), FoxSide);
+  EXPECT_EQ(Game.Turn(), TSide::Fox);
   EXPECT_EQ(Game.Piece(0).Square, (TSquare{0, 7}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(UndoRedoTest, UnjudgedRedoOfAWinNeitherAnnouncesNorCountsIt) {
   Game.RedoMoveUnjudged();
   EXPECT_EQ(Snap(Game), won);
   // The turn stays with the hounds, who won, as after the judged move.
-  EXPECT_EQ(Game.Turn(), HoundSide);
+  EXPECT_EQ(Game.Turn(), TSide::Hound);
   EXPECT_EQ(Game.HoundWins(), 1);
   EXPECT_TRUE(View.Messages.empty());
   EXPECT_EQ(View.Calls, (std::vector<std::string>{"append f7-e6", "placed 4", "redo"}));
@@ -158,7 +158,7 @@ TEST_F(UndoRedoTest, NewMoveAfterUndoEmptiesTheRedoStore) {
   Game.UndoMove();
   Game.UndoMove();
   ASSERT_EQ(Game.RedoCount(), 2);
-  ASSERT_EQ(Game.Turn(), FoxSide);
+  ASSERT_EQ(Game.Turn(), TSide::Fox);
   ASSERT_NO_FATAL_FAILURE(PlayLikeDrops(Game, {{{3, 2}, {2, 3}}}));
   EXPECT_EQ(Game.RedoCount(), 0);
   const TSnapshot after = Snap(Game);

@@ -26,8 +26,9 @@ class TSignalLog {
     QObject::connect(&model, &TGameModel::MovesCleared, log("clear"));
     QObject::connect(&model, &TGameModel::PiecePlaced,
                      [this](int n) { Calls.push_back("placed " + std::to_string(n)); });
-    QObject::connect(&model, &TGameModel::TurnChanged,
-                     [this] { Calls.push_back(std::string("turn ") + Model.Game().Turn()); });
+    QObject::connect(&model, &TGameModel::TurnChanged, [this] {
+      Calls.push_back(std::string("turn ") + SideCode(Model.Game().Turn()));
+    });
     QObject::connect(&model, &TGameModel::WinCountsChanged, log("wins"));
     QObject::connect(&model, &TGameModel::WinnerFound, [this](const QString& message) {
       Calls.push_back("announce");

@@ -214,7 +214,7 @@ class TNetMonkey {
     if (!Net(*Host)) {
       // The guest's game was with the host that left: it leaves it too.
       if (TNetSession* old = Net(*Guest)) old->Quit();
-      const char side = Draw(2) ? FoxSide : HoundSide;
+      const TSide side = Draw(2) ? TSide::Fox : TSide::Hound;
       if (!Host->Network->HostGame(side, 0, QuickTimings())) return Fail("no game could be hosted");
       Watch(Net(*Host), "host");
       ++HostNumber;
@@ -243,7 +243,7 @@ class TNetMonkey {
     GuestOf = HostNumber;
   }
 
-  std::vector<std::pair<TSquare, TSquare>> LegalMoves(const TGame& game, char side) const {
+  std::vector<std::pair<TSquare, TSquare>> LegalMoves(const TGame& game, TSide side) const {
     std::vector<std::pair<TSquare, TSquare>> moves;
     for (int n = 0; n < NbrPieces; ++n) {
       if (game.Piece(n).Side != side) continue;
@@ -256,7 +256,7 @@ class TNetMonkey {
   }
 
   // A move of this side or the other's, legal or to any square.
-  std::pair<TSquare, TSquare> PickMove(const TGame& game, char side) {
+  std::pair<TSquare, TSquare> PickMove(const TGame& game, TSide side) {
     const auto legal = LegalMoves(game, side);
     if (!legal.empty() && Draw(3))
       return legal[static_cast<std::size_t>(Draw(static_cast<int>(legal.size())))];
@@ -304,7 +304,7 @@ class TNetMonkey {
     TForm1& form = Side(PickSide());
     TNetSession* net = Net(form);
     if (!net) return;
-    const char other = net->LocalSide() == FoxSide ? HoundSide : FoxSide;
+    const TSide other = net->LocalSide() == TSide::Fox ? TSide::Hound : TSide::Fox;
     const auto [from, to] = PickMove(form.Game(), other);
     const int piece = form.Game().Cell(from);
     if (form.Game().Piece(piece).Side != other) return;
@@ -431,7 +431,7 @@ class TNetMonkey {
   // A box of the game (a win, the hounds blocked) may open inside the
   // handler of the message that brought its move; any other waits for it.
   static bool GameBox(const QString& text) {
-    return text == WinnerText(FoxSide) || text == WinnerText(HoundSide) ||
+    return text == WinnerText(TSide::Fox) || text == WinnerText(TSide::Hound) ||
            text == TBlockedNotice::Notice();
   }
 
@@ -527,7 +527,7 @@ class TNetMonkey {
       if (game.Turn() == net.LocalSide() && !net.MayMove())
         return Fail(std::string("the ") + Who(i) + " may not move in its turn");
       if (form.Foxgrp->ItemIndex() != NetFoxColumn(game) / 2 ||
-          form.FirstTurn->ItemIndex() != (game.FirstMover() == FoxSide ? 0 : 1))
+          form.FirstTurn->ItemIndex() != (game.FirstMover() == TSide::Fox ? 0 : 1))
         return Fail(std::string("the ") + Who(i) + "'s option groups show another game");
     }
     ++Settled;

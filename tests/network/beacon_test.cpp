@@ -44,7 +44,7 @@ class TBeaconTest : public testing::Test {
     socket.writeDatagram(bytes, Channel.Group, Channel.Port);
   }
   static QByteArray Beacon(int port, const char* name = "study") {
-    return QByteArray::fromStdString(FormatNetBeacon({port, FoxSide, name}));
+    return QByteArray::fromStdString(FormatNetBeacon({port, TSide::Fox, name}));
   }
 
   TBeaconChannel Channel;
@@ -54,7 +54,7 @@ class TBeaconTest : public testing::Test {
 };
 
 TEST_F(TBeaconTest, AHostsBeaconIsHeardWithItsAddressAndComesAgain) {
-  const TNetBeacon beacon{47624, HoundSide, "study"};
+  const TNetBeacon beacon{47624, TSide::Hound, "study"};
   TBeaconSender sender(beacon, Channel, 50);
   ASSERT_TRUE(WaitFor([&] { return Heard.size() >= 2; }, 5000));
   EXPECT_EQ(Heard[0], beacon);
@@ -80,7 +80,7 @@ TEST_F(TBeaconTest, DatagramsThatAreNoBeaconAreNotHeard) {
 }
 
 TEST_F(TBeaconTest, AHostThatGoesSaysGoodbye) {
-  const TNetBeacon beacon{47624, FoxSide, "study"};
+  const TNetBeacon beacon{47624, TSide::Fox, "study"};
   auto sender = std::make_unique<TBeaconSender>(beacon, Channel, 60000);
   ASSERT_TRUE(WaitFor([&] { return !Heard.empty(); }, 5000));
   std::optional<int> gonePort;

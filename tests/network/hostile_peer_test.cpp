@@ -15,7 +15,7 @@ using TState = TNetSession::TState;
 
 class THostilePeer : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(Host.Session->Host(FoxSide, 0)); }
+  void SetUp() override { ASSERT_TRUE(Host.Session->Host(TSide::Fox, 0)); }
   std::string Code() const { return Host.Session->Code().toStdString(); }
   std::string WrongCode() const { return Code() == "000000" ? "000001" : "000000"; }
   // A raw guest let in with the code; the host (the fox) has made a8-b7.
@@ -29,7 +29,7 @@ class THostilePeer : public testing::Test {
     return peer;
   }
 
-  TSide Host;
+  TPeerEnd Host;
 };
 
 TEST_F(THostilePeer, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
@@ -59,7 +59,7 @@ TEST_F(THostilePeer, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TSide host;
+    TPeerEnd host;
     Host.Session.swap(host.Session);  // a fresh host for each case
     Host.Session.reset();
     Host.Model.Reset(0, 0);
@@ -67,7 +67,7 @@ TEST_F(THostilePeer, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
     Host.Session = std::make_unique<TNetSession>(Host.Model, TestTimings());
     QObject::connect(Host.Session.get(), &TNetSession::Ended,
                      [this](TNetReason reason, bool) { Host.EndReason = reason; });
-    ASSERT_TRUE(Host.Session->Host(FoxSide, 0));
+    ASSERT_TRUE(Host.Session->Host(TSide::Fox, 0));
     auto peer = Joined();
     const TNetGame before = Host.Net();
     peer->Send(c.Bytes);
@@ -208,7 +208,7 @@ class THostileHost : public testing::Test {
   }
 
   QTcpServer Server;
-  TSide Guest;
+  TPeerEnd Guest;
   QByteArray Heard;
 };
 
@@ -288,7 +288,7 @@ TEST_F(THostilePeer, AGameBroughtBackIsTakenOnlyWithTheGuestsOwnLegalMoves) {
     SCOPED_TRACE(c.Name);
     Host.Session = std::make_unique<TNetSession>(Host.Model, TestTimings());
     Host.Model.Reset(0, 0);
-    ASSERT_TRUE(Host.Session->Host(FoxSide, 0));
+    ASSERT_TRUE(Host.Session->Host(TSide::Fox, 0));
     auto peer = Joined();
     const std::string heard = peer->Heard();
     const std::size_t at = heard.find("welcome ") + 8;

@@ -40,8 +40,8 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
 }
 
 // One window's game and its session.
-struct TSide {
-  explicit TSide(const TNetTimings& timings = TestTimings())
+struct TPeerEnd {
+  explicit TPeerEnd(const TNetTimings& timings = TestTimings())
       : Session(std::make_unique<TNetSession>(Model, timings)) {
     Model.Reset(0, 0);
     QObject::connect(Session.get(), &TNetSession::Ended, [this](TNetReason reason, bool byPeer) {
@@ -68,7 +68,7 @@ struct TSide {
 class TNetPair : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Host.Session->Host(FoxSide, 0)) << Host.Session->ErrorText().toStdString();
+    ASSERT_TRUE(Host.Session->Host(TSide::Fox, 0)) << Host.Session->ErrorText().toStdString();
     Guest.Session->Join("127.0.0.1", Host.Session->Port(), Host.Session->Code());
     ASSERT_TRUE(WaitFor([&] { return Both(TNetSession::TState::Playing); }));
   }
@@ -80,14 +80,14 @@ class TNetPair : public testing::Test {
            Host.Session->ChangeCount() == Guest.Session->ChangeCount();
   }
   // The move made in one window and waited for in the other.
-  void Move(TSide& from, TSide& to, const char* text) {
+  void Move(TPeerEnd& from, TPeerEnd& to, const char* text) {
     const int moves = to.Model.Game().MoveCount();
     ASSERT_TRUE(from.Play(text)) << text;
     ASSERT_TRUE(WaitFor([&] { return to.Model.Game().MoveCount() == moves + 1; })) << text;
   }
 
-  TSide Host;
-  TSide Guest;
+  TPeerEnd Host;
+  TPeerEnd Guest;
 };
 
 // A raw connection that says whatever a test makes it say.

@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
   const QStringList args = app.arguments();
   TPeer peer;
   if (args.size() == 4 && args[1] == "host") {
-    if (!peer.Session.Host(args[3] == "fox" ? FoxSide : HoundSide, args[2].toUShort())) {
+    if (!peer.Session.Host(args[3] == "fox" ? TSide::Fox : TSide::Hound, args[2].toUShort())) {
       std::fprintf(stderr, "cannot host: %s\n", qPrintable(peer.Session.ErrorText()));
       return 2;
     }

@@ -24,23 +24,23 @@ TEST(NetSecrets, CodesAndTokensHaveTheirFormAndDiffer) {
 }
 
 TEST(NetJoin, TheGuestTakesTheHostsWholeGame) {
-  TSide host, guest;
+  TPeerEnd host, guest;
   // A game with moves played and some taken back, so the redo store travels.
   for (const auto& m : FoxWinScript()) host.Model.Play(m.From, m.To);
   host.Model.GoTo(9);
-  ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+  ASSERT_TRUE(host.Session->Host(TSide::Fox, 0));
   guest.Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
   ASSERT_TRUE(WaitFor([&] { return guest.Session->State() == TState::Playing; }));
-  EXPECT_EQ(guest.Session->LocalSide(), HoundSide);
+  EXPECT_EQ(guest.Session->LocalSide(), TSide::Hound);
   EXPECT_TRUE(guest.Net().SameGame(host.Net()));
   EXPECT_EQ(guest.Model.Game().RedoCount(), 3);
   EXPECT_EQ(host.Session->State(), TState::Playing);
 }
 
 TEST(NetJoin, APortInUseIsRefusedWithTheReason) {
-  TSide first, second;
-  ASSERT_TRUE(first.Session->Host(FoxSide, 0));
-  EXPECT_FALSE(second.Session->Host(FoxSide, first.Session->Port()));
+  TPeerEnd first, second;
+  ASSERT_TRUE(first.Session->Host(TSide::Fox, 0));
+  EXPECT_FALSE(second.Session->Host(TSide::Fox, first.Session->Port()));
   EXPECT_FALSE(second.Session->ErrorText().isEmpty());
 }
 
@@ -50,9 +50,9 @@ TEST_F(TNetPair, AWholeGameIsPlayedWithEachSideMovingOnlyItsOwn) {
     const std::string text = MoveText(script[i].From, script[i].To);
     // The fox moves at the host; the hounds at the guest; after the fox's
     // win on move 11 the fox keeps the turn.
-    const bool fox = Host.Model.Game().Turn() == FoxSide;
-    TSide& mover = fox ? Host : Guest;
-    TSide& other = fox ? Guest : Host;
+    const bool fox = Host.Model.Game().Turn() == TSide::Fox;
+    TPeerEnd& mover = fox ? Host : Guest;
+    TPeerEnd& other = fox ? Guest : Host;
     EXPECT_FALSE(other.Play(text.c_str())) << "the other window moved " << text;
     Move(mover, other, text.c_str());
     if (HasFatalFailure()) return;
@@ -93,19 +93,19 @@ TEST_F(TNetPair, AnAcceptedProposalChangesBothGamesADeclinedOneNeither) {
 
   // A reset with other options, from the guest this time.
   answered = false;
-  Guest.Session->Propose(TNetProposal::NewGame(4, HoundSide));
+  Guest.Session->Propose(TNetProposal::NewGame(4, TSide::Hound));
   ASSERT_TRUE(WaitFor([&] { return Host.Session->IncomingProposal().has_value(); }));
   Host.Session->Answer(true);
   ASSERT_TRUE(WaitFor([&] { return Guest.Model.Game().MoveCount() == 0; }));
   EXPECT_TRUE(Same());
   EXPECT_EQ(Guest.Model.Game().Piece(0).Square, (TSquare{4, 7}));
-  EXPECT_EQ(Guest.Model.Game().Turn(), HoundSide);
+  EXPECT_EQ(Guest.Model.Game().Turn(), TSide::Hound);
 }
 
 TEST_F(TNetPair, ALoadProposalCarriesTheLoadedGame) {
   std::vector<TMoveLine> moves;
   for (const char* text : {"c8-d7", "b1-c2", "d7-e6"}) moves.push_back(*DecodeMoveLine(text));
-  Host.Session->Propose(TNetProposal::Load(2, FoxSide, moves));
+  Host.Session->Propose(TNetProposal::Load(2, TSide::Fox, moves));
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
   Guest.Session->Answer(true);
   ASSERT_TRUE(WaitFor([&] { return Host.Model.Game().MoveCount() == 3; }));
@@ -123,10 +123,10 @@ TEST_F(TNetPair, ALoadWhoseWinBoxesOneSideSkipsEndsTheSameInBoth) {
     const TMoveLine last = moves.back();
     moves.push_back({last.To, last.From});
   }
-  for (TSide* skipper : {&Guest, &Host}) {
+  for (TPeerEnd* skipper : {&Guest, &Host}) {
     const auto skip = QObject::connect(&skipper->Model, &TGameModel::WinnerFound,
                                        [skipper] { skipper->Model.StopReplay(); });
-    Host.Session->Propose(TNetProposal::Load(0, FoxSide, moves));
+    Host.Session->Propose(TNetProposal::Load(0, TSide::Fox, moves));
     ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
     Guest.Session->Answer(true);
     ASSERT_TRUE(WaitFor(
@@ -147,7 +147,7 @@ TEST_F(TNetPair, CrossingProposalsLeaveTheHostsStanding) {
                    });
   // Both sent before either reads the other's.
   Host.Session->Propose(TNetProposal::GoTo(0));
-  Guest.Session->Propose(TNetProposal::NewGame(6, FoxSide));
+  Guest.Session->Propose(TNetProposal::NewGame(6, TSide::Fox));
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
   EXPECT_TRUE(guestAnswered);
   EXPECT_FALSE(guestAccepted);
@@ -181,7 +181,7 @@ TEST_F(TNetPair, AWithdrawnProposalIsAnsweredAsDeclined) {
     answered = true;
     accepted = yes;
   });
-  Host.Session->Propose(TNetProposal::NewGame(2, FoxSide));
+  Host.Session->Propose(TNetProposal::NewGame(2, TSide::Fox));
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
   Host.Session->Withdraw();
   ASSERT_TRUE(WaitFor([&] { return answered; }));
@@ -247,8 +247,8 @@ TEST_F(TNetPair, AHostGoneWithoutAWordIsShownAwayAndTheGuestKeepsTrying) {
 // A game taken whole is set, not replayed: its wins were told and counted
 // where they were made, and each window keeps its own tallies.
 TEST(NetTransfer, AJoinedGameWithWinsTellsAndCountsNoneOfThem) {
-  TSide host;
-  TSide guest;
+  TPeerEnd host;
+  TPeerEnd guest;
   for (const auto& m : FoxWinScript()) host.Model.Play(m.From, m.To);
   ASSERT_EQ(host.Model.Game().FoxWins(), 2);
   for (const char* text : {"a8-b7", "b1-a2", "b7-a8", "a2-b3", "a8-b7", "b3-a4", "b7-a8", "a4-b5",
@@ -260,7 +260,7 @@ TEST(NetTransfer, AJoinedGameWithWinsTellsAndCountsNoneOfThem) {
   int told = 0;
   QObject::connect(&guest.Model, &TGameModel::WinnerFound, [&] { ++told; });
 
-  ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+  ASSERT_TRUE(host.Session->Host(TSide::Fox, 0));
   guest.Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
   ASSERT_TRUE(WaitFor([&] { return guest.Session->State() == TState::Playing; }));
   EXPECT_TRUE(guest.Net().SameGame(host.Net()));
@@ -273,8 +273,8 @@ TEST(NetTransfer, AJoinedGameWithWinsTellsAndCountsNoneOfThem) {
 TEST_F(TNetPair, AWinMadeWhileTheLineWasDownIsToldOnceOnReturn) {
   const auto& script = FoxWinScript();
   for (std::size_t i = 0; i + 2 < script.size(); ++i) {
-    TSide& from = i % 2 == 0 ? Host : Guest;
-    TSide& to = i % 2 == 0 ? Guest : Host;
+    TPeerEnd& from = i % 2 == 0 ? Host : Guest;
+    TPeerEnd& to = i % 2 == 0 ? Guest : Host;
     Move(from, to, MoveText(script[i].From, script[i].To).c_str());
   }
   int told = 0;
@@ -301,7 +301,7 @@ TEST_F(TNetPair, AWinMadeWhileTheLineWasDownIsToldOnceOnReturn) {
 
 // What each side's own proposal came to, in order.
 struct TOutcomes {
-  explicit TOutcomes(TSide& side)
+  explicit TOutcomes(TPeerEnd& side)
       : Watch(QObject::connect(side.Session.get(), &TNetSession::OwnProposalAnswered,
                                [this](TNetOutcome o) { Seen.push_back(o); })) {}
   ~TOutcomes() { QObject::disconnect(Watch); }
@@ -312,8 +312,8 @@ struct TOutcomes {
 };
 
 TEST(NetJoin, AWrongCodeIsRetypedOnTheSameConnectionWhileHeartbeatsGoOn) {
-  TSide host, guest;
-  ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+  TPeerEnd host, guest;
+  ASSERT_TRUE(host.Session->Host(TSide::Fox, 0));
   const QString right = host.Session->Code();
   const QString wrong = right == "000000" ? "000001" : "000000";
   std::vector<int> refused;
@@ -340,8 +340,8 @@ TEST_F(TNetPair, AProposalMadeWhileTheOthersIsOpenDeclinesItFirst) {
   Move(Guest, Host, "b1-a2");
   for (const bool hostFirst : {true, false}) {
     SCOPED_TRACE(hostFirst ? "the host proposes first" : "the guest proposes first");
-    TSide& first = hostFirst ? Host : Guest;
-    TSide& second = hostFirst ? Guest : Host;
+    TPeerEnd& first = hostFirst ? Host : Guest;
+    TPeerEnd& second = hostFirst ? Guest : Host;
     TOutcomes firstSaw(first), secondSaw(second);
     first.Session->Propose(TNetProposal::GoTo(1));
     ASSERT_TRUE(WaitFor([&] { return second.Session->IncomingProposal().has_value(); }));
@@ -377,7 +377,7 @@ TEST_F(TNetPair, AWithdrawalIsToldAsSuchAndCrossedProposalsAsCrossed) {
   EXPECT_FALSE(Guest.Session->IncomingProposal().has_value());
   // Both sent before either reads the other's: the guest's is crossed.
   Host.Session->Propose(TNetProposal::GoTo(0));
-  Guest.Session->Propose(TNetProposal::NewGame(2, FoxSide));
+  Guest.Session->Propose(TNetProposal::NewGame(2, TSide::Fox));
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
   EXPECT_EQ(guest.Seen, std::vector{TNetOutcome::Crossed});
   Guest.Session->Answer(false);
@@ -391,15 +391,15 @@ TEST_F(TNetPair, AHostRestartedOnItsPortTellsTheOldGuestItsGameIsGone) {
   const quint16 port = Host.Session->Port();
   Host.Session.reset();  // killed: no word to the guest
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
-  TSide restarted;
-  ASSERT_TRUE(restarted.Session->Host(FoxSide, port));
+  TPeerEnd restarted;
+  ASSERT_TRUE(restarted.Session->Host(TSide::Fox, port));
   bool closed = false;
   QObject::connect(restarted.Session.get(), &TNetSession::JoinsClosed, [&] { closed = true; });
   ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
   EXPECT_EQ(*Guest.EndReason, TNetReason::Gone);
   EXPECT_TRUE(Guest.EndedByPeer);
   // The old guest's tries locked nobody out: a join with the new code goes in.
-  TSide fresh;
+  TPeerEnd fresh;
   fresh.Session->Join("127.0.0.1", port, restarted.Session->Code());
   ASSERT_TRUE(WaitFor([&] { return fresh.Session->State() == TState::Playing; }));
   EXPECT_FALSE(closed);
@@ -412,9 +412,9 @@ TEST(NetReturn, AGuestThatLostItsSessionTakesTheEmptySeatAgainWithTheCode) {
     SCOPED_TRACE(gaveUp ? "gave up after the outage" : "restarted");
     TNetTimings timings = TestTimings();
     timings.RetryForMs = 600;
-    TSide host(timings);
-    auto guest = std::make_unique<TSide>(timings);
-    ASSERT_TRUE(host.Session->Host(FoxSide, 0));
+    TPeerEnd host(timings);
+    auto guest = std::make_unique<TPeerEnd>(timings);
+    ASSERT_TRUE(host.Session->Host(TSide::Fox, 0));
     guest->Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
     ASSERT_TRUE(WaitFor([&] { return guest->Session->State() == TState::Playing; }));
     ASSERT_TRUE(host.Play("a8-b7"));
@@ -429,7 +429,7 @@ TEST(NetReturn, AGuestThatLostItsSessionTakesTheEmptySeatAgainWithTheCode) {
     }
     guest.reset();
     ASSERT_TRUE(WaitFor([&] { return host.Session->PeerAway(); }));
-    TSide back(timings);
+    TPeerEnd back(timings);
     back.Session->Join("127.0.0.1", host.Session->Port(), host.Session->Code());
     ASSERT_TRUE(WaitFor([&] { return back.Session->State() == TState::Playing; }));
     EXPECT_TRUE(back.Net().SameGame(host.Net()));
@@ -442,7 +442,7 @@ TEST(NetReturn, AGuestThatLostItsSessionTakesTheEmptySeatAgainWithTheCode) {
 TEST_F(TNetPair, AGuestWhoseSeatIsTakenIsTurnedAwayAndTheHostIsTold) {
   bool told = false;
   QObject::connect(Host.Session.get(), &TNetSession::JoinRefused, [&] { told = true; });
-  TSide second;
+  TPeerEnd second;
   second.Session->Join("127.0.0.1", Host.Session->Port(), Host.Session->Code());
   ASSERT_TRUE(WaitFor([&] { return second.EndReason.has_value(); }));
   EXPECT_EQ(*second.EndReason, TNetReason::Busy);
@@ -456,7 +456,7 @@ TEST(NetJoin, AFailedJoinSaysWhatFailed) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
   const quint16 port = closed.serverPort();
   closed.close();
-  TSide refused;
+  TPeerEnd refused;
   refused.Session->Join("127.0.0.1", port, "123456");
   ASSERT_TRUE(WaitFor([&] { return refused.EndReason.has_value(); }));
   EXPECT_EQ(refused.Session->ConnectFailure(), TNetConnectFailure::Refused);
@@ -467,7 +467,7 @@ TEST(NetJoin, AFailedJoinSaysWhatFailed) {
   QObject::connect(&other, &QTcpServer::newConnection, [&] {
     other.nextPendingConnection()->write("HTTP/1.1 400 Bad Request\r\n\r\n");
   });
-  TSide stranger;
+  TPeerEnd stranger;
   stranger.Session->Join("127.0.0.1", other.serverPort(), "123456");
   ASSERT_TRUE(WaitFor([&] { return stranger.EndReason.has_value(); }));
   EXPECT_EQ(stranger.Session->ConnectFailure(), TNetConnectFailure::NotTarnvale);
@@ -475,7 +475,7 @@ TEST(NetJoin, AFailedJoinSaysWhatFailed) {
   // One that listens and says nothing.
   QTcpServer silent;
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-  TSide unanswered;
+  TPeerEnd unanswered;
   unanswered.Session->Join("127.0.0.1", silent.serverPort(), "123456");
   ASSERT_TRUE(WaitFor([&] { return unanswered.EndReason.has_value(); }));
   EXPECT_EQ(unanswered.Session->ConnectFailure(), TNetConnectFailure::NotTarnvale);

@@ -43,13 +43,13 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
   if (auto position = PositionIsConsistent(game); !position) return position;
   for (int n = 0; n < NbrPieces; ++n) {
     const TPieceState& p = game.Piece(n);
-    const char side = n == 0 ? FoxSide : HoundSide;
+    const TSide side = n == 0 ? TSide::Fox : TSide::Hound;
     const int mode = n == 0 ? 2 : 0;
     if (p.Side != side || p.MoveMode != mode)
       return testing::AssertionFailure()
              << "piece " << n << " has side " << p.Side << " mode " << int(p.MoveMode);
   }
-  if (game.Turn() != FoxSide && game.Turn() != HoundSide)
+  if (game.Turn() != TSide::Fox && game.Turn() != TSide::Hound)
     return testing::AssertionFailure() << "turn is " << int(game.Turn());
 
   std::array<TSquare, NbrPieces> at{};

@@ -28,7 +28,7 @@ TEST_F(TWindowTest, LegalDropMovesThePieceAndRecordsTheMove) {
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
   ASSERT_EQ(G().MoveCount(), 1);
   EXPECT_EQ(G().History()[0], (TMoveRec{0, Sq("a8"), Sq("b7"), 2}));
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
   EXPECT_EQ(G().RedoCount(), 0);
   EXPECT_FALSE(W().RedoBtn->isVisible());
@@ -37,7 +37,7 @@ TEST_F(TWindowTest, LegalDropMovesThePieceAndRecordsTheMove) {
   Drag(3, Sq("g2"));
   EXPECT_EQ(MoveListLines(), QStringList({"a8-b7", "f1-g2"}));
   EXPECT_EQ(G().History()[1], (TMoveRec{3, Sq("f1"), Sq("g2"), 0}));
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_TRUE(ControlsMatchGame());
 }
 
@@ -191,13 +191,13 @@ TEST_F(TWindowTest, WinningDropAnnouncesAfterTheTallyAndHidesRedoAfterTheBox) {
   EXPECT_EQ(G().RedoCount(), 0);
   EXPECT_EQ(G().FoxWins(), 1);
   // The winner keeps the turn and may go on; each winning move counts again.
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_EQ(W().TurnLbl->text(), "Fox moves");
   Fake.OnMessage = nullptr;
   Play({"c2-d1"});
   EXPECT_EQ(Fake.Messages.size(), 2);
   EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
 }
 
 TEST_F(TWindowTest, HoundsWinningDropNamesTheHounds) {
@@ -207,7 +207,7 @@ TEST_F(TWindowTest, HoundsWinningDropNamesTheHounds) {
   Fake.OnMessage = [&](const QString&) { EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 1 game"); };
   Play({"a6-b7"});
   EXPECT_EQ(Fake.MessageTexts(), QStringList{"We have a winner!!!\rCongratulations to Hounds"});
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
   EXPECT_EQ(G().HoundWins(), 1);
   EXPECT_EQ(G().FoxWins(), 0);

@@ -170,7 +170,7 @@ TEST_F(TFilesTest, AnotherFirstMoverReplaysTheSameMovesWithTheOtherTurn) {
   Load(PathOf("game.txt"));
   EXPECT_EQ(G().History(), played.History);
   EXPECT_EQ(MoveListLines(), played.MoveList);
-  EXPECT_EQ(G().Turn(), FoxSide) << "three moves from a hounds' start leave the fox to move";
+  EXPECT_EQ(G().Turn(), TSide::Fox) << "three moves from a hounds' start leave the fox to move";
 }
 
 // Files that differ from what the program writes but name the same moves.
@@ -232,7 +232,7 @@ TEST_F(TFilesTest, AWinningLineIsAnnouncedDuringTheLoadAndCounted) {
   EXPECT_EQ(G().FoxWins(), 2);
   EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
   EXPECT_EQ(G().MoveCount(), 12);
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_TRUE(ControlsMatchGame());
 
   Fake.OnMessage = nullptr;
@@ -240,7 +240,7 @@ TEST_F(TFilesTest, AWinningLineIsAnnouncedDuringTheLoadAndCounted) {
   LoadBytes(bytes);
   EXPECT_EQ(Fake.Messages.size(), 3);
   EXPECT_EQ(G().FoxWins(), 3);
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
 }
 
 struct TBadLineCase {

@@ -112,15 +112,15 @@ TEST_P(TFractionalScaleTest, NoBackgroundBetweenTheFrameAndTheSquares) {
   const QRgb background = form.Content->palette().color(QPalette::Window).rgb();
   const std::set<QRgb> squares = {LightSquareColor.rgb(), DarkSquareColor.rgb()};
   const int w = shot.width(), h = shot.height();
-  struct TSide {
+  struct TEdge {
     const char* Name;
     QPoint Start, Step, Along;
   };
-  const TSide sides[] = {{"left", {0, 0}, {1, 0}, {0, 1}},
+  const TEdge sides[] = {{"left", {0, 0}, {1, 0}, {0, 1}},
                          {"right", {w - 1, 0}, {-1, 0}, {0, 1}},
                          {"top", {0, 0}, {0, 1}, {1, 0}},
                          {"bottom", {0, h - 1}, {0, -1}, {1, 0}}};
-  for (const TSide& side : sides) {
+  for (const TEdge& side : sides) {
     const int length = side.Along.x() ? w : h;
     for (int at = length / 16; at < length; at += length / 8) {
       QPoint p = side.Start + side.Along * at;

@@ -82,7 +82,7 @@ TEST_F(TKeyboardPlayTest, SpaceCarriesAPieceToALegalSquareAsADropDoes) {
   EXPECT_EQ(Keys().Held(), nullptr);
   EXPECT_EQ(MoveListLines(), (QStringList{"a8-b7", "b1-a2", "b7-a6"}));
   EXPECT_EQ(G().Piece(0).Square, Sq("a6"));
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(G().RedoCount(), 0);
   EXPECT_FALSE(W().RedoBtn->isVisibleTo(&W()));
   EXPECT_TRUE(ControlsMatchGame());
@@ -92,7 +92,7 @@ TEST_F(TKeyboardPlayTest, SpaceCarriesAPieceToALegalSquareAsADropDoes) {
   EXPECT_EQ(Keys().Held(), PieceCtl(2));
   Type("v< ");
   EXPECT_EQ(MoveListLines().last(), "d1-c2");
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
 }
 
 // Where the board refuses a drop, Space keeps the piece in hand and the

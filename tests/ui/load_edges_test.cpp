@@ -271,7 +271,8 @@ TEST_F(TLoadEdgesTest, CancelInTheProgressKeepsTheMovesSoFar) {
   EXPECT_EQ(G().MoveCount(), 2048);
   EXPECT_TRUE(Fake.Messages.isEmpty());
   EXPECT_TRUE(WindowIsConsistent(W()));
-  Play({G().Turn() == FoxSide ? (G().Piece(0).Square == Sq("a8") ? "a8-b7" : "b7-a8") : "a2-b3"});
+  Play(
+      {G().Turn() == TSide::Fox ? (G().Piece(0).Square == Sq("a8") ? "a8-b7" : "b7-a8") : "a2-b3"});
   EXPECT_TRUE(WindowIsConsistent(W()));
 
   // Without a cancel the whole file is replayed, with progress on the way.

@@ -133,11 +133,11 @@ TEST(NetDialogs, TheJoinDialogListsANameAsItIsWithoutItsControls) {
     TNetBeacon Beacon;
     QString Listed;
   } cases[] = {
-      {{40002, FoxSide, "marker-%1-%2"},
+      {{40002, TSide::Fox, "marker-%1-%2"},
        "marker-%1-%2 (10.77.0.5, port 40002): the host plays the fox"},
-      {{40003, HoundSide, "%3 %2 %1 %L1 %%"},
+      {{40003, TSide::Hound, "%3 %2 %1 %L1 %%"},
        "%3 %2 %1 %L1 %% (10.77.0.5, port 40003): the host plays the hounds"},
-      {{40004, FoxSide,
+      {{40004, TSide::Fox,
         "st\xc2\x85u\xc2\x9b"
         "dy\x1b\x7f"},
        "study (10.77.0.5, port 40004): the host plays the fox"},
@@ -153,23 +153,23 @@ TEST(NetDialogs, TheJoinDialogListsANameAsItIsWithoutItsControls) {
 TEST(NetDialogs, TheJoinDialogsListIsBoundedByAddressAndInAll) {
   TJoinDialog dialog(nullptr);
   const QHostAddress flood(QStringLiteral("10.77.0.9"));
-  for (int port = 40000; port < 40100; ++port) dialog.AddGame(flood, {port, FoxSide, "flood"});
+  for (int port = 40000; port < 40100; ++port) dialog.AddGame(flood, {port, TSide::Fox, "flood"});
   EXPECT_EQ(dialog.Games()->count(), NetBeaconGamesPerAddress);
   // A game already listed stays listed and up to date.
-  dialog.AddGame(flood, {40000, HoundSide, "renamed"});
+  dialog.AddGame(flood, {40000, TSide::Hound, "renamed"});
   EXPECT_EQ(dialog.Games()->count(), NetBeaconGamesPerAddress);
   EXPECT_TRUE(dialog.Games()->item(0)->text().startsWith(QStringLiteral("renamed ")));
   for (int host = 1; host < 100; ++host)
-    dialog.AddGame(QHostAddress(QStringLiteral("10.78.0.%1").arg(host)), {47624, FoxSide, "h"});
+    dialog.AddGame(QHostAddress(QStringLiteral("10.78.0.%1").arg(host)), {47624, TSide::Fox, "h"});
   EXPECT_EQ(dialog.Games()->count(), NetBeaconGamesListed);
 }
 
 TEST(NetDialogs, AGameNotHeardForAWhileOrSayingGoodbyeLeavesTheList) {
   TJoinDialog dialog(nullptr, 150);
   const QHostAddress host(QStringLiteral("10.77.0.5"));
-  dialog.AddGame(host, {40000, FoxSide, "silent"});
-  dialog.AddGame(host, {40001, FoxSide, "heard"});
-  dialog.AddGame(host, {40002, FoxSide, "leaving"});
+  dialog.AddGame(host, {40000, TSide::Fox, "silent"});
+  dialog.AddGame(host, {40001, TSide::Fox, "heard"});
+  dialog.AddGame(host, {40002, TSide::Fox, "leaving"});
   // The player picks the game that then says goodbye: the fields keep it,
   // no other game is picked in its place.
   dialog.Games()->setCurrentRow(2);
@@ -181,7 +181,7 @@ TEST(NetDialogs, AGameNotHeardForAWhileOrSayingGoodbyeLeavesTheList) {
   EXPECT_EQ(dialog.Games()->count(), 2) << "a goodbye from another address";
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        dialog.AddGame(host, {40001, FoxSide, "heard"});
+        dialog.AddGame(host, {40001, TSide::Fox, "heard"});
         return dialog.Games()->count() == 1;
       },
       5000));
@@ -221,7 +221,7 @@ class TNetDialogsBeaconTest : public testing::Test {
 
 TEST_F(TNetDialogsBeaconTest, AHostsGoodbyeTakesItsGameOffTheList) {
   auto sender =
-      std::make_unique<TBeaconSender>(TNetBeacon{47624, FoxSide, "study"}, Channel, 60000);
+      std::make_unique<TBeaconSender>(TNetBeacon{47624, TSide::Fox, "study"}, Channel, 60000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog->Games()->count() == 1; }, 5000));
   sender.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Games()->count() == 0; }, 5000));
@@ -235,7 +235,7 @@ TEST_F(TNetDialogsBeaconTest, AFloodLeavesTheListAndTheEventLoopBounded) {
   flood.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
   flood.setMulticastInterface(Channel.Interface);
   for (int port = 40000; port < 42000; ++port)
-    flood.writeDatagram(QByteArray::fromStdString(FormatNetBeacon({port, FoxSide, "flood"})),
+    flood.writeDatagram(QByteArray::fromStdString(FormatNetBeacon({port, TSide::Fox, "flood"})),
                         Channel.Group, Channel.Port);
   qint64 before = Listener->ReadCount();
   int fullPasses = 0;

@@ -26,7 +26,7 @@ std::unique_ptr<TForm1> OpenWindow() {
 }
 
 TEST_F(TWindowTest, AWrongCodeIsAskedForAgainWithoutABoxAndTheRightOneJoins) {
-  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings()));
   TNetSession& host = *W().Network->Session();
   const QString wrong = host.Code() == "000000" ? "000001" : "000000";
   auto guest = OpenWindow();
@@ -51,7 +51,7 @@ TEST_F(TWindowTest, AWrongCodeIsAskedForAgainWithoutABoxAndTheRightOneJoins) {
 // The host's box that joins are closed stays open while the guessing
 // connection goes; answering it then touches nothing of that connection.
 TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
-  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings()));
   TNetSession& host = *W().Network->Session();
   const std::string wrong = host.Code() == "000000" ? "000001" : "000000";
   std::vector<std::unique_ptr<TRawPeer>> guessers;
@@ -85,8 +85,8 @@ TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
 // make it, is answered after the winner has left the game: nothing the box
 // returns to has been freed meanwhile, and the leaving is told after it.
 TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
-  for (const char hostSide : {HoundSide, FoxSide}) {
-    SCOPED_TRACE(hostSide == FoxSide ? "the host wins" : "the guest wins");
+  for (const TSide hostSide : {TSide::Hound, TSide::Fox}) {
+    SCOPED_TRACE(hostSide == TSide::Fox ? "the host wins" : "the guest wins");
     Fake.Messages.clear();
     Fake.OnMessage = {};
     auto host = OpenWindow();
@@ -95,8 +95,8 @@ TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
     TNetSession& net = *host->Network->Session();
     guest->Network->JoinGame("127.0.0.1", net.Port(), net.Code(), QuickTimings());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(*host) && Playing(*guest); }, 10000));
-    std::unique_ptr<TForm1>& fox = hostSide == FoxSide ? host : guest;
-    std::unique_ptr<TForm1>& hounds = hostSide == FoxSide ? guest : host;
+    std::unique_ptr<TForm1>& fox = hostSide == TSide::Fox ? host : guest;
+    std::unique_ptr<TForm1>& hounds = hostSide == TSide::Fox ? guest : host;
     const auto& script = FoxWinScript();
     for (std::size_t i = 0; i + 2 < script.size(); ++i) {
       TForm1& mover = i % 2 == 0 ? *fox : *hounds;
@@ -133,7 +133,7 @@ TEST_F(TWindowTest, AWinBoxAnsweredAfterTheWinnerLeftIsFollowedByTheLeaving) {
 // status line and to a screen reader; the computer takes no seat meanwhile.
 TEST_F(TWindowTest, ARefusalInANetworkGameSaysWhy) {
   auto guest = OpenWindow();
-  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings()));
   TNetSession& host = *W().Network->Session();
   EXPECT_FALSE(W().Analysis->ComputerFoxAct->isEnabled());
   guest->Network->JoinGame("127.0.0.1", host.Port(), host.Code(), QuickTimings());
@@ -170,13 +170,13 @@ TEST_F(TWindowTest, ARefusalInANetworkGameSaysWhy) {
 TEST_F(TWindowTest, AGuestWhoseHostRestartedIsOfferedToJoinItsNewGame) {
   TGameModel model;
   auto host = std::make_unique<TNetSession>(model, QuickTimings());
-  ASSERT_TRUE(host->Host(FoxSide, 0));
+  ASSERT_TRUE(host->Host(TSide::Fox, 0));
   const quint16 port = host->Port();
   W().Network->JoinGame("127.0.0.1", port, host->Code(), QuickTimings());
   ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(W()); }, 10000));
   host.reset();  // killed: no word to the guest
   host = std::make_unique<TNetSession>(model, QuickTimings());
-  ASSERT_TRUE(host->Host(FoxSide, port));
+  ASSERT_TRUE(host->Host(TSide::Fox, port));
   QString address, portText;
   bool codeFocused = false;
   Fake.OnMessage = [&](const QString& text) {

@@ -28,7 +28,7 @@ class TNetworkPlayTest : public TWindowTest {
     Guest = std::make_unique<TForm1>();
     Guest->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Guest.get()));
-    ASSERT_TRUE(W().Network->HostGame(FoxSide, 0, QuickTimings()));
+    ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings()));
     TNetSession& host = *W().Network->Session();
     Guest->Network->JoinGame("127.0.0.1", host.Port(), host.Code(), QuickTimings());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(W()) && Playing(*Guest); }, 10000));
@@ -181,7 +181,7 @@ TEST_F(TWindowTest, TheJoinDialogListsAHostedGameAndAPickFillsItsAddress) {
   const quint16 shared = TNetworkPlay::BeaconChannel.Port;
   TNetworkPlay::BeaconChannel.Port = shared + 1;
   const auto restore = qScopeGuard([shared] { TNetworkPlay::BeaconChannel.Port = shared; });
-  ASSERT_TRUE(W().Network->HostGame(HoundSide, 0, QuickTimings()));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Hound, 0, QuickTimings()));
   const quint16 port = W().Network->Session()->Port();
   TForm1 guest;
   guest.show();

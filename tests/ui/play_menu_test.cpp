@@ -78,7 +78,7 @@ TEST_F(TPlayMenuTest, EverythingStartsSwitchedOff) {
   EXPECT_FALSE(A().ComputerMovesNowAct->isEnabled());
   EXPECT_EQ(A().HintAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
   EXPECT_FALSE(A().AnalysisLbl->isVisible());
-  EXPECT_EQ(A().Computer().Side(), 0);
+  EXPECT_EQ(A().Computer().Side(), TSide::None);
 
   // Every piece drags, a drag paints nothing new, and nobody answers.
   Play({"a8-b7", "b1-a2"});
@@ -173,8 +173,8 @@ TEST_F(TPlayMenuTest, TheWindowGoesOnWhileTheTableIsBuilt) {
   ASSERT_TRUE(WaitForMoves(2));
   Settle();
   EXPECT_EQ(A().AnalysisLbl->text(),
-            "Best play: " + QString::fromStdString(
-                                AnalysisText(fresh.Store.Ready()->Analyse(Position()), FoxSide)));
+            "Best play: " + QString::fromStdString(AnalysisText(
+                                fresh.Store.Ready()->Analyse(Position()), TSide::Fox)));
 }
 
 TEST_F(TPlayMenuTest, HintFramesTheMoveTheSolverNames) {
@@ -214,7 +214,7 @@ TEST_F(TPlayMenuTest, DraggedPieceTintsItsTargetsByWhatTheyGive) {
     for (int ply = 0; ply < 40; ++ply) {
       moves = Solver().Moves(Position());
       if (moves.empty()) break;
-      if (G().Turn() == FoxSide && moves.size() > 1) {
+      if (G().Turn() == TSide::Fox && moves.size() > 1) {
         bool mixed = false;
         for (const auto& m : moves) mixed |= m.Result.Outcome != moves[0].Result.Outcome;
         if (mixed) break;
@@ -224,9 +224,9 @@ TEST_F(TPlayMenuTest, DraggedPieceTintsItsTargetsByWhatTheyGive) {
     }
     bool mixed = false;
     for (const auto& m : moves) mixed |= m.Result.Outcome != moves[0].Result.Outcome;
-    if (G().Turn() == FoxSide && mixed) break;
+    if (G().Turn() == TSide::Fox && mixed) break;
   }
-  ASSERT_EQ(G().Turn(), FoxSide);
+  ASSERT_EQ(G().Turn(), TSide::Fox);
   Settle();
   const QImage still = BoardImage();
   PressPiece(0);
@@ -261,14 +261,14 @@ TEST_F(TPlayMenuTest, ComputerAnswersAHumanMoveAsADropWould) {
   Play({"a8-b7"});
   ASSERT_TRUE(WaitForMoves(2));
   const TMoveRec reply = G().History()[1];
-  EXPECT_EQ(G().Piece(reply.PieceNbr).Side, HoundSide);
+  EXPECT_EQ(G().Piece(reply.PieceNbr).Side, TSide::Hound);
   TGame replay;
   replay.Reset(0, 0);
   replay.MakeMove(0, 1, 6);
   EXPECT_TRUE(replay.CanMovePiece(reply.FromSq, reply.ToSq));
   EXPECT_EQ(MoveListLines(),
             QStringList({"a8-b7", QString::fromStdString(MoveText(reply.FromSq, reply.ToSq))}));
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_EQ(W().TurnLbl->text(), "Fox moves");
   EXPECT_EQ(G().RedoCount(), 0);
   EXPECT_FALSE(W().RedoBtn->isVisible());
@@ -298,7 +298,7 @@ TEST_F(TPlayMenuTest, ComputerAnswersAHumanMoveAsADropWould) {
   const int moves = G().MoveCount();
   QTest::qWait(5);
   EXPECT_EQ(G().MoveCount(), moves);  // nothing more in a decided position
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(MoveListLines().size(), moves);
 }
 
@@ -312,11 +312,11 @@ TEST_F(TPlayMenuTest, UndoTakesTheReplyBackWithTheMoveAndTheComputerWaits) {
   W().Board->setFocus();
   TypeChar(W().Board, 'u');
   EXPECT_EQ(G().MoveCount(), 1);
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(G().RedoCount(), 2);
   QTest::mouseClick(W().UndoBtn, Qt::LeftButton);  // the opening alone
   EXPECT_EQ(G().MoveCount(), 0);
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   QTest::qWait(10);
   EXPECT_EQ(G().MoveCount(), 0);  // its turn, but it holds back after an undo
 
@@ -348,8 +348,8 @@ TEST_F(TPlayMenuTest, PerfectNeverLosesAWonPositionToABeginner) {
   int computerWins = 0;
   int wonPositions = 0;
   for (int game = 0; game < 1000; ++game) {
-    const char computer = game % 2 ? FoxSide : HoundSide;
-    (computer == FoxSide ? A().ComputerFoxAct : A().ComputerHoundsAct)->trigger();
+    const TSide computer = game % 2 ? TSide::Fox : TSide::Hound;
+    (computer == TSide::Fox ? A().ComputerFoxAct : A().ComputerHoundsAct)->trigger();
     A().Computer().Seed(static_cast<unsigned>(game));
     W().Foxgrp->SetItemIndex(game / 2 % 4);
     W().FirstTurn->SetItemIndex(game / 8 % 2);
@@ -371,7 +371,7 @@ TEST_F(TPlayMenuTest, PerfectNeverLosesAWonPositionToABeginner) {
       }
     }
     const bool foxWon = G().FoxWins() != foxWins;
-    const bool computerWon = over() && foxWon == (computer == FoxSide);
+    const bool computerWon = over() && foxWon == (computer == TSide::Fox);
     wonPositions += won;
     if (won) {
       EXPECT_TRUE(computerWon) << "game " << game;

@@ -67,7 +67,7 @@ class TIntrusionTest : public TWindowTest {
     if (Intruder().ClosesTheWindow) return;
     QTest::mouseClick(W().ResetBtn, Qt::LeftButton);
     const TSquare fox = G().Piece(0).Square;
-    Play({G().Turn() == FoxSide ? MoveText(fox, {fox.X + 1, fox.Y - 1}) : "b1-a2"});
+    Play({G().Turn() == TSide::Fox ? MoveText(fox, {fox.X + 1, fox.Y - 1}) : "b1-a2"});
     EXPECT_TRUE(WindowIsConsistent(W()));
   }
 

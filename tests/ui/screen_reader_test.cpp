@@ -273,7 +273,7 @@ TEST_F(TScreenReaderTest, TheOtherPlayersMoveIsToldInTheWindowThatReceivesIt) {
   TForm1 guest;
   guest.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&guest));
-  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0));
   TNetSession& host = *W().Network->Session();
   guest.Network->JoinGame("127.0.0.1", host.Port(), host.Code());
   const auto playing = [](TForm1& w) {
@@ -346,7 +346,7 @@ TEST_F(TScreenReaderTest, ALoadAcceptedInANetworkGameIsToldAsALoadInBoth) {
   TForm1 guest;
   guest.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&guest));
-  ASSERT_TRUE(W().Network->HostGame(FoxSide, 0));
+  ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0));
   TNetSession& host = *W().Network->Session();
   guest.Network->JoinGame("127.0.0.1", host.Port(), host.Code());
   ASSERT_TRUE(QTest::qWaitFor(

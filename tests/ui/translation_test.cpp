@@ -176,7 +176,7 @@ TEST_P(TTranslatedWindowTest, EveryTextFitsItsControl) {
   const QLabel* line = W().Analysis->AnalysisLbl;
   for (const TAnalysis& analysis : {TAnalysis{TOutcome::Win, 44}, TAnalysis{TOutcome::Loss, 44},
                                     TAnalysis{TOutcome::Draw, 0}, TAnalysis{TOutcome::Blocked, 0}})
-    for (const char turn : {FoxSide, HoundSide}) {
+    for (const TSide turn : {TSide::Fox, TSide::Hound}) {
       const QString text = AnalysisSentence(analysis, turn);
       if (QFontMetrics(line->font()).horizontalAdvance(text) > line->width())
         cuts << QStringLiteral("analysis \"%1\" overflows").arg(text);
@@ -278,7 +278,8 @@ TEST_P(TTranslatedWindowTest, TheReviewShowsEveryColumnWhole) {
 }
 
 TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
-  for (const auto& [side, winner] : {std::pair(FoxSide, "Fox"), std::pair(HoundSide, "Hounds")}) {
+  for (const auto& [side, winner] :
+       {std::pair(TSide::Fox, "Fox"), std::pair(TSide::Hound, "Hounds")}) {
     const std::string english = TGame::WinnerMessage(winner);
     const QString text = WinnerText(side);
     EXPECT_EQ(text.count(QLatin1Char('\r')), 1) << text.toStdString();
@@ -312,7 +313,7 @@ TEST(TEnglishTextTest, CountsReadAsTheCoreWritesThem) {
   for (const TOutcome outcome : {TOutcome::None, TOutcome::FoxWon, TOutcome::HoundsWon,
                                  TOutcome::Blocked, TOutcome::Draw, TOutcome::Win, TOutcome::Loss})
     for (const int moves : {0, 1, 2, 12, 21, 44})
-      for (const char turn : {FoxSide, HoundSide}) {
+      for (const TSide turn : {TSide::Fox, TSide::Hound}) {
         const TAnalysis analysis{outcome, moves};
         const std::string core = AnalysisText(analysis, turn);
         const bool best =
@@ -321,7 +322,8 @@ TEST(TEnglishTextTest, CountsReadAsTheCoreWritesThem) {
             AnalysisSentence(analysis, turn),
             (best ? QStringLiteral("Best play: ") : QString()) + QString::fromStdString(core));
       }
-  for (const auto& [side, winner] : {std::pair(FoxSide, "Fox"), std::pair(HoundSide, "Hounds")})
+  for (const auto& [side, winner] :
+       {std::pair(TSide::Fox, "Fox"), std::pair(TSide::Hound, "Hounds")})
     EXPECT_EQ(WinnerText(side), QString::fromStdString(TGame::WinnerMessage(winner)));
 }
 

@@ -70,11 +70,11 @@ TEST_F(TUndoTest, UndosAndAsManyRedosGiveBackTheSameGame) {
 
 TEST_F(TUndoTest, UndoOfAWinGivesTheTurnBackToTheWinnerAndKeepsTheTally) {
   Play(HoundsWinGame);
-  ASSERT_EQ(G().Turn(), HoundSide);
+  ASSERT_EQ(G().Turn(), TSide::Hound);
   W().Memo1->setFocus();
   TypeChar(W().Memo1, 'U');
   EXPECT_EQ(G().Piece(1).Square, Sq("a6"));
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
   EXPECT_EQ(G().HoundWins(), 1);
   EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 1 game");
@@ -84,17 +84,17 @@ TEST_F(TUndoTest, UndoOfAWinGivesTheTurnBackToTheWinnerAndKeepsTheTally) {
   EXPECT_EQ(G().Piece(1).Square, Sq("b7"));
   EXPECT_EQ(Fake.Messages.size(), 2);
   EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 2 games");
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_FALSE(W().RedoBtn->isVisible());
 }
 
 TEST_F(TUndoTest, UndoGivesTheTurnToTheSideThatMoved) {
   Play({"a8-b7", "b1-a2"});
   ClickUndo();
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
   ClickUndo();
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_EQ(G().Piece(0).MoveMode, 2);
   EXPECT_TRUE(ControlsMatchGame());
 }
@@ -130,7 +130,7 @@ TEST_F(TUndoTest, ClickOnALineRewindsToBeforeThatMove) {
   ClickMoveListLine(2);
   EXPECT_EQ(MoveListLines(), QStringList({"a8-b7", "b1-a2"}));
   EXPECT_EQ(G().Piece(0).Square, Sq("b7"));
-  EXPECT_EQ(G().Turn(), FoxSide);
+  EXPECT_EQ(G().Turn(), TSide::Fox);
   EXPECT_EQ(G().RedoCount(), 3);
   ASSERT_EQ(G().RedoStore().back(), played.History[2]);
 
@@ -203,11 +203,11 @@ TEST_F(TUndoTest, RewindPausesAfterEveryStep) {
 
 TEST_F(TUndoTest, RewindToTheFirstLineGivesTheTurnToTheFirstMover) {
   ChooseItem(W().FirstTurn, 1);
-  ASSERT_EQ(G().Turn(), HoundSide);
+  ASSERT_EQ(G().Turn(), TSide::Hound);
   Play({"b1-a2", "a8-b7", "a2-b3"});
   ClickMoveListLine(0);
   EXPECT_EQ(G().MoveCount(), 0);
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
 }
 

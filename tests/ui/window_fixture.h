@@ -62,7 +62,7 @@ struct TGameSnapshot {
   std::vector<int> Cells;
   std::vector<TSquare> Squares;
   std::vector<int> Modes;
-  char Turn = 0;
+  TSide Turn = TSide::None;
   std::vector<TMoveRec> History;
   QStringList MoveList;
   QString TurnCaption;

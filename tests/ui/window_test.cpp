@@ -484,7 +484,7 @@ TEST_F(TWindowTest, ChoosingAFoxColumnOrFirstMoverStartsAFreshGame) {
     EXPECT_EQ(G().Cell(Sq(hounds[n - 1])), n);
   }
   EXPECT_TRUE(ControlsMatchGame());  // and so "-1" in the other 59 cells
-  EXPECT_EQ(G().Turn(), HoundSide);
+  EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(W().TurnLbl->text(), "Hound moves");
   EXPECT_EQ(TextColour(W().TurnLbl), QColor(0, 0, 0));
   EXPECT_TRUE(MoveListLines().isEmpty());

@@ -63,7 +63,7 @@ void TBoardView::Glide(TSquare from, TSquare to) {
   if (GlideTime.count() <= 0 || n == EmptyCell || !Pieces[static_cast<std::size_t>(n)]) return;
   // A winning move was shown while its box was up; gliding it afterwards
   // would show it twice.
-  if (!Model.Game().Winner().empty()) return;
+  if (Model.Game().WinnerSide() != TSide::None) return;
   TPiece* piece = Pieces[static_cast<std::size_t>(n)];
   // The game has the piece on its square already; the glide only shows the
   // way it came, so a player looking elsewhere sees which piece moved.
@@ -117,7 +117,7 @@ QString TBoardView::CellName(TSquare square) const {
   // before it clears the cell it leaves.
   for (int n = 0; n < NbrPieces; ++n)
     if (Model.Game().Piece(n).Square == square)
-      what = Model.Game().Piece(n).Side == FoxSide ? tr("fox") : tr("hound");
+      what = Model.Game().Piece(n).Side == TSide::Fox ? tr("fox") : tr("hound");
   return tr("%1, %2").arg(QString::fromStdString(SquareName(square)), what);
 }
 

@@ -16,7 +16,7 @@ class TPiece : public QWidget {
  public:
   TPiece(QWidget* owner, const TGame& game, int pieceNbr, QSize size);
 
-  char Side() const { return Game.Piece(PieceNbr).Side; }
+  TSide Side() const { return Game.Piece(PieceNbr).Side; }
   TSquare Square() const { return Game.Piece(PieceNbr).Square; }
   std::uint8_t MoveMode() const { return Game.Piece(PieceNbr).MoveMode; }
   int Number() const { return PieceNbr; }
