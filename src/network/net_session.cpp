@@ -1,7 +1,6 @@
 #include "net_session.h"
 
 #include <QScopeGuard>
-#include <QTcpServer>
 
 #include "game_model.h"
 
@@ -46,11 +45,7 @@ TNetGame GameAfter(const TNetGame& game, const TNetProposal& p) {
 }  // namespace
 
 TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent)
-    : QObject(parent),
-      Model(model),
-      Timings(timings),
-      Guard(timings.WrongWindowMs, timings.ClosedMs) {
-  Clock.start();
+    : QObject(parent), Model(model), Timings(timings) {
   RetryTimer.setInterval(Timings.RetryMs);
   connect(&RetryTimer, &QTimer::timeout, this, &TNetSession::Retry);
   // An attempt that finds no way through is given up in time for the next.
@@ -60,12 +55,7 @@ TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent
   });
 }
 
-TNetSession::~TNetSession() {
-  for (TPending* p : Pendings) {
-    p->Link->disconnect(this);
-    delete p;
-  }
-}
+TNetSession::~TNetSession() = default;
 
 void TNetSession::SetState(TState state) {
   if (Now == state) return;
@@ -84,7 +74,7 @@ bool TNetSession::PeerAway() const {
 
 bool TNetSession::MayMove() const {
   // The host plays on while its guest is away: only one side can be ahead.
-  const bool on = Now == TState::Playing || (Hosting && Now == TState::Reconnecting);
+  const bool on = Now == TState::Playing || (IsHost() && Now == TState::Reconnecting);
   return on && !Own && !Lines.Collecting() && Model.Game().Turn() == Mine;
 }
 
@@ -154,15 +144,15 @@ void TNetSession::LinkEnded(TNetLink* link, TNetReason reason, bool byPeer) {
     // The game waits: the guest comes back with its token.
     if (Now != TState::Reconnecting) {
       SetState(TState::Reconnecting);
-      if (!Hosting) {
+      if (!IsHost()) {
         RetryingFor.start();
         RetryTimer.start();
       }
     }
-    if (wasWelcomed || Hosting) TellAway(true);
+    if (wasWelcomed || IsHost()) TellAway(true);
     return;
   }
-  if (!Hosting && !IsJoined(Now) && Failure == TNetConnectFailure::None) {
+  if (!IsHost() && !IsJoined(Now) && Failure == TNetConnectFailure::None) {
     if (door.Greeted || byPeer) {
       // A Tarnvale that said why: its reason tells the player.
     } else if (lost) {
@@ -188,8 +178,7 @@ void TNetSession::EndGame(TNetReason reason, bool byPeer) {
   if (Now == TState::Ended) return;
   RetryTimer.stop();
   HandshakeTimer.stop();
-  if (Server) Server->close();
-  for (TPending* p : std::vector<TPending*>(Pendings)) p->Link->Close(TNetReason::Quit);
+  if (HostDoor) HostDoor->Close();
   if (Link) {
     TNetLink* link = Link;
     Link = nullptr;
@@ -373,7 +362,7 @@ void TNetSession::PeerProposal(const TNetPropose& p) {
   bool drop = p.Basis != Changes;
   if (Own && !drop) {
     // Crossing proposals: the host's stands on both sides.
-    if (Hosting)
+    if (IsHost())
       drop = true;
     else
       SettleOwn(TNetOutcome::Crossed);

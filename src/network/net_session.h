@@ -10,12 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "join_guard.h"
+#include "host_door.h"
 #include "net_game.h"
 #include "net_link.h"
 #include "net_timings.h"
-
-class QTcpServer;
 
 namespace tarnvale {
 
@@ -82,7 +80,7 @@ class TNetSession : public QObject {
   void Quit();
 
   TState State() const { return Now; }
-  bool IsHost() const { return Hosting; }
+  bool IsHost() const { return HostDoor != nullptr; }
   TSide LocalSide() const { return Mine; }
   quint16 Port() const;
   QString Code() const { return JoinCode; }
@@ -145,14 +143,6 @@ class TNetSession : public QObject {
   void PeerMoved();
 
  private:
-  // A connection at the host's door, not yet let in.
-  struct TPending {
-    TNetLink* Link = nullptr;
-    QTimer* Deadline = nullptr;  // the link's child
-    bool Greeted = false;
-    int Wrong = 0;
-  };
-
   void SetState(TState state);
   void TellAway(bool away);
   bool Away() const;
@@ -165,8 +155,6 @@ class TNetSession : public QObject {
   void GuestDoorMessage(const TNetMessage& message);
   void LoadArrived(std::vector<TMoveLine> moves);
   void LinkEnded(TNetLink* link, TNetReason reason, bool byPeer);
-  void PendingMessage(TPending* pending, const TNetMessage& message);
-  void DropPending(TPending* pending);
   void Breach(TNetReason reason);
   void EndGame(TNetReason reason, bool byPeer);
   void SendGame();
@@ -185,7 +173,7 @@ class TNetSession : public QObject {
   void Remember(TNetGame game);
   TNetGame Current() const;
   bool TakeReturningGame(const TNetGame& game);
-  void Admit(TPending* pending, bool rejoin);
+  void Admit(TNetLink* link, bool rejoin);
   TSide PeerSide() const { return Mine == TSide::Fox ? TSide::Hound : TSide::Fox; }
   void Retry();
   void ConnectGuest();
@@ -194,7 +182,6 @@ class TNetSession : public QObject {
   TGameModel& Model;
   TNetTimings Timings;
   TState Now = TState::Idle;
-  bool Hosting = false;
   TSide Mine = TSide::Fox;
   QString JoinCode;
   QString Token;
@@ -202,10 +189,7 @@ class TNetSession : public QObject {
   QString Address;
   quint16 HostPort = 0;
 
-  QTcpServer* Server = nullptr;
-  std::vector<TPending*> Pendings;
-  TJoinGuard Guard;
-  QElapsedTimer Clock;
+  THostDoor* HostDoor = nullptr;  // the host's; none on a guest
 
   TState EndedIn = TState::Idle;  // the state the game ended from
 

@@ -1,7 +1,5 @@
-// The way into a network game: the host's door (its listener, the greeting
-// and the code or token of each new connection) and the guest's connecting,
-// retyping a code and coming back.
-#include <QTcpServer>
+// The way into a network game: hosting behind the door, letting in whom
+// it admits, and the guest's connecting, retyping a code and coming back.
 #include <QTcpSocket>
 
 #include "game_model.h"
@@ -11,95 +9,32 @@
 namespace tarnvale {
 
 bool TNetSession::Host(TSide side, quint16 port) {
-  Server = new QTcpServer(this);
-  if (!Server->listen(QHostAddress::Any, port)) {
-    Error = Server->errorString();
-    delete Server;
-    Server = nullptr;
+  HostDoor = new THostDoor(Timings,
+                           {[this] { return Link && Welcomed() && !Link->Away(); },
+                            [this] { return IsJoined(Now) ? Token : QString(); }},
+                           this);
+  if (!HostDoor->Open(port)) {
+    Error = HostDoor->ErrorText();
+    delete HostDoor;
+    HostDoor = nullptr;
     return false;
   }
-  Hosting = true;
   Mine = side;
-  JoinCode = MakeJoinCode();
+  JoinCode = HostDoor->Code();
   Token = MakeSessionToken();
-  connect(Server, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* socket = Server->nextPendingConnection()) {
-      if (static_cast<int>(Pendings.size()) >= NetMaxPendingLinks) {
-        socket->abort();
-        socket->deleteLater();
-        continue;
-      }
-      auto* link = new TNetLink(socket, Timings, this);
-      auto* pending = new TPending{link, new QTimer(link)};
-      Pendings.push_back(pending);
-      link->OnMessage = [this, pending](const TNetMessage& m) { PendingMessage(pending, m); };
-      connect(link, &TNetLink::Ended, this, [this, pending] { DropPending(pending); });
-      pending->Deadline->setSingleShot(true);
-      connect(pending->Deadline, &QTimer::timeout, link,
-              [link] { link->Close(TNetReason::Timeout); });
-      pending->Deadline->start(Timings.HandshakeMs);
-      link->Send(TNetHello{});
-    }
-  });
+  connect(HostDoor, &THostDoor::Admitted, this, &TNetSession::Admit);
+  connect(HostDoor, &THostDoor::JoinsClosed, this, &TNetSession::JoinsClosed);
+  connect(HostDoor, &THostDoor::JoinRefused, this, &TNetSession::JoinRefused);
   SetState(TState::Waiting);
   return true;
 }
 
 quint16 TNetSession::Port() const {
-  return Server && Server->isListening() ? Server->serverPort() : HostPort;
+  return HostDoor ? HostDoor->Port() : HostPort;
 }
 
-void TNetSession::DropPending(TPending* pending) {
-  std::erase(Pendings, pending);
-  // A link let in has left the door already, and is the session's now.
-  if (pending->Link != Link) pending->Link->deleteLater();
-  delete pending;
-}
-
-void TNetSession::PendingMessage(TPending* p, const TNetMessage& message) {
-  // Closing a link drops it from the door at once: p is gone after it.
-  TNetLink* link = p->Link;
-  if (!p->Greeted) {
-    const auto* hello = std::get_if<TNetHello>(&message);
-    if (!hello) return link->Close(TNetReason::Unexpected);
-    if (hello->Version != NetVersion) return link->Close(TNetReason::Version);
-    p->Greeted = true;
-    return;
-  }
-  // A guest retyping its code is still there.
-  if (std::holds_alternative<TNetBeat>(message)) return;
-  const auto* join = std::get_if<TNetJoin>(&message);
-  const auto* rejoin = std::get_if<TNetRejoin>(&message);
-  if (!join && !rejoin) return link->Close(TNetReason::Unexpected);
-  if (rejoin) {
-    // A token of another game is no guess at this one's code: a guest of a
-    // game this host no longer plays is told so, and counts for nothing.
-    if (!IsJoined(Now) || !SameSecret(QString::fromStdString(rejoin->Token), Token))
-      return link->Close(TNetReason::Gone);
-    return Admit(p, true);
-  }
-  // The seat is taken while its guest is heard; an empty one is open to
-  // the code, so a guest that restarted or gave up can come back.
-  if (Link && Welcomed() && !Link->Away()) {
-    link->Close(TNetReason::Busy);
-    emit JoinRefused();
-    return;
-  }
-  const qint64 now = Clock.elapsed();
-  if (Guard.Closed(now)) return link->Close(TNetReason::Closed);
-  if (SameSecret(QString::fromStdString(join->Code), JoinCode)) return Admit(p, false);
-  if (Guard.Wrong(now)) {
-    link->Close(TNetReason::Closed);
-    emit JoinsClosed();
-    return;
-  }
-  if (++p->Wrong >= NetWrongPerLink) return link->Close(TNetReason::WrongCode);
-  link->Send(TNetWrong{NetWrongPerLink - p->Wrong});
-  p->Deadline->start(Timings.RetypeMs);
-}
-
-void TNetSession::Admit(TPending* p, bool rejoin) {
-  TNetLink* link = p->Link;
+void TNetSession::Admit(TNetLink* link, bool rejoin) {
+  link->setParent(this);
   if (TNetLink* old = Link) {
     // The guest came back before its old connection was given up.
     disconnect(old, nullptr, this, nullptr);
@@ -107,9 +42,6 @@ void TNetSession::Admit(TPending* p, bool rejoin) {
     old->Close(TNetReason::Superseded);
     old->deleteLater();
   }
-  std::erase(Pendings, p);
-  delete p->Deadline;
-  delete p;
   // A new guest in a game under way: whoever held the old token is out.
   if (!rejoin && IsJoined(Now)) Token = MakeSessionToken();
   link->Send(TNetWelcome{Token.toStdString(), PeerSide()});
@@ -127,7 +59,6 @@ void TNetSession::Admit(TPending* p, bool rejoin) {
 }
 
 void TNetSession::Join(const QString& address, quint16 port, const QString& code) {
-  Hosting = false;
   Address = address;
   HostPort = port;
   JoinCode = code;
@@ -157,7 +88,7 @@ void TNetSession::ConnectGuest() {
 
 void TNetSession::GuestDoorMessage(const TNetMessage& message) {
   // Only a guest reads before its welcome, and nothing before the greeting.
-  if (Hosting) return Breach(TNetReason::Unexpected);
+  if (IsHost()) return Breach(TNetReason::Unexpected);
   if (const auto* hello = std::get_if<TNetHello>(&message)) {
     if (Door.Greeted) return Breach(TNetReason::Unexpected);
     if (hello->Version != NetVersion) return Breach(TNetReason::Version);
@@ -211,12 +142,7 @@ void TNetSession::DropLink() {
 }
 
 void TNetSession::Pause(bool paused) {
-  if (!Server) return;
-  HostPort = Port();
-  if (paused)
-    Server->close();
-  else
-    Server->listen(QHostAddress::Any, HostPort);
+  if (HostDoor) HostDoor->Pause(paused);
 }
 
 }  // namespace tarnvale
