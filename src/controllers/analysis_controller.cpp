@@ -41,10 +41,10 @@ TAnalysisController::TAnalysisController(const TGameModel& model, TBoardView& vi
   CreateMenu(menu);
   View.AddOverlay(this);
   connect(&Model, &TGameModel::PiecePlaced, this, &TAnalysisController::PositionChanged);
-  // In a network game each window plays its own side: no computer takes a seat.
+  // With a player from elsewhere each window plays its own side: no computer takes a seat.
   connect(&Players, &TPlayers::SeatsChanged, this, [this] {
     for (QAction* a : {ComputerNoneAct, ComputerFoxAct, ComputerHoundsAct})
-      a->setEnabled(Players.NetworkSide() == TSide::None);
+      a->setEnabled(!Players.HasRemotePlayer());
   });
   connect(&View, &TBoardView::PiecesCreated, this, &TAnalysisController::WatchPieces);
   Settle.setSingleShot(true);

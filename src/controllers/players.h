@@ -54,6 +54,7 @@ class TPlayers : public QObject {
   void SetNetworkSide(TSide side, TNetworkSeat seat = {});
   TRemotePlayer& Remote() const { return *Peer; }
   TSide NetworkSide() const { return NetSide; }
+  bool HasRemotePlayer() const { return NetSide != TSide::None; }
   // Whether changes are handed on rather than made here.
   bool HandsChangesOn() const { return static_cast<bool>(Net.Propose); }
   // True when the change is not this window's to make: it was handed on

@@ -15,6 +15,8 @@ class TPlayer : public QObject {
   using QObject::QObject;
 
   virtual bool IsComputer() const = 0;
+  // Plays from elsewhere: its pieces are not this window's to move.
+  virtual bool IsRemote() const { return false; }
   // The position has settled: a player whose side is to move may move.
   virtual void PositionSettled() = 0;
   // Someone stepped through the history: wait until a person moves or asks.
@@ -53,6 +55,8 @@ class TRemotePlayer final : public THandedPlayer {
   Q_OBJECT
  public:
   using THandedPlayer::THandedPlayer;
+
+  bool IsRemote() const override { return true; }
 };
 
 }  // namespace tarnvale

@@ -128,8 +128,7 @@ void TKeyboardPlay::MoveCursor(int dc, int dr) {
 void TKeyboardPlay::Space() {
   if (!HeldPiece) {
     const int n = Model.Game().Cell(CursorSquare);
-    const TSide mine = Players.NetworkSide();
-    if (n != EmptyCell && mine != TSide::None && Model.Game().Piece(n).Side != mine)
+    if (n != EmptyCell && Players.Seat(Model.Game().Piece(n).Side).IsRemote())
       return Refuse(tr("The other player moves that piece"));
     if (n == EmptyCell || !View.Piece(n)->IsDraggable() ||
         Model.Game().Piece(n).Side != Model.Game().Turn())
