@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation>El zorro no puede mover: nadie gana</translation>
+        <translation>Zorro bloqueado: nadie gana</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation>Los perros no pueden mover: nadie gana</translation>
+        <translation>Perros bloqueados: nadie gana</translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
@@ -325,12 +325,12 @@
     <message>
         <source>Fox cannot move: nobody wins</source>
         <comment>inside a sentence</comment>
-        <translation>el zorro no puede mover y nadie gana</translation>
+        <translation>zorro bloqueado, nadie gana</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
         <comment>inside a sentence</comment>
-        <translation>los perros no pueden mover y nadie gana</translation>
+        <translation>perros bloqueados, nadie gana</translation>
     </message>
     <message>
         <source>No forced result</source>

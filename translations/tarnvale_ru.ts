@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation>Лисе некуда ходить: победителя нет</translation>
+        <translation>Лиса заперта: победителя нет</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation>Гончим некуда ходить: победителя нет</translation>
+        <translation>Гончие заперты: победителя нет</translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
@@ -329,12 +329,12 @@
     <message>
         <source>Fox cannot move: nobody wins</source>
         <comment>inside a sentence</comment>
-        <translation>лисе некуда ходить, победителя нет</translation>
+        <translation>лиса заперта, победителя нет</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
         <comment>inside a sentence</comment>
-        <translation>гончим некуда ходить, победителя нет</translation>
+        <translation>гончие заперты, победителя нет</translation>
     </message>
     <message>
         <source>No forced result</source>
@@ -700,7 +700,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>«Компьютер играет за» отдаёт компьютеру лису или гончих; уровень выбирается в пункте «Уровень»: «Идеальный» (выигрывает быстрее всего, проигрывает как можно позже), «Хороший» (идеальный ход четыре раза из пяти) или «Новичок» (любой допустимый ход). «Отменить» отменяет его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сделаете ход или не выберете «Компьютер ходит сейчас».</translation>
+        <translation>Пункт «Компьютер играет» отдаёт компьютеру лису или гончих; уровень выбирается в пункте «Уровень»: «Идеальный» (выигрывает быстрее всего, проигрывает как можно позже), «Хороший» (идеальный ход четыре раза из пяти) или «Начальный» (любой допустимый ход). «Отменить» отменяет его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сделаете ход или не выберете «Компьютер ходит сейчас».</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>

@@ -148,6 +148,10 @@ void TReviewWindow::SizeColumns() {
     OneLine[c] = std::max(title, width(longest[c], false));
     TwoLines[c] = std::max(title, width(longest[c], true));
   }
+  // Where room is short, numbers up to the longest games anyone plays out
+  // in a window; a longer one is cut at its left.
+  TwoLines[0] =
+      std::max(width({ReviewColumnTitle(0)}, false), width({QStringLiteral("9999")}, false));
   TableFrame = 2 * Table->frameWidth() +
                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) + 2;
   TableWidth = TableFrame;
