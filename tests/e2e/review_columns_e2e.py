@@ -57,7 +57,7 @@ def wait_until(what, check, seconds=WAIT):
             return result
         if time.monotonic() > deadline:
             raise Failure("waited %d s for %s" % (seconds, what))
-        time.sleep(0.05)
+        time.sleep(0.05)  # a poll, not a wait for time to pass
 
 
 def find(root, check, depth=12):
@@ -101,10 +101,18 @@ def check(process, ts_file, size):
         app, lambda o: o.getRoleName() == "frame" and o.name == title, 1))
     table = wait_until("the review's table", lambda: find(
         review, lambda o: o.getRoleName() == "table"))
-    # Placed and framed by the window manager before it is measured.
-    time.sleep(0.5)
     wait_until("the review shown", lambda: review.getState().contains(pyatspi.STATE_SHOWING))
-    box = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # Measured once the window manager has placed and sized it: the same
+    # extents twice in a row.
+    last = []
+
+    def settled():
+        at = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        now = (at.x, at.y, at.width, at.height)
+        same = last == [now]
+        last[:] = [now]
+        return same and at
+    box = wait_until("the review placed", settled)
     width, height = (int(n) for n in size.split("x"))
     frame = review.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if frame.x < 0 or frame.x + frame.width > width:

@@ -2,7 +2,8 @@
 # Opens the game review of the real window, framed by openbox on a
 # 1280x800 screen, in every language, and checks through the accessibility
 # bus that each column it shows has its header whole inside the table.
-#   review_columns_e2e.sh PROGRAM TRANSLATIONS_DIR
+#   review_columns_e2e.sh PROGRAM TRANSLATIONS_DIR [SCREEN_SIZE]
+# (REVIEW_SHOTS=DIR keeps a screenshot of each language there.)
 # Where the bus cannot start it skips (exit 77), but fails under CI.
 set -euo pipefail
 
@@ -10,10 +11,10 @@ set -euo pipefail
 . "$(dirname "$0")/session_lib.sh"
 
 here=$(dirname "$0")
-size=1280x800
 if [ "${1:-}" != --inner ]; then
   program=$1
   translations=$2
+  size=${3:-1280x800}
   python=/usr/bin/python3
   for tool in xvfb-run xauth dbus-run-session dbus-send openbox "$python"; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
@@ -28,7 +29,7 @@ if [ "${1:-}" != --inner ]; then
   suppress_bus_leaks "$work"
   status=0
   xvfb-run --auto-servernum --server-args "-screen 0 ${size}x24 -nolisten tcp" \
-    dbus-run-session -- bash "$0" --inner "$program" "$translations" "$work" "$python" \
+    dbus-run-session -- bash "$0" --inner "$program" "$translations" "$work" "$python" "$size" \
     2> "$work/bus.log" || status=$?
   if [ $status -ne 0 ] && [ $status -ne 77 ]; then
     echo "--- the buses and the display said:" >&2
@@ -41,6 +42,7 @@ program=$2
 translations=$3
 work=$4
 python=$5
+size=$6
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   > /dev/null 2>&1 || skip "the accessibility bus did not start"
 openbox > "$work/openbox.log" 2>&1 &
