@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse läuft …</translation>
+        <translation>Analyse läuft…</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
@@ -307,6 +307,52 @@
         <source>Best play: %1</source>
         <translation>Bei bestem Spiel: %1</translation>
     </message>
+    <message>
+        <source>No analysis</source>
+        <comment>inside a sentence</comment>
+        <translation>Keine Analyse</translation>
+    </message>
+    <message>
+        <source>Fox has won</source>
+        <comment>inside a sentence</comment>
+        <translation>Der Fuchs hat gewonnen</translation>
+    </message>
+    <message>
+        <source>Hounds have won</source>
+        <comment>inside a sentence</comment>
+        <translation>Die Hunde haben gewonnen</translation>
+    </message>
+    <message>
+        <source>Fox cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>Fuchs kann nicht ziehen, kein Sieger</translation>
+    </message>
+    <message>
+        <source>Hounds cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>Hunde können nicht ziehen, kein Sieger</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <comment>inside a sentence</comment>
+        <translation>Kein erzwungenes Ergebnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>Fuchs gewinnt in %n Zug</numerusform>
+            <numerusform>Fuchs gewinnt in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>Hunde gewinnen in %n Zug</numerusform>
+            <numerusform>Hunde gewinnen in %n Zügen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TDesktop</name>
@@ -367,7 +413,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Die Züge werden geladen …</translation>
+        <translation>Die Züge werden geladen…</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -543,7 +589,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <name>tarnvale::THostDialog</name>
     <message>
         <source>Host a network game</source>
-        <translation>Netzwerkspiel eröffnen</translation>
+        <translation>Netzwerkspiel erstellen</translation>
     </message>
     <message>
         <source>Fox</source>
@@ -716,6 +762,30 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Das Brett ist eine Tabelle aus 64 Feldern; jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, die keine Figur betreten kann, werden als helle Felder vorgelesen. Ist „Mit der Tastatur spielen“ eingeschaltet, folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug wird vorgelesen, wer auch immer ihn gemacht hat, zusammen mit der Seite, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, wenn sie fertig geladen ist. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. „Computer &gt; Tipp“ liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile als die Stellung, die nun auf dem Brett steht.</translation>
     </message>
+    <message>
+        <source>PLAYING OVER THE NETWORK</source>
+        <translation>SPIELEN ÜBER DAS NETZWERK</translation>
+    </message>
+    <message>
+        <source>Two windows, on two computers, can play one game. Game &gt; Host a network game picks your side and a TCP port (47624 unless changed) and shows the addresses, the port and a six-digit code; the other player types them into Game &gt; Join a network game, which also lists the games hosted on the local network.</source>
+        <translation>Zwei Fenster auf zwei Computern können ein Spiel miteinander spielen. „Spiel &gt; Netzwerkspiel erstellen“ wählt deine Seite und einen TCP-Port (47624, wenn du ihn nicht änderst) und zeigt die Adressen, den Port und einen sechsstelligen Code; der andere Spieler gibt sie unter „Spiel &gt; Netzwerkspiel beitreten“ ein, wo auch die im lokalen Netzwerk erstellten Spiele aufgelistet sind.</translation>
+    </message>
+    <message>
+        <source>Each window moves only its own side. An undo, a redo, a jump in the move list, a new game or a load is proposed to the other player, who accepts or declines it; until then you can withdraw it. A dropped line does not end the game: the guest connects again by itself. Game &gt; Leave the network game ends it.</source>
+        <translation>Jedes Fenster zieht nur seine eigene Seite. Eine Rücknahme, eine Wiederholung, ein Sprung in der Zugliste, ein neues Spiel oder das Laden wird dem anderen Spieler vorgeschlagen, der annimmt oder ablehnt; bis dahin kannst du deinen Vorschlag zurückziehen. Eine abgebrochene Verbindung beendet das Spiel nicht: Der Gast verbindet sich von selbst wieder. „Spiel &gt; Netzwerkspiel verlassen“ beendet es.</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: the code only keeps strangers from joining. The host&apos;s firewall must let in its TCP port, and the list of games needs UDP port 47625.</source>
+        <translation>Die Züge werden unverschlüsselt übertragen: Der Code hält nur Fremde fern. Die Firewall des Gastgebers muss seinen TCP-Port durchlassen, und die Liste der Spiele braucht den UDP-Port 47625.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I  tell a screen reader whose turn it is, the tallies and the last move</source>
+        <translation>Strg+I  dem Bildschirmleser sagen lassen, wer am Zug ist, wie die Siege stehen und was der letzte Zug war</translation>
+    </message>
+    <message>
+        <source>F10  open the menu bar</source>
+        <translation>F10  die Menüleiste öffnen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -805,6 +875,11 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The other player moves that piece</source>
         <translation>Diese Figur zieht der andere Spieler</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -885,7 +960,7 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <name>tarnvale::TNetworkPlay</name>
     <message>
         <source>&amp;Host a network game...</source>
-        <translation>Netzwerkspiel &amp;eröffnen...</translation>
+        <translation>Netzwerkspiel &amp;erstellen...</translation>
     </message>
     <message>
         <source>&amp;Join a network game...</source>
@@ -897,11 +972,11 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>
-        <translation>Auf Port %1 kann kein Spiel eröffnet werden: %2</translation>
+        <translation>Auf Port %1 kann kein Spiel erstellt werden: %2</translation>
     </message>
     <message>
         <source>Hosting a network game</source>
-        <translation>Netzwerkspiel eröffnet</translation>
+        <translation>Netzwerkspiel erstellt</translation>
     </message>
     <message>
         <source>Waiting for the other player to join.
@@ -921,7 +996,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>Verbindung zu %1, Port %2...</translation>
+        <translation>Verbindung zu %1, Port %2 wird hergestellt…</translation>
     </message>
     <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
@@ -933,11 +1008,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
-        <translation>Warten, bis der andere Spieler beitritt...</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player…</source>
-        <translation>Warten auf den anderen Spieler…</translation>
+        <translation>Warten, bis der andere Spieler beitritt…</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
@@ -977,7 +1048,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>Waiting for the answer...</source>
-        <translation>Warten auf die Antwort...</translation>
+        <translation>Warten auf die Antwort…</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
@@ -1034,7 +1105,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>An dieser Adresse und diesem Port wird kein Spiel eröffnet: Die Verbindung wurde abgewiesen.</translation>
+        <translation>An dieser Adresse und diesem Port gibt es kein Spiel: Die Verbindung wurde abgewiesen.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1125,6 +1196,20 @@ Code: %3</translation>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zuerst zurück.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to come back...</source>
+        <translation>Warten, bis der andere Spieler zurückkommt…</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1168,7 +1253,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse läuft …</translation>
+        <translation>Analyse läuft…</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1350,7 @@ Code: %3</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation>Analyse läuft …</translation>
+        <translation>Analyse läuft…</translation>
     </message>
     <message>
         <source>Review summary</source>

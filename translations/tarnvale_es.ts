@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation>El zorro no puede mover: nadie gana</translation>
+        <translation>Zorro bloqueado: nadie gana</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation>Los perros no pueden mover: nadie gana</translation>
+        <translation>Perros bloqueados: nadie gana</translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
@@ -306,6 +306,52 @@
     <message>
         <source>Best play: %1</source>
         <translation>Sin errores: %1</translation>
+    </message>
+    <message>
+        <source>No analysis</source>
+        <comment>inside a sentence</comment>
+        <translation>sin análisis</translation>
+    </message>
+    <message>
+        <source>Fox has won</source>
+        <comment>inside a sentence</comment>
+        <translation>el zorro ha ganado</translation>
+    </message>
+    <message>
+        <source>Hounds have won</source>
+        <comment>inside a sentence</comment>
+        <translation>los perros han ganado</translation>
+    </message>
+    <message>
+        <source>Fox cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>zorro bloqueado, nadie gana</translation>
+    </message>
+    <message>
+        <source>Hounds cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>perros bloqueados, nadie gana</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <comment>inside a sentence</comment>
+        <translation>sin resultado forzado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>el zorro gana en %n jugada</numerusform>
+            <numerusform>el zorro gana en %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>los perros ganan en %n jugada</numerusform>
+            <numerusform>los perros ganan en %n jugadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -367,7 +413,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Cargando las jugadas...</translation>
+        <translation>Cargando las jugadas…</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -553,7 +599,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>You play:</source>
-        <translation>Usted juega:</translation>
+        <translation>Juegas con:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -561,7 +607,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>The fox&apos;s column and the first move are this window&apos;s options.</source>
-        <translation>La columna del zorro y el primer movimiento son las opciones de esta ventana.</translation>
+        <translation>La columna del zorro y la primera jugada son las opciones de esta ventana.</translation>
     </message>
     <message>
         <source>The port must be a number from %1 to %2.</source>
@@ -628,7 +674,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Undo (the U key or Ctrl+Z) takes the newest move back; Redo (the R key or Ctrl+Shift+Z) makes it again. Save current board writes the list to a text file; Load saved board replays one onto a new game.</source>
-        <translation>«Deshacer» (la tecla U o Ctrl+Z) retira la última jugada; «Rehacer» (la tecla R o Ctrl+Mayús+Z) la vuelve a hacer. «Guardar tablero» escribe la lista en un archivo de texto; «Cargar tablero» reproduce uno en una partida nueva.</translation>
+        <translation>«Deshacer» (la tecla U o Control+Z) retira la última jugada; «Rehacer» (la tecla R o Control+Mayúsculas+Z) la vuelve a hacer. «Guardar tablero» escribe la lista en un archivo de texto; «Cargar tablero» reproduce uno en una partida nueva.</translation>
     </message>
     <message>
         <source>THE PLAY MENU</source>
@@ -644,7 +690,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Hint (Ctrl+H) frames the squares of the best move.</source>
-        <translation>«Pista» (Ctrl+H) enmarca las casillas de la mejor jugada.</translation>
+        <translation>«Pista» (Control+H) enmarca las casillas de la mejor jugada.</translation>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
@@ -652,7 +698,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
-        <translation>«Revisar la partida» (Ctrl+Mayús+R) juzga cada jugada de la partida comparándola con el mejor juego y te deja ir a cualquiera de ellas.</translation>
+        <translation>«Revisar la partida» (Control+Mayúsculas+R) juzga cada jugada de la partida comparándola con el mejor juego y te deja ir a cualquiera de ellas.</translation>
     </message>
     <message>
         <source>View &gt; Mark last move tints the squares of the newest move.</source>
@@ -664,31 +710,31 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Ctrl+N  new game (the Reset button)</source>
-        <translation>Ctrl+N  partida nueva (el botón «Reiniciar»)</translation>
+        <translation>Control+N  partida nueva (el botón «Reiniciar»)</translation>
     </message>
     <message>
         <source>Ctrl+O  load a saved move list</source>
-        <translation>Ctrl+O  cargar una lista de jugadas guardada</translation>
+        <translation>Control+O  cargar una lista de jugadas guardada</translation>
     </message>
     <message>
         <source>Ctrl+S  save the move list</source>
-        <translation>Ctrl+S  guardar la lista de jugadas</translation>
+        <translation>Control+S  guardar la lista de jugadas</translation>
     </message>
     <message>
         <source>Ctrl+Z, U  undo</source>
-        <translation>Ctrl+Z, U  deshacer</translation>
+        <translation>Control+Z, U  deshacer</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, R  redo</source>
-        <translation>Ctrl+Mayús+Z, R  rehacer</translation>
+        <translation>Control+Mayúsculas+Z, R  rehacer</translation>
     </message>
     <message>
         <source>Ctrl+H  hint</source>
-        <translation>Ctrl+H  pista</translation>
+        <translation>Control+H  pista</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R  review the game</source>
-        <translation>Ctrl+Mayús+R  revisar la partida</translation>
+        <translation>Control+Mayúsculas+R  revisar la partida</translation>
     </message>
     <message>
         <source>Escape  cancel a drag, put a lifted piece back, stop a rewind</source>
@@ -696,7 +742,7 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Ctrl+Q  quit</source>
-        <translation>Ctrl+Q  salir</translation>
+        <translation>Control+Q  salir</translation>
     </message>
     <message>
         <source>PLAYING WITH A SCREEN READER</source>
@@ -704,15 +750,39 @@ todas las casillas a las que podría ir.</translation>
     </message>
     <message>
         <source>Every move is written into the list on the right, for example b1-a2. Click a line, or press Ctrl+Enter on it, to rewind the game, one move every half second, to just before that move; click another line to change where it stops, and press Escape or make a move to stop it where it is.</source>
-        <translation>Cada jugada se escribe en la lista de la derecha, por ejemplo b1-a2. Pulsa una línea, o Ctrl+Intro sobre ella, para rebobinar la partida, una jugada cada medio segundo, hasta justo antes de esa jugada; pulsa otra línea para cambiar dónde se detiene, y pulsa Escape o haz una jugada para pararla donde esté.</translation>
+        <translation>Cada jugada se escribe en la lista de la derecha, por ejemplo b1-a2. Pulsa una línea, o Control+Intro sobre ella, para rebobinar la partida, una jugada cada medio segundo, hasta justo antes de esa jugada; pulsa otra línea para cambiar dónde se detiene, y pulsa Escape o haz una jugada para pararla donde esté.</translation>
     </message>
     <message>
         <source>Ctrl+Enter  in the move list: rewind to before that line</source>
-        <translation>Ctrl+Intro  en la lista de jugadas: rebobinar hasta antes de esa línea</translation>
+        <translation>Control+Intro  en la lista de jugadas: rebobinar hasta antes de esa línea</translation>
     </message>
     <message>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
-        <translation>El tablero es una tabla de 64 casillas, y cada una se lee con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con «Jugar con el teclado» activado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee junto con el bando al que le toca después, igual que una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una sola vez, cuando termina. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. «Ordenador &gt; Pista» lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
+        <translation>El tablero es una tabla de 64 casillas, y cada una se lee con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con «Jugar con el teclado» activado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee junto con el bando al que le toca después, igual que una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una sola vez, cuando termina. En la lista de jugadas, Control+Intro sobre una línea rebobina como un clic. «Ordenador &gt; Pista» lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
+    </message>
+    <message>
+        <source>PLAYING OVER THE NETWORK</source>
+        <translation>JUGAR EN RED</translation>
+    </message>
+    <message>
+        <source>Two windows, on two computers, can play one game. Game &gt; Host a network game picks your side and a TCP port (47624 unless changed) and shows the addresses, the port and a six-digit code; the other player types them into Game &gt; Join a network game, which also lists the games hosted on the local network.</source>
+        <translation>Dos ventanas, en dos ordenadores, pueden jugar una misma partida. «Partida &gt; Organizar una partida en red» elige tu bando y un puerto TCP (47624 si no lo cambias) y muestra las direcciones, el puerto y un código de seis cifras; el otro jugador los escribe en «Partida &gt; Unirse a una partida en red», que también muestra las partidas organizadas en la red local.</translation>
+    </message>
+    <message>
+        <source>Each window moves only its own side. An undo, a redo, a jump in the move list, a new game or a load is proposed to the other player, who accepts or declines it; until then you can withdraw it. A dropped line does not end the game: the guest connects again by itself. Game &gt; Leave the network game ends it.</source>
+        <translation>Cada ventana mueve solo su propio bando. Deshacer, rehacer, saltar en la lista de jugadas, empezar una partida nueva o cargar una se propone al otro jugador, que lo acepta o lo rechaza; hasta entonces puedes retirar tu propuesta. Una conexión cortada no termina la partida: el invitado vuelve a conectarse solo. «Partida &gt; Abandonar la partida en red» la termina.</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: the code only keeps strangers from joining. The host&apos;s firewall must let in its TCP port, and the list of games needs UDP port 47625.</source>
+        <translation>Las jugadas viajan sin cifrar: el código solo impide que se unan desconocidos. El cortafuegos del anfitrión debe dejar pasar su puerto TCP, y la lista de partidas necesita el puerto UDP 47625.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I  tell a screen reader whose turn it is, the tallies and the last move</source>
+        <translation>Control+I  hacer que el lector de pantalla diga a quién le toca, los marcadores y la última jugada</translation>
+    </message>
+    <message>
+        <source>F10  open the menu bar</source>
+        <translation>F10  abrir la barra de menús</translation>
     </message>
 </context>
 <context>
@@ -802,6 +872,11 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>The other player moves that piece</source>
         <translation>Esa pieza la mueve el otro jugador</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -919,7 +994,7 @@ Código: %3</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>Conectando con %1, puerto %2...</translation>
+        <translation>Conectando con %1, puerto %2…</translation>
     </message>
     <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
@@ -927,23 +1002,19 @@ Código: %3</translation>
     </message>
     <message>
         <source>The other player declined your proposal.</source>
-        <translation>El otro jugador ha rechazado su propuesta.</translation>
+        <translation>El otro jugador ha rechazado tu propuesta.</translation>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
-        <translation>Esperando a que el otro jugador se una...</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player…</source>
-        <translation>Esperando al otro jugador…</translation>
+        <translation>Esperando a que el otro jugador se una…</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
-        <translation>Partida en red: usted juega con el zorro.</translation>
+        <translation>Partida en red: juegas con el zorro.</translation>
     </message>
     <message>
         <source>Network game: you play the hounds.</source>
-        <translation>Partida en red: usted juega con los perros.</translation>
+        <translation>Partida en red: juegas con los perros.</translation>
     </message>
     <message>
         <source>The network game has ended.</source>
@@ -955,7 +1026,7 @@ Código: %3</translation>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>Se ha cerrado la conexión: el otro programa envió algo que infringe las reglas de la partida en red (%1). Su partida sigue como estaba.</translation>
+        <translation>Se ha cerrado la conexión: el otro programa envió algo que infringe las reglas de la partida en red (%1). Tu partida sigue como estaba.</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
@@ -975,7 +1046,7 @@ Código: %3</translation>
     </message>
     <message>
         <source>Waiting for the answer...</source>
-        <translation>Esperando la respuesta...</translation>
+        <translation>Esperando la respuesta…</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
@@ -1122,6 +1193,20 @@ Código: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Tu propuesta espera respuesta: retírala primero.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to come back...</source>
+        <translation>Esperando a que el otro jugador vuelva…</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1368,7 @@ Código: %3</translation>
     </message>
     <message>
         <source>Puts the review on the clipboard as text (Ctrl+C)</source>
-        <translation>Copia la revisión al portapapeles como texto (Ctrl+C)</translation>
+        <translation>Copia la revisión al portapapeles como texto (Control+C)</translation>
     </message>
     <message>
         <source>%1.

@@ -226,13 +226,13 @@
     <message numerus="yes">
         <source>The code was not right. Tries left: %n</source>
         <translation>
-            <numerusform>Le code n&apos;était pas le bon. Il reste %n essai.</numerusform>
-            <numerusform>Le code n&apos;était pas le bon. Il reste %n essais.</numerusform>
+            <numerusform>Le code n’était pas le bon. Il reste %n essai.</numerusform>
+            <numerusform>Le code n’était pas le bon. Il reste %n essais.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type the host&apos;s code again:</source>
-        <translation>Saisissez à nouveau le code de l&apos;hôte&#x202f;:</translation>
+        <translation>Saisissez à nouveau le code de l’hôte&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -307,6 +307,52 @@
         <source>Best play: %1</source>
         <translation>Sans erreur&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>No analysis</source>
+        <comment>inside a sentence</comment>
+        <translation>pas d’analyse</translation>
+    </message>
+    <message>
+        <source>Fox has won</source>
+        <comment>inside a sentence</comment>
+        <translation>le renard a gagné</translation>
+    </message>
+    <message>
+        <source>Hounds have won</source>
+        <comment>inside a sentence</comment>
+        <translation>les chiens ont gagné</translation>
+    </message>
+    <message>
+        <source>Fox cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>renard bloqué, pas de vainqueur</translation>
+    </message>
+    <message>
+        <source>Hounds cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>chiens bloqués, pas de vainqueur</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <comment>inside a sentence</comment>
+        <translation>pas de résultat forcé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>le renard gagne en %n coup</numerusform>
+            <numerusform>le renard gagne en %n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>les chiens gagnent en %n coup</numerusform>
+            <numerusform>les chiens gagnent en %n coups</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TDesktop</name>
@@ -367,7 +413,7 @@
     </message>
     <message>
         <source>Loading the moves...</source>
-        <translation>Chargement des coups...</translation>
+        <translation>Chargement des coups…</translation>
     </message>
     <message>
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
@@ -714,6 +760,30 @@ toutes les cases où il pourrait aller.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qu’elle porte, par exemple «&#x202f;e8, renard&#x202f;», «&#x202f;c2, chien&#x202f;» ou «&#x202f;d5, vide&#x202f;»&#x202f;; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec «&#x202f;Jouer au clavier&#x202f;», le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller&#x202f;; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison pour laquelle une touche a été refusée. Un chargement est lu une seule fois, quand il est terminé. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. «&#x202f;Ordinateur &gt; Indice&#x202f;» lit le meilleur coup. Dans le bilan de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie est lue comme la position où se trouve désormais le plateau.</translation>
     </message>
+    <message>
+        <source>PLAYING OVER THE NETWORK</source>
+        <translation>JOUER EN RÉSEAU</translation>
+    </message>
+    <message>
+        <source>Two windows, on two computers, can play one game. Game &gt; Host a network game picks your side and a TCP port (47624 unless changed) and shows the addresses, the port and a six-digit code; the other player types them into Game &gt; Join a network game, which also lists the games hosted on the local network.</source>
+        <translation>Deux fenêtres, sur deux ordinateurs, peuvent jouer une même partie. «&#x202f;Partie &gt; Héberger une partie en réseau&#x202f;» choisit votre camp et un port TCP (47624 sauf changement) et affiche les adresses, le port et un code à six chiffres&#x202f;; l’autre joueur les saisit dans «&#x202f;Partie &gt; Rejoindre une partie en réseau&#x202f;», qui liste aussi les parties hébergées sur le réseau local.</translation>
+    </message>
+    <message>
+        <source>Each window moves only its own side. An undo, a redo, a jump in the move list, a new game or a load is proposed to the other player, who accepts or declines it; until then you can withdraw it. A dropped line does not end the game: the guest connects again by itself. Game &gt; Leave the network game ends it.</source>
+        <translation>Chaque fenêtre ne joue que son propre camp. Reprendre ou rétablir un coup, sauter dans la liste des coups, commencer une nouvelle partie ou en charger une, tout cela est proposé à l’autre joueur, qui accepte ou refuse&#x202f;; d’ici là, vous pouvez retirer votre proposition. Une connexion coupée ne met pas fin à la partie&#x202f;: l’invité se reconnecte tout seul. «&#x202f;Partie &gt; Quitter la partie en réseau&#x202f;» y met fin.</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: the code only keeps strangers from joining. The host&apos;s firewall must let in its TCP port, and the list of games needs UDP port 47625.</source>
+        <translation>Les coups circulent en clair&#x202f;: le code empêche seulement des inconnus de rejoindre la partie. Le pare-feu de l’hôte doit laisser entrer son port TCP, et la liste des parties a besoin du port UDP 47625.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I  tell a screen reader whose turn it is, the tallies and the last move</source>
+        <translation>Ctrl+I  faire dire au lecteur d’écran à qui c’est de jouer, les scores et le dernier coup</translation>
+    </message>
+    <message>
+        <source>F10  open the menu bar</source>
+        <translation>F10  ouvrir la barre de menus</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -738,7 +808,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Host&apos;s address:</source>
-        <translation>Adresse de l&apos;hôte&#x202f;:</translation>
+        <translation>Adresse de l’hôte&#x202f;:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -802,6 +872,11 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>The other player moves that piece</source>
         <translation>C’est l’autre joueur qui déplace cette pièce</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -895,7 +970,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>
-        <translation>Impossible d&apos;héberger une partie sur le port %1&#x202f;: %2</translation>
+        <translation>Impossible d’héberger une partie sur le port %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Hosting a network game</source>
@@ -907,7 +982,7 @@ toutes les cases où il pourrait aller.</translation>
 Addresses: %1
 Port: %2
 Code: %3</source>
-        <translation>En attente de l&apos;autre joueur.
+        <translation>En attente de l’arrivée de l’autre joueur.
 
 Adresses&#x202f;: %1
 Port&#x202f;: %2
@@ -919,7 +994,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>Connexion à %1, port %2...</translation>
+        <translation>Connexion à %1, port %2…</translation>
     </message>
     <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
@@ -927,15 +1002,11 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player declined your proposal.</source>
-        <translation>L&apos;autre joueur a refusé votre proposition.</translation>
+        <translation>L’autre joueur a refusé votre proposition.</translation>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
-        <translation>En attente de l&apos;autre joueur...</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player…</source>
-        <translation>En attente de l&apos;autre joueur…</translation>
+        <translation>En attente de l’arrivée de l’autre joueur…</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
@@ -951,15 +1022,15 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
-        <translation>L&apos;autre programme a mis fin à la connexion&#x202f;: il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
+        <translation>L’autre programme a mis fin à la connexion&#x202f;: il a constaté que ce programme a enfreint les règles de la partie en réseau (%1).</translation>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>La connexion a été coupée&#x202f;: l&apos;autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
+        <translation>La connexion a été coupée&#x202f;: l’autre programme a envoyé un message contraire aux règles de la partie en réseau (%1). Votre partie est restée telle quelle.</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
-        <translation>L&apos;autre joueur a quitté la partie en réseau.</translation>
+        <translation>L’autre joueur a quitté la partie en réseau.</translation>
     </message>
     <message>
         <source>That game has a guest already.</source>
@@ -967,15 +1038,15 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other program plays another version of the network game.</source>
-        <translation>L&apos;autre programme utilise une autre version de la partie en réseau.</translation>
+        <translation>L’autre programme utilise une autre version de la partie en réseau.</translation>
     </message>
     <message>
         <source>The other player could not be reached.</source>
-        <translation>L&apos;autre joueur est injoignable.</translation>
+        <translation>L’autre joueur est injoignable.</translation>
     </message>
     <message>
         <source>Waiting for the answer...</source>
-        <translation>En attente de la réponse...</translation>
+        <translation>En attente de la réponse…</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
@@ -986,7 +1057,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Someone tried to join this game, which has its guest already.</source>
-        <translation>Quelqu&apos;un a tenté de rejoindre cette partie, qui a déjà son invité.</translation>
+        <translation>Quelqu’un a tenté de rejoindre cette partie, qui a déjà son invité.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -994,7 +1065,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player&apos;s move.</source>
-        <translation>À l&apos;autre joueur de jouer.</translation>
+        <translation>À l’autre joueur de jouer.</translation>
     </message>
     <message>
         <source>You withdrew your proposal.</source>
@@ -1002,7 +1073,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Your proposal crossed the other player&apos;s, which stands: answer it first.</source>
-        <translation>Votre proposition a croisé celle de l&apos;autre joueur, qui prévaut&#x202f;: répondez-y d&apos;abord.</translation>
+        <translation>Votre proposition a croisé celle de l’autre joueur, qui prévaut&#x202f;: répondez-y d’abord.</translation>
     </message>
     <message>
         <source>Your proposal lapsed: the game moved on before the answer.</source>
@@ -1010,43 +1081,43 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The program at that address and port is not a Tarnvale network game.</source>
-        <translation>Le programme à cette adresse et sur ce port n&apos;est pas une partie en réseau de Tarnvale.</translation>
+        <translation>Le programme à cette adresse et sur ce port n’est pas une partie en réseau de Tarnvale.</translation>
     </message>
     <message numerus="yes">
         <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
         <translation>
-            <numerusform>Cette partie n&apos;accepte personne pendant %n minute&#x202f;: trop de codes erronés ont été essayés.</numerusform>
-            <numerusform>Cette partie n&apos;accepte personne pendant %n minutes&#x202f;: trop de codes erronés ont été essayés.</numerusform>
+            <numerusform>Cette partie n’accepte personne pendant %n minute&#x202f;: trop de codes erronés ont été essayés.</numerusform>
+            <numerusform>Cette partie n’accepte personne pendant %n minutes&#x202f;: trop de codes erronés ont été essayés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The code was not right %n time(s); the connection was closed.</source>
         <translation>
-            <numerusform>Le code n&apos;était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
-            <numerusform>Le code n&apos;était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
+            <numerusform>Le code n’était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
+            <numerusform>Le code n’était pas le bon %n fois&#x202f;; la connexion a été fermée.</numerusform>
         </translation>
     </message>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
-        <translation>L&apos;hôte ne joue plus la partie où vous étiez&#x202f;: elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
+        <translation>L’hôte ne joue plus la partie où vous étiez&#x202f;: elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
     </message>
     <message>
         <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>Aucune partie n&apos;est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée.</translation>
+        <translation>Aucune partie n’est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
-        <translation>Aucun ordinateur de ce nom n&apos;a été trouvé sur le réseau.</translation>
+        <translation>Aucun ordinateur de ce nom n’a été trouvé sur le réseau.</translation>
     </message>
     <message>
         <source>No answer from that address: the computer may be off, the address or port may be wrong, or a firewall may be in the way.</source>
-        <translation>Aucune réponse de cette adresse&#x202f;: l&apos;ordinateur est peut-être éteint, l&apos;adresse ou le port erronés, ou un pare-feu bloque la connexion.</translation>
+        <translation>Aucune réponse de cette adresse&#x202f;: l’ordinateur est peut-être éteint, l’adresse ou le port erronés, ou un pare-feu bloque la connexion.</translation>
     </message>
     <message numerus="yes">
         <source>The other player could not be reached for %n minute(s); the network game has ended. To play on, join it again with its code.</source>
         <translation>
-            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minute&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
-            <numerusform>L&apos;autre joueur est resté injoignable pendant %n minutes&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+            <numerusform>L’autre joueur est resté injoignable pendant %n minute&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
+            <numerusform>L’autre joueur est resté injoignable pendant %n minutes&#x202f;; la partie en réseau est terminée. Pour continuer, rejoignez-la avec son code.</numerusform>
         </translation>
     </message>
     <message>
@@ -1055,7 +1126,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player proposes to take back %1.</source>
-        <translation>L&apos;autre joueur propose de reprendre %1.</translation>
+        <translation>L’autre joueur propose de reprendre %1.</translation>
     </message>
     <message>
         <source>You proposed to make %1 again.</source>
@@ -1063,7 +1134,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player proposes to make %1 again.</source>
-        <translation>L&apos;autre joueur propose de rétablir %1.</translation>
+        <translation>L’autre joueur propose de rétablir %1.</translation>
     </message>
     <message>
         <source>You proposed a new game with the fox on %1; the fox moves first.</source>
@@ -1071,7 +1142,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player proposes a new game with the fox on %1; the fox moves first.</source>
-        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; le renard commence.</translation>
+        <translation>L’autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; le renard commence.</translation>
     </message>
     <message>
         <source>You proposed a new game with the fox on %1; the hounds move first.</source>
@@ -1079,7 +1150,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player proposes a new game with the fox on %1; the hounds move first.</source>
-        <translation>L&apos;autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; les chiens commencent.</translation>
+        <translation>L’autre joueur propose une nouvelle partie avec le renard en %1&#x202f;; les chiens commencent.</translation>
     </message>
     <message numerus="yes">
         <source>You proposed to load a saved game of %n move(s).</source>
@@ -1091,8 +1162,8 @@ Code&#x202f;: %3</translation>
     <message numerus="yes">
         <source>The other player proposes to load a saved game of %n move(s).</source>
         <translation>
-            <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coup.</numerusform>
-            <numerusform>L&apos;autre joueur propose de charger une partie enregistrée de %n coups.</numerusform>
+            <numerusform>L’autre joueur propose de charger une partie enregistrée de %n coup.</numerusform>
+            <numerusform>L’autre joueur propose de charger une partie enregistrée de %n coups.</numerusform>
         </translation>
     </message>
     <message>
@@ -1101,15 +1172,15 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>The other player moves that piece.</source>
-        <translation>C&apos;est l&apos;autre joueur qui déplace cette pièce.</translation>
+        <translation>C’est l’autre joueur qui déplace cette pièce.</translation>
     </message>
     <message>
         <source>The other player has not joined yet.</source>
-        <translation>L&apos;autre joueur n&apos;a pas encore rejoint la partie.</translation>
+        <translation>L’autre joueur n’a pas encore rejoint la partie.</translation>
     </message>
     <message>
         <source>The other player is away: the game waits for them to come back.</source>
-        <translation>L&apos;autre joueur est absent&#x202f;: la partie attend son retour.</translation>
+        <translation>L’autre joueur est absent&#x202f;: la partie attend son retour.</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it to move.</source>
@@ -1117,11 +1188,25 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>It is the other player&apos;s move.</source>
-        <translation>C&apos;est à l&apos;autre joueur de jouer.</translation>
+        <translation>C’est à l’autre joueur de jouer.</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
-        <translation>Votre proposition attend sa réponse : retirez-la d&apos;abord.</translation>
+        <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to come back...</source>
+        <translation>En attente du retour de l’autre joueur…</translation>
     </message>
 </context>
 <context>

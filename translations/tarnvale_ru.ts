@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>&amp;Computer plays</source>
-        <translation>&amp;Компьютер играет за</translation>
+        <translation>&amp;Компьютер играет</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation>&amp;Никого</translation>
+        <translation>&amp;Ни за кого</translation>
     </message>
     <message>
         <source>&amp;Fox</source>
-        <translation>&amp;Лису</translation>
+        <translation>За &amp;лису</translation>
     </message>
     <message>
         <source>&amp;Hounds</source>
-        <translation>&amp;Гончих</translation>
+        <translation>За &amp;гончих</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation>&amp;Новичок</translation>
+        <translation>&amp;Начальный</translation>
     </message>
     <message>
         <source>Computer &amp;moves now</source>
@@ -222,7 +222,7 @@
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
-        <translation>Присоединение к сетевой игре</translation>
+        <translation>Присоединение к сетевой партии</translation>
     </message>
     <message numerus="yes">
         <source>The code was not right. Tries left: %n</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Type the host&apos;s code again:</source>
-        <translation>Введите код хозяина игры ещё раз:</translation>
+        <translation>Введите код хозяина партии ещё раз:</translation>
     </message>
 </context>
 <context>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
-        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем лису</translation>
+        <translation>Есть победитель!!!<byte value="xd"/>Поздравляем лису</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Hounds</source>
-        <translation>У нас есть победитель!!!<byte value="xd"/>Поздравляем гончих</translation>
+        <translation>Есть победитель!!!<byte value="xd"/>Поздравляем гончих</translation>
     </message>
     <message>
         <source>No analysis</source>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>Fox cannot move: nobody wins</source>
-        <translation>Лиса не может ходить: никто не выигрывает</translation>
+        <translation>Лиса заперта: победителя нет</translation>
     </message>
     <message>
         <source>Hounds cannot move: nobody wins</source>
-        <translation>Гончие не могут ходить: никто не выигрывает</translation>
+        <translation>Гончие заперты: победителя нет</translation>
     </message>
     <message>
         <source>it is not a move such as b1-a2</source>
@@ -310,6 +310,54 @@
     <message>
         <source>Best play: %1</source>
         <translation>Без ошибок: %1</translation>
+    </message>
+    <message>
+        <source>No analysis</source>
+        <comment>inside a sentence</comment>
+        <translation>нет анализа</translation>
+    </message>
+    <message>
+        <source>Fox has won</source>
+        <comment>inside a sentence</comment>
+        <translation>лиса победила</translation>
+    </message>
+    <message>
+        <source>Hounds have won</source>
+        <comment>inside a sentence</comment>
+        <translation>гончие победили</translation>
+    </message>
+    <message>
+        <source>Fox cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>лиса заперта, победителя нет</translation>
+    </message>
+    <message>
+        <source>Hounds cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>гончие заперты, победителя нет</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <comment>inside a sentence</comment>
+        <translation>нет форсированного исхода</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>лиса выигрывает за %n ход</numerusform>
+            <numerusform>лиса выигрывает за %n хода</numerusform>
+            <numerusform>лиса выигрывает за %n ходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>гончие выигрывают за %n ход</numerusform>
+            <numerusform>гончие выигрывают за %n хода</numerusform>
+            <numerusform>гончие выигрывают за %n ходов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +593,7 @@ square it could move to.</source>
     <name>tarnvale::THostDialog</name>
     <message>
         <source>Host a network game</source>
-        <translation>Создать сетевую игру</translation>
+        <translation>Создать сетевую партию</translation>
     </message>
     <message>
         <source>Fox</source>
@@ -553,7 +601,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Hounds</source>
-        <translation>Собаки</translation>
+        <translation>Гончие</translation>
     </message>
     <message>
         <source>You play:</source>
@@ -652,7 +700,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Computer plays lets the computer take the fox or the hounds, at the strength chosen under Strength: Perfect (wins fastest, loses slowest), Good (a perfect move four times in five) or Beginner (any legal move). Undo takes back its reply with your move; after an undo, redo or rewind it waits until you move or choose Computer moves now.</source>
-        <translation>«Компьютер играет за» отдаёт компьютеру лису или гончих; уровень выбирается в пункте «Уровень»: «Идеальный» (выигрывает быстрее всего, проигрывает как можно позже), «Хороший» (идеальный ход четыре раза из пяти) или «Новичок» (любой допустимый ход). «Отменить» отменяет его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сделаете ход или не выберете «Компьютер ходит сейчас».</translation>
+        <translation>Пункт «Компьютер играет» отдаёт компьютеру лису или гончих; уровень выбирается в пункте «Уровень»: «Идеальный» (выигрывает быстрее всего, проигрывает как можно позже), «Хороший» (идеальный ход четыре раза из пяти) или «Начальный» (любой допустимый ход). «Отменить» отменяет его ответ вместе с вашим ходом; после отмены, повтора или перемотки он ждёт, пока вы не сделаете ход или не выберете «Компьютер ходит сейчас».</translation>
     </message>
     <message>
         <source>Review game (Ctrl+Shift+R) judges every move of the game by best play and lets you go to any of them.</source>
@@ -718,6 +766,30 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Доска — это таблица из 64 полей; каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. Если включена «Игра с клавиатуры», программа чтения следует за курсором поле за полем. Пробел на фигуре сообщает, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, — так же, как отмена хода, новая партия, победа и причина, по которой клавиша не принята. Загрузка читается один раз, когда она закончена. В списке ходов Ctrl+Enter на строке перематывает партию, как щелчок. «Компьютер &gt; Подсказка» читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка — как позиция, в которой теперь стоит доска.</translation>
     </message>
+    <message>
+        <source>PLAYING OVER THE NETWORK</source>
+        <translation>ИГРА ПО СЕТИ</translation>
+    </message>
+    <message>
+        <source>Two windows, on two computers, can play one game. Game &gt; Host a network game picks your side and a TCP port (47624 unless changed) and shows the addresses, the port and a six-digit code; the other player types them into Game &gt; Join a network game, which also lists the games hosted on the local network.</source>
+        <translation>Два окна на двух компьютерах могут играть одну партию. «Партия &gt; Создать сетевую партию» выбирает вашу сторону и TCP-порт (47624, если его не менять) и показывает адреса, порт и шестизначный код; второй игрок вводит их в «Партия &gt; Присоединиться к сетевой партии», где перечислены и партии, созданные в локальной сети.</translation>
+    </message>
+    <message>
+        <source>Each window moves only its own side. An undo, a redo, a jump in the move list, a new game or a load is proposed to the other player, who accepts or declines it; until then you can withdraw it. A dropped line does not end the game: the guest connects again by itself. Game &gt; Leave the network game ends it.</source>
+        <translation>Каждое окно ходит только своей стороной. Отмена, повтор, переход по списку ходов, новая партия или загрузка предлагаются второму игроку, который принимает или отклоняет предложение; до ответа вы можете его отозвать. Обрыв связи не прерывает партию: гость подключается снова сам. «Партия &gt; Покинуть сетевую партию» завершает её.</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: the code only keeps strangers from joining. The host&apos;s firewall must let in its TCP port, and the list of games needs UDP port 47625.</source>
+        <translation>Ходы передаются без шифрования: код лишь не пускает посторонних. Брандмауэр хозяина партии должен пропускать его TCP-порт, а списку партий нужен UDP-порт 47625.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I  tell a screen reader whose turn it is, the tallies and the last move</source>
+        <translation>Ctrl+I  сообщить программе чтения экрана, чей ход, счёт побед и последний ход</translation>
+    </message>
+    <message>
+        <source>F10  open the menu bar</source>
+        <translation>F10  открыть строку меню</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -738,11 +810,11 @@ square it could move to.</source>
     <name>tarnvale::TJoinDialog</name>
     <message>
         <source>Join a network game</source>
-        <translation>Присоединиться к сетевой игре</translation>
+        <translation>Присоединиться к сетевой партии</translation>
     </message>
     <message>
         <source>Host&apos;s address:</source>
-        <translation>Адрес хозяина игры:</translation>
+        <translation>Адрес хозяина партии:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -754,7 +826,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Games on this network:</source>
-        <translation>Игры в этой сети:</translation>
+        <translation>Партии в этой сети:</translation>
     </message>
     <message>
         <source>%1 (%2, port %3): the host plays the fox</source>
@@ -762,7 +834,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>%1 (%2, port %3): the host plays the hounds</source>
-        <translation>%1 (%2, порт %3): хозяин играет за собак</translation>
+        <translation>%1 (%2, порт %3): хозяин играет за гончих</translation>
     </message>
     <message>
         <source>The port must be a number from %1 to %2.</source>
@@ -806,6 +878,11 @@ square it could move to.</source>
     <message>
         <source>The other player moves that piece</source>
         <translation>Этой фигурой ходит другой игрок</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -887,23 +964,23 @@ square it could move to.</source>
     <name>tarnvale::TNetworkPlay</name>
     <message>
         <source>&amp;Host a network game...</source>
-        <translation>Создать се&amp;тевую игру...</translation>
+        <translation>Создать се&amp;тевую партию...</translation>
     </message>
     <message>
         <source>&amp;Join a network game...</source>
-        <translation>&amp;Присоединиться к сетевой игре...</translation>
+        <translation>&amp;Присоединиться к сетевой партии...</translation>
     </message>
     <message>
         <source>L&amp;eave the network game</source>
-        <translation>По&amp;кинуть сетевую игру</translation>
+        <translation>По&amp;кинуть сетевую партию</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>
-        <translation>Не удалось создать игру на порту %1: %2</translation>
+        <translation>Не удалось создать партию на порту %1: %2</translation>
     </message>
     <message>
         <source>Hosting a network game</source>
-        <translation>Сетевая игра создана</translation>
+        <translation>Сетевая партия создана</translation>
     </message>
     <message>
         <source>Waiting for the other player to join.
@@ -911,7 +988,7 @@ square it could move to.</source>
 Addresses: %1
 Port: %2
 Code: %3</source>
-        <translation>Ожидание второго игрока.
+        <translation>Ожидание, пока второй игрок присоединится.
 
 Адреса: %1
 Порт: %2
@@ -919,11 +996,11 @@ Code: %3</source>
     </message>
     <message>
         <source>Joining a network game</source>
-        <translation>Присоединение к сетевой игре</translation>
+        <translation>Присоединение к сетевой партии</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>Подключение к %1, порт %2...</translation>
+        <translation>Подключение к %1, порт %2…</translation>
     </message>
     <message>
         <source>Too many wrong codes were tried: no one may join for a minute.</source>
@@ -935,43 +1012,39 @@ Code: %3</source>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
-        <translation>Ожидание второго игрока...</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player…</source>
-        <translation>Ожидание второго игрока…</translation>
+        <translation>Ожидание, пока второй игрок присоединится…</translation>
     </message>
     <message>
         <source>Network game: you play the fox.</source>
-        <translation>Сетевая игра: вы играете за лису.</translation>
+        <translation>Сетевая партия: вы играете за лису.</translation>
     </message>
     <message>
         <source>Network game: you play the hounds.</source>
-        <translation>Сетевая игра: вы играете за собак.</translation>
+        <translation>Сетевая партия: вы играете за гончих.</translation>
     </message>
     <message>
         <source>The network game has ended.</source>
-        <translation>Сетевая игра окончена.</translation>
+        <translation>Сетевая партия окончена.</translation>
     </message>
     <message>
         <source>The other program ended the connection: it found that this program broke the rules of the network game (%1).</source>
-        <translation>Другая программа разорвала соединение: она обнаружила, что эта программа нарушила правила сетевой игры (%1).</translation>
+        <translation>Другая программа разорвала соединение: она обнаружила, что эта программа нарушила правила сетевого протокола (%1).</translation>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>Соединение разорвано: другая программа прислала то, что нарушает правила сетевой игры (%1). Ваша партия осталась без изменений.</translation>
+        <translation>Соединение разорвано: другая программа прислала то, что нарушает правила сетевого протокола (%1). Ваша партия осталась без изменений.</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
-        <translation>Второй игрок вышел из сетевой игры.</translation>
+        <translation>Второй игрок покинул сетевую партию.</translation>
     </message>
     <message>
         <source>That game has a guest already.</source>
-        <translation>К этой игре уже присоединился гость.</translation>
+        <translation>К этой партии уже присоединился гость.</translation>
     </message>
     <message>
         <source>The other program plays another version of the network game.</source>
-        <translation>Другая программа использует другую версию сетевой игры.</translation>
+        <translation>Другая программа использует другую версию сетевого протокола.</translation>
     </message>
     <message>
         <source>The other player could not be reached.</source>
@@ -979,7 +1052,7 @@ Code: %3</source>
     </message>
     <message>
         <source>Waiting for the answer...</source>
-        <translation>Ожидание ответа...</translation>
+        <translation>Ожидание ответа…</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
@@ -1015,7 +1088,7 @@ Code: %3</source>
     </message>
     <message>
         <source>The program at that address and port is not a Tarnvale network game.</source>
-        <translation>Программа по этому адресу и порту — не сетевая игра Tarnvale.</translation>
+        <translation>По этому адресу и порту нет сетевой партии Tarnvale.</translation>
     </message>
     <message numerus="yes">
         <source>That game takes no one for %n minute(s): too many wrong codes were tried.</source>
@@ -1035,11 +1108,11 @@ Code: %3</source>
     </message>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
-        <translation>Хозяин игры больше не играет ту партию, в которой вы были: её начали заново, или ваше место занял другой гость. Присоединитесь снова с её кодом.</translation>
+        <translation>Хозяин больше не играет ту партию, в которой вы были: её начали заново, или ваше место занял другой гость. Присоединитесь снова с её кодом.</translation>
     </message>
     <message>
         <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>По этому адресу и порту игра не создана: в соединении отказано.</translation>
+        <translation>По этому адресу и порту партия не создана: в соединении отказано.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1133,6 +1206,20 @@ Code: %3</source>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to come back...</source>
+        <translation>Ожидание возвращения второго игрока…</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1184,9 +1271,9 @@ Code: %3</source>
     <message numerus="yes">
         <source>%1: %2 best, %3 slower, %n mistake(s)</source>
         <translation>
-            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
-            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
-            <numerusform>%1 — лучших: %2, медленнее: %3, ошибок: %n</numerusform>
+            <numerusform>%1 — лучших: %2, медленных: %3, ошибок: %n</numerusform>
+            <numerusform>%1 — лучших: %2, медленных: %3, ошибок: %n</numerusform>
+            <numerusform>%1 — лучших: %2, медленных: %3, ошибок: %n</numerusform>
         </translation>
     </message>
     <message>

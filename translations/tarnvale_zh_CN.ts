@@ -237,11 +237,11 @@
     <name>tarnvale::TCoreTexts</name>
     <message>
         <source>Fox on %1</source>
-        <translation>%1 的狐狸</translation>
+        <translation>%1 上的狐狸</translation>
     </message>
     <message>
         <source>Hound on %1</source>
-        <translation>%1 的猎犬</translation>
+        <translation>%1 上的猎犬</translation>
     </message>
     <message>
         <source>We have a winner!!!<byte value="xd"/>Congratulations to Fox</source>
@@ -302,6 +302,50 @@
     <message>
         <source>Best play: %1</source>
         <translation>双方最佳走法下：%1</translation>
+    </message>
+    <message>
+        <source>No analysis</source>
+        <comment>inside a sentence</comment>
+        <translation>无分析</translation>
+    </message>
+    <message>
+        <source>Fox has won</source>
+        <comment>inside a sentence</comment>
+        <translation>狐狸已获胜</translation>
+    </message>
+    <message>
+        <source>Hounds have won</source>
+        <comment>inside a sentence</comment>
+        <translation>猎犬已获胜</translation>
+    </message>
+    <message>
+        <source>Fox cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>狐狸无法走棋，无人获胜</translation>
+    </message>
+    <message>
+        <source>Hounds cannot move: nobody wins</source>
+        <comment>inside a sentence</comment>
+        <translation>猎犬无法走棋，无人获胜</translation>
+    </message>
+    <message>
+        <source>No forced result</source>
+        <comment>inside a sentence</comment>
+        <translation>无必然结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fox wins in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>狐狸 %n 步内获胜</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hounds win in %n move(s)</source>
+        <comment>inside a sentence</comment>
+        <translation>
+            <numerusform>猎犬 %n 步内获胜</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -390,7 +434,7 @@
     </message>
     <message>
         <source>Show board labels</source>
-        <translation>显示棋盘标记</translation>
+        <translation>显示棋盘坐标</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -529,7 +573,7 @@ square it could move to.</source>
     <name>tarnvale::THostDialog</name>
     <message>
         <source>Host a network game</source>
-        <translation>主持网络对局</translation>
+        <translation>创建网络对局</translation>
     </message>
     <message>
         <source>Fox</source>
@@ -541,7 +585,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>You play:</source>
-        <translation>您执：</translation>
+        <translation>你执：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -702,6 +746,30 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开“键盘下棋”后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在载入完成时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“电脑 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
     </message>
+    <message>
+        <source>PLAYING OVER THE NETWORK</source>
+        <translation>网络对局</translation>
+    </message>
+    <message>
+        <source>Two windows, on two computers, can play one game. Game &gt; Host a network game picks your side and a TCP port (47624 unless changed) and shows the addresses, the port and a six-digit code; the other player types them into Game &gt; Join a network game, which also lists the games hosted on the local network.</source>
+        <translation>两台计算机上的两个窗口可以下同一局棋。“游戏 &gt; 创建网络对局”选择你执哪一方和一个 TCP 端口（默认为 47624），并显示地址、端口和六位验证码；对方在“游戏 &gt; 加入网络对局”中输入它们，那里也会列出本地网络中已创建的对局。</translation>
+    </message>
+    <message>
+        <source>Each window moves only its own side. An undo, a redo, a jump in the move list, a new game or a load is proposed to the other player, who accepts or declines it; until then you can withdraw it. A dropped line does not end the game: the guest connects again by itself. Game &gt; Leave the network game ends it.</source>
+        <translation>每个窗口只走自己一方的棋。悔棋、重做、在着法列表中跳转、新游戏或载入都要先向对方提议，由对方接受或拒绝；在答复之前，你可以撤回提议。连接中断不会结束对局：客人会自动重新连接。“游戏 &gt; 退出网络对局”结束对局。</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: the code only keeps strangers from joining. The host&apos;s firewall must let in its TCP port, and the list of games needs UDP port 47625.</source>
+        <translation>着法以未加密的方式传输：验证码只能阻止陌生人加入。主机的防火墙必须放行它的 TCP 端口，对局列表需要 UDP 端口 47625。</translation>
+    </message>
+    <message>
+        <source>Ctrl+I  tell a screen reader whose turn it is, the tallies and the last move</source>
+        <translation>Ctrl+I  让屏幕阅读器说出轮到谁走、胜局统计和上一步</translation>
+    </message>
+    <message>
+        <source>F10  open the menu bar</source>
+        <translation>F10  打开菜单栏</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -791,6 +859,11 @@ square it could move to.</source>
         <source>The other player moves that piece</source>
         <translation>这枚棋子由对方走</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -836,7 +909,7 @@ square it could move to.</source>
     </message>
     <message>
         <source>Show board &amp;labels</source>
-        <translation>显示棋盘标记(&amp;L)</translation>
+        <translation>显示棋盘坐标(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Mark last move</source>
@@ -871,7 +944,7 @@ square it could move to.</source>
     <name>tarnvale::TNetworkPlay</name>
     <message>
         <source>&amp;Host a network game...</source>
-        <translation>主持网络对局(&amp;H)...</translation>
+        <translation>创建网络对局(&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Join a network game...</source>
@@ -883,11 +956,11 @@ square it could move to.</source>
     </message>
     <message>
         <source>Cannot host a game on port %1: %2</source>
-        <translation>无法在端口 %1 上主持对局：%2</translation>
+        <translation>无法在端口 %1 上创建对局：%2</translation>
     </message>
     <message>
         <source>Hosting a network game</source>
-        <translation>正在主持网络对局</translation>
+        <translation>已创建网络对局</translation>
     </message>
     <message>
         <source>Waiting for the other player to join.
@@ -915,23 +988,19 @@ Code: %3</source>
     </message>
     <message>
         <source>The other player declined your proposal.</source>
-        <translation>对方拒绝了您的提议。</translation>
+        <translation>对方拒绝了你的提议。</translation>
     </message>
     <message>
         <source>Waiting for the other player to join...</source>
         <translation>正在等待对方加入……</translation>
     </message>
     <message>
-        <source>Waiting for the other player…</source>
-        <translation>正在等待对方…</translation>
-    </message>
-    <message>
         <source>Network game: you play the fox.</source>
-        <translation>网络对局：您执狐狸。</translation>
+        <translation>网络对局：你执狐狸。</translation>
     </message>
     <message>
         <source>Network game: you play the hounds.</source>
-        <translation>网络对局：您执猎犬。</translation>
+        <translation>网络对局：你执猎犬。</translation>
     </message>
     <message>
         <source>The network game has ended.</source>
@@ -943,7 +1012,7 @@ Code: %3</source>
     </message>
     <message>
         <source>The connection was ended: the other program sent something that breaks the rules of the network game (%1). Your game is as it was.</source>
-        <translation>连接已断开：对方程序发送了违反网络对局规则的内容（%1）。您的对局保持原样。</translation>
+        <translation>连接已断开：对方程序发送了违反网络对局规则的内容（%1）。你的对局保持原样。</translation>
     </message>
     <message>
         <source>The other player has left the network game.</source>
@@ -1017,7 +1086,7 @@ Code: %3</source>
     </message>
     <message>
         <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>该地址和端口上没有主持的对局：连接被拒绝。</translation>
+        <translation>该地址和端口上没有已创建的对局：连接被拒绝。</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1104,6 +1173,20 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>你的提议正在等待答复：请先撤回它。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to come back...</source>
+        <translation>正在等待对方回来……</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1276,7 @@ Code: %3</source>
     </message>
     <message>
         <source>Side</source>
-        <translation>一方</translation>
+        <translation>走棋方</translation>
     </message>
     <message>
         <source>Move</source>

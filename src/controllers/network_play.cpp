@@ -25,11 +25,25 @@ namespace {
 
 using TState = TNetSession::TState;
 
+// A list's separator is the language's own (Chinese lists with 、).
+QString Listed(const QStringList& items) {
+  QString list = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i)
+    list = TNetworkPlay::tr("%1, %2", "a list").arg(list, items[i]);
+  return list;
+}
+
+// Two sentences in a row, spaced as the language spaces them (Chinese not
+// at all).
+QString Sentences(const QString& first, const QString& second) {
+  return TNetworkPlay::tr("%1 %2", "one sentence after another").arg(first, second);
+}
+
 QString HostAddresses() {
   QStringList shown;
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
     if (!a.isLoopback() && !a.isLinkLocal()) shown << a.toString();
-  return shown.isEmpty() ? QStringLiteral("127.0.0.1") : shown.join(QStringLiteral(", "));
+  return shown.isEmpty() ? QStringLiteral("127.0.0.1") : Listed(shown);
 }
 
 bool IsBreach(TNetReason reason) {
@@ -59,7 +73,7 @@ QString MovesNamed(const std::vector<TMoveRec>& moves) {
     return TNetworkPlay::tr("%n moves", nullptr, static_cast<int>(moves.size()));
   QStringList names;
   for (const TMoveRec& m : moves) names << QString::fromStdString(MoveText(m.FromSq, m.ToSq));
-  return names.join(QStringLiteral(", "));
+  return Listed(names);
 }
 
 QString FoxStart(int foxColumn) {
@@ -279,18 +293,17 @@ void TNetworkPlay::ShowState() {
       Net->State() == TState::Joining) {
     text = tr("Waiting for the other player to join...");
   } else if (Net->PeerAway()) {
-    text = tr("Waiting for the other player…");
+    text = tr("Waiting for the other player to come back...");
     // A guest that restarted comes back with the code, not its token.
     if (Net->IsHost())
-      text +=
-          QLatin1Char(' ') +
-          tr("To come back after a restart, they join again with the code %1.").arg(Net->Code());
+      text = Sentences(
+          text,
+          tr("To come back after a restart, they join again with the code %1.").arg(Net->Code()));
   } else if (Net->State() == TState::Playing) {
-    text = (Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
-                                           : tr("Network game: you play the hounds.")) +
-           QLatin1Char(' ') +
-           (Model.Game().Turn() == Net->LocalSide() ? tr("Your move.")
-                                                    : tr("The other player's move."));
+    text = Sentences(Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
+                                                    : tr("Network game: you play the hounds."),
+                     Model.Game().Turn() == Net->LocalSide() ? tr("Your move.")
+                                                             : tr("The other player's move."));
   }
   StateLbl->setText(text);
 }
@@ -460,7 +473,7 @@ void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
   }
   Net->Propose(proposal);
   ShowState();  // what was said of an earlier proposal is past
-  Bar->ShowOwn(text + QLatin1Char(' ') + tr("Waiting for the answer..."));
+  Bar->ShowOwn(Sentences(text, tr("Waiting for the answer...")));
 }
 
 void TNetworkPlay::Incoming() {

@@ -124,6 +124,27 @@ QString HowToPlayText() {
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
                         "View > Mark last move tints the squares of the newest move."),
       "",
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "PLAYING OVER THE NETWORK"),
+      "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "Two windows, on two computers, can play one game. Game > Host a network game "
+          "picks your side and a TCP port (47624 unless changed) and shows the addresses, "
+          "the port and a six-digit code; the other player types them into Game > Join a "
+          "network game, which also lists the games hosted on the local network."),
+      "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "Each window moves only its own side. An undo, a redo, a jump in the move list, "
+          "a new game or a load is proposed to the other player, who accepts or declines "
+          "it; until then you can withdraw it. A dropped line does not end the game: the "
+          "guest connects again by itself. Game > Leave the network game ends it."),
+      "",
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Moves travel unencrypted: the code only keeps strangers from joining. The "
+                        "host's firewall must let in its TCP port, and the list of games needs UDP "
+                        "port 47625."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "SHORTCUTS"),
       "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+N  new game (the Reset button)"),
@@ -137,6 +158,10 @@ QString HowToPlayText() {
                         "Ctrl+Enter  in the move list: rewind to before that line"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
                         "Escape  cancel a drag, put a lifted piece back, stop a rewind"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Ctrl+I  tell a screen reader whose turn it is, the tallies and the "
+                        "last move"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "F10  open the menu bar"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Q  quit"),
   };
   QStringList text;

@@ -91,12 +91,13 @@ QString ReviewFirstMistake(const TGameReview& review) {
   if (!first) return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "No mistakes"));
   const std::size_t i = *first;
   return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "First mistake: Move %1, %2: %3 → %4"))
-      .arg(QString::number(i + 1), Played(review, i), ReviewCell(review, i, TReviewColumn::Before),
-           ReviewCell(review, i, TReviewColumn::After));
+      .arg(QString::number(i + 1), Played(review, i),
+           AnalysisValueInSentence(review.Value(i), review.Turn(i)),
+           AnalysisValueInSentence(review.Value(i + 1), review.Turn(i + 1)));
 }
 
 QString ReviewPosition(const TGameReview& review, std::size_t position) {
-  const QString value = AnalysisValue(review.Value(position), review.Turn(position));
+  const QString value = AnalysisValueInSentence(review.Value(position), review.Turn(position));
   if (position == 0) return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Start: %1")).arg(value);
   return Tr(QT_TRANSLATE_NOOP("tarnvale::TReviewTexts", "Move %1, %2: %3"))
       .arg(QString::number(position), Played(review, position - 1), value);

@@ -12,8 +12,8 @@ namespace tarnvale {
 
 namespace {
 
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("tarnvale::TCoreTexts", text, nullptr, n);
+QString Tr(const char* text, int n = -1, const char* disambiguation = nullptr) {
+  return QCoreApplication::translate("tarnvale::TCoreTexts", text, disambiguation, n);
 }
 
 }  // namespace
@@ -54,40 +54,92 @@ QString WinnerText(TSide winner) {
                                     "We have a winner!!!\rCongratulations to Hounds"));
 }
 
-QString AnalysisValue(const TAnalysis& analysis, TSide turn) {
+namespace {
+
+struct TText {
+  const char* Source;
+  const char* Comment;
+};
+
+enum TValueText {
+  NoAnalysis,
+  FoxHasWon,
+  HoundsHaveWon,
+  FoxBlocked,
+  HoundsBlocked,
+  NoForcedResult,
+  FoxWinsIn,
+  HoundsWinIn
+};
+
+constexpr TText AloneTexts[] = {
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No analysis"), nullptr},
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox has won"), nullptr},
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hounds have won"), nullptr},
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox cannot move: nobody wins"), nullptr},
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hounds cannot move: nobody wins"), nullptr},
+    {QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No forced result"), nullptr},
+    {QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Fox wins in %n move(s)"), nullptr},
+    {QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Hounds win in %n move(s)"), nullptr},
+};
+
+// After a colon inside a longer text a value goes on as the language goes
+// on mid-sentence: "Sans erreur : le renard...", not "Sans erreur : Le".
+constexpr TText InSentenceTexts[] = {
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "No analysis", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "Fox has won", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "Hounds have won", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "Fox cannot move: nobody wins", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "Hounds cannot move: nobody wins",
+                       "inside a sentence"),
+    QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "No forced result", "inside a sentence"),
+    QT_TRANSLATE_N_NOOP3("tarnvale::TCoreTexts", "Fox wins in %n move(s)", "inside a sentence"),
+    QT_TRANSLATE_N_NOOP3("tarnvale::TCoreTexts", "Hounds win in %n move(s)", "inside a sentence"),
+};
+
+QString Value(const TAnalysis& analysis, TSide turn, const TText (&texts)[8]) {
+  const auto tr = [&](TValueText which, int n = -1) {
+    return Tr(texts[which].Source, n, texts[which].Comment);
+  };
   const bool fox = turn == TSide::Fox;
   switch (analysis.Outcome) {
     case TOutcome::None:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No analysis"));
+      return tr(NoAnalysis);
     case TOutcome::FoxWon:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox has won"));
+      return tr(FoxHasWon);
     case TOutcome::HoundsWon:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hounds have won"));
+      return tr(HoundsHaveWon);
     case TOutcome::Blocked:
-      return fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox cannot move: nobody wins"))
-                 : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hounds cannot move: nobody wins"));
+      return tr(fox ? FoxBlocked : HoundsBlocked);
     case TOutcome::Draw:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "No forced result"));
+      return tr(NoForcedResult);
     default:
       break;
   }
   const int n = analysis.Moves;
-  return EnglishPlural(
-      WinningSide(analysis, turn) == TSide::Fox
-          ? Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Fox wins in %n move(s)"), n)
-          : Tr(QT_TRANSLATE_N_NOOP("tarnvale::TCoreTexts", "Hounds win in %n move(s)"), n),
-      n);
+  return EnglishPlural(tr(WinningSide(analysis, turn) == TSide::Fox ? FoxWinsIn : HoundsWinIn, n),
+                       n);
+}
+
+}  // namespace
+
+QString AnalysisValue(const TAnalysis& analysis, TSide turn) {
+  return Value(analysis, turn, AloneTexts);
+}
+
+QString AnalysisValueInSentence(const TAnalysis& analysis, TSide turn) {
+  return Value(analysis, turn, InSentenceTexts);
 }
 
 QString AnalysisSentence(const TAnalysis& analysis, TSide turn) {
-  const QString value = AnalysisValue(analysis, turn);
   switch (analysis.Outcome) {
     case TOutcome::Win:
     case TOutcome::Loss:
     case TOutcome::Draw:
-      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Best play: %1")).arg(value);
+      return Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Best play: %1"))
+          .arg(AnalysisValueInSentence(analysis, turn));
     default:
-      return value;
+      return AnalysisValue(analysis, turn);
   }
 }
 

@@ -38,6 +38,8 @@ QString WinnerText(TSide winner);
 // "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "
 // to a result still to be played out.
 QString AnalysisValue(const TAnalysis& analysis, TSide turn);
+// The same where it follows a colon inside a longer text.
+QString AnalysisValueInSentence(const TAnalysis& analysis, TSide turn);
 QString AnalysisSentence(const TAnalysis& analysis, TSide turn);
 QString MoveListReason(TMoveListError error);
 

@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "history_navigator.h"
 #include "look.h"
@@ -52,13 +54,11 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->setWordWrap(false);
   Table->setAlternatingRowColors(true);
   Table->setTabKeyNavigation(false);
   Table->verticalHeader()->hide();
   // Fixed rows: a long line is laid out without asking any row its size.
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   Table->horizontalHeader()->setHighlightSections(false);
   Table->horizontalHeader()->setStretchLastSection(true);
   SizeColumns();
@@ -106,10 +106,21 @@ void TReviewWindow::SizeColumns() {
   QFont bold = Table->font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
+  // A text on two lines, broken at the space that leaves the wider line
+  // narrowest.
+  const auto twoLines = [&](const QString& text) {
+    int narrowest = metrics.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0;
+         at = text.indexOf(QLatin1Char(' '), at + 1))
+      narrowest = std::min(narrowest, std::max(metrics.horizontalAdvance(text.left(at)),
+                                               metrics.horizontalAdvance(text.mid(at + 1))));
+    return narrowest;
+  };
   // In a translation any of the texts may be the longest.
-  const auto width = [&](const QStringList& texts) {
+  const auto width = [&](const QStringList& texts, bool wrapped) {
     int widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    for (const QString& text : texts)
+      widest = std::max(widest, wrapped ? twoLines(text) : metrics.horizontalAdvance(text));
     return widest + 16;
   };
   QStringList verdicts;
@@ -131,17 +142,51 @@ void TReviewWindow::SizeColumns() {
                                  values,
                                  values,
                                  {QStringLiteral("a8-b7, a8-b7")}};
-  QHeaderView* header = Table->horizontalHeader();
-  int total = 0;
-  for (int c = 0; c < static_cast<int>(std::size(longest)); ++c) {
-    const int section = width(longest[c] + QStringList{ReviewColumnTitle(c)});
-    header->resizeSection(c, section);
-    total += section;
+  // Titles stay on one line; the texts under them may take two.
+  for (int c = 0; c < ReviewColumnCount; ++c) {
+    const int title = width({ReviewColumnTitle(c)}, false);
+    OneLine[c] = std::max(title, width(longest[c], false));
+    TwoLines[c] = std::max(title, width(longest[c], true));
   }
-  // Wide enough that no column needs the horizontal scroll bar.
-  const int frame = 2 * Table->frameWidth() +
-                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) + 2;
-  TableWidth = total + frame;
+  // Where room is short, numbers up to the longest games anyone plays out
+  // in a window; a longer one is cut at its left.
+  TwoLines[0] =
+      std::max(width({ReviewColumnTitle(0)}, false), width({QStringLiteral("9999")}, false));
+  TableFrame = 2 * Table->frameWidth() +
+               style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) + 2;
+  TableWidth = TableFrame;
+  for (const int section : OneLine) TableWidth += section;
+}
+
+void TReviewWindow::FitColumns(int room) {
+  // Where the screen leaves too little room for every column on one line,
+  // the texts take two lines, then the position before a move (the row
+  // above's after) and then the side (every other row's) go to the tool
+  // tip: no column is ever behind a sideways scroll.
+  std::array<bool, ReviewColumnCount> hidden{};
+  const auto total = [&](const int(&sections)[ReviewColumnCount]) {
+    int sum = TableFrame;
+    for (int c = 0; c < ReviewColumnCount; ++c)
+      if (!hidden[c]) sum += sections[c];
+    return sum;
+  };
+  const bool wrapped = total(OneLine) > room;
+  for (const TReviewColumn column : {TReviewColumn::Before, TReviewColumn::Side})
+    if (wrapped && total(TwoLines) > room) hidden[static_cast<int>(column)] = true;
+  QHeaderView* header = Table->horizontalHeader();
+  for (int c = 0; c < ReviewColumnCount; ++c) {
+    Table->setColumnHidden(c, hidden[c]);
+    if (!hidden[c]) header->resizeSection(c, wrapped ? TwoLines[c] : OneLine[c]);
+  }
+  Table->setWordWrap(wrapped);
+  Table->verticalHeader()->setDefaultSectionSize((wrapped ? 2 : 1) * fontMetrics().height() + 6);
+}
+
+void TReviewWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!layout()) return;
+  const QMargins margins = layout()->contentsMargins();
+  FitColumns(event->size().width() - margins.left() - margins.right());
 }
 
 void TReviewWindow::Open(const QRect& board) {

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "game_review.h"
+
 class QLabel;
 class QModelIndex;
 class QPushButton;
@@ -46,19 +48,24 @@ class TReviewWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void RowsChanged();
   void RowChosen(const QModelIndex& current);
   void GoTo(int position);
   void SizeColumns();
+  void FitColumns(int room);
   void TellSummary(const QString& summary);
   void Tell(const QString& line);
 
   THistoryNavigator& Navigator;
   bool Selecting = false;  // the window itself moves the selection
   bool Placed = false;
-  int TableWidth = 0;  // the table's columns, frame and vertical scroll bar
+  int TableWidth = 0;  // the table's columns on one line, frame and vertical scroll bar
+  int TableFrame = 0;
+  int OneLine[ReviewColumnCount] = {};   // each column's width with its texts on one line
+  int TwoLines[ReviewColumnCount] = {};  // and on two
   // Made for a screen reader only: it speaks the summary and the plot's
   // points as they are shown.
   TStatusAlert* Line = nullptr;

@@ -48,8 +48,8 @@ TEXTS = {
     },
     "de": {
         "game_menu": "alt+s", "host_item": "e", "join_item": "t", "accept": "alt+n",
-        "host_title": "Netzwerkspiel eröffnen",
-        "hosting_title": "Netzwerkspiel eröffnet",
+        "host_title": "Netzwerkspiel erstellen",
+        "hosting_title": "Netzwerkspiel erstellt",
         "join_title": "Netzwerkspiel beitreten",
         "retype_title": "Netzwerkspiel beitreten",
         "retype": "Der Code war falsch. Noch 2 Versuche.\n"

@@ -275,7 +275,8 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
   for (const char* needed :
        {"First Move", "Keyboard play", "Escape", "Show analysis", "Hint", "Computer plays",
         "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind",
-        "SCREEN READER", "Ctrl+Enter"})
+        "SCREEN READER", "Ctrl+Enter", "Host a network game", "Join a network game",
+        "Leave the network game", "Ctrl+I", "F10"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }

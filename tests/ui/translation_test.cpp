@@ -277,6 +277,68 @@ TEST_P(TTranslatedWindowTest, TheReviewShowsEveryColumnWhole) {
   EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 
+// The review in the room a 1280 x 800 screen leaves beside the board and
+// at the least size: no sideways scroll bar, every column it shows with its
+// title whole and its texts on at most two lines, the rest in the tool tip.
+TEST_P(TTranslatedWindowTest, TheReviewShowsItsColumnsInANarrowWindow) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "f1-e2", "b7-c6", "e2-f3", "c6-d5", "h1-g2", "d5-e6", "b1-a2", "e6-d5", "f3-e4",
+        "d5-c4", "d1-c2", "c4-d3", "c2-b3", "d3-e2"});
+  W().Analysis->ReviewGameAct->trigger();
+  ASSERT_TRUE(W().Review);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return W().Review->Rows->Ready(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W().Review));
+  const QTableView* table = W().Review->Table;
+  const QHeaderView* header = table->horizontalHeader();
+  QFont bold = table->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  for (const int width : {533, TReviewWindow::ReviewLeastSize.width()}) {
+    W().Review->resize(width, 560);
+    QCoreApplication::processEvents();
+    QStringList cuts;
+    if (table->horizontalScrollBar()->maximum() > 0)
+      cuts << QStringLiteral("the table scrolls sideways by %1 px")
+                  .arg(table->horizontalScrollBar()->maximum());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int lines = table->verticalHeader()->defaultSectionSize() / metrics.lineSpacing();
+    int shown = 0;
+    for (int c = 0; c < header->count(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      ++shown;
+      // The best moves, the last column, stretch to the edge; more than two
+      // have their tool tip.
+      if (c + 1 == header->count()) continue;
+      const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+      if (header->fontMetrics().horizontalAdvance(title) + margin > header->sectionSize(c))
+        cuts << QStringLiteral("title \"%1\" is cut").arg(title);
+      for (int r = 0; r < table->model()->rowCount(); ++r) {
+        const QString text = table->model()->index(r, c).data().toString();
+        const QRect room(0, 0, header->sectionSize(c) - 8, 1000);
+        if (metrics.boundingRect(room, Qt::TextWordWrap, text).height() >
+            lines * metrics.lineSpacing())
+          cuts << QStringLiteral("\"%1\" needs more than %2 lines in column %3")
+                      .arg(text)
+                      .arg(lines)
+                      .arg(c);
+      }
+    }
+    EXPECT_GE(shown, 5) << width;
+    // What a column left out says is in the row's tool tip.
+    const QString tip = table->model()
+                            ->index(0, static_cast<int>(TReviewColumn::After))
+                            .data(Qt::ToolTipRole)
+                            .toString();
+    for (const TReviewColumn column : {TReviewColumn::Side, TReviewColumn::Before})
+      if (table->isColumnHidden(static_cast<int>(column)) &&
+          !tip.contains(table->model()->index(0, static_cast<int>(column)).data().toString()))
+        cuts << QStringLiteral("the tool tip \"%1\" lacks column %2")
+                    .arg(tip)
+                    .arg(static_cast<int>(column));
+    EXPECT_TRUE(cuts.isEmpty()) << width << ": " << cuts.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 TEST_P(TTranslatedWindowTest, WinnerIsAnnouncedOnTwoLines) {
   for (const auto& [side, winner] :
        {std::pair(TSide::Fox, "Fox"), std::pair(TSide::Hound, "Hounds")}) {

@@ -168,7 +168,10 @@ QString TKeyboardPlay::Targets(int pieceNbr) const {
     for (int c = 0; c < NbrCols; ++c)
       if (Players.Accepts(pieceNbr, {c, r})) squares << QString::fromStdString(SquareName({c, r}));
   if (squares.isEmpty()) return tr("no legal move");
-  return tr("can move to %1").arg(squares.join(QStringLiteral(", ")));
+  // A list's separator is the language's own (Chinese lists with 、).
+  QString list = squares.takeFirst();
+  for (const QString& square : squares) list = tr("%1, %2", "a list").arg(list, square);
+  return tr("can move to %1").arg(list);
 }
 
 bool TKeyboardPlay::PutBack() {

@@ -1,6 +1,7 @@
 #include "review_model.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include "game_model.h"
 #include "look.h"
@@ -117,12 +118,17 @@ QVariant TReviewModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
       // A reader reads a row by Up and Down without the column headers.
       return tr("%1: %2").arg(ReviewColumnTitle(index.column()), ReviewCell(*Judged, row, column));
-    case Qt::ToolTipRole:
-      // The long texts, in case a narrow column cuts one short.
-      if (column == TReviewColumn::Before || column == TReviewColumn::After ||
-          column == TReviewColumn::BestMoves)
-        return ReviewCell(*Judged, row, column);
-      return {};
+    case Qt::ToolTipRole: {
+      // The long texts, in case a narrow column cuts one short, and the
+      // side and the position before, which a narrow window does not show.
+      if (column == TReviewColumn::BestMoves) return ReviewCell(*Judged, row, column);
+      QStringList lines;
+      for (const TReviewColumn shown :
+           {TReviewColumn::Side, TReviewColumn::Before, TReviewColumn::After})
+        lines << tr("%1: %2").arg(ReviewColumnTitle(static_cast<int>(shown)),
+                                  ReviewCell(*Judged, row, shown));
+      return lines.join(QLatin1Char('\n'));
+    }
     case Qt::ForegroundRole:
       // A mistake still to redo keeps its colour among the grey rows.
       if (column == TReviewColumn::Verdict) return VerdictColor(Judged->Verdict(row));
