@@ -102,6 +102,23 @@
         <source>No move to hint</source>
         <translation>Kein Tipp möglich</translation>
     </message>
+    <message>
+        <source>&amp;Tell the analysis</source>
+        <translation>Analyse &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no move of this piece keeps the win</source>
+        <translation>kein Zug dieser Figur hält den Gewinn</translation>
+    </message>
+    <message>
+        <source>the win is kept on %1</source>
+        <translation>der Gewinn bleibt mit %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -880,6 +897,38 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Fox on %1. Hounds on %2.</source>
+        <translation>Fuchs auf %1. Hunde auf %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 leer</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>Fuchs auf %1</translation>
+    </message>
+    <message>
+        <source>hound on %1</source>
+        <translation>Hund auf %1</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>Linie %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2.</source>
+        <translation>Reihe %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Keyboard play is off: View, Keyboard play switches it on. P tells where the pieces are.</source>
+        <translation>Mit der Tastatur spielen ist aus: Ansicht, Mit der Tastatur spielen schaltet es ein. P sagt, wo die Figuren stehen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -1210,6 +1259,14 @@ Code: %3</translation>
         <source>Waiting for the other player to come back...</source>
         <translation>Warten, bis der andere Spieler zurückkommt…</translation>
     </message>
+    <message>
+        <source>The other player is back.</source>
+        <translation>Der andere Spieler ist zurück.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Du hast das Netzwerkspiel verlassen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1224,6 +1281,14 @@ Code: %3</translation>
     <message>
         <source>&amp;Withdraw</source>
         <translation>&amp;Zurückziehen</translation>
+    </message>
+    <message>
+        <source>%1 to accept, %2 to decline.</source>
+        <translation>%1 zum Annehmen, %2 zum Ablehnen.</translation>
+    </message>
+    <message>
+        <source>%1 to withdraw it.</source>
+        <translation>%1 zum Zurückziehen.</translation>
     </message>
 </context>
 <context>

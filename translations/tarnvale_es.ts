@@ -102,6 +102,23 @@
         <source>No move to hint</source>
         <translation>No hay jugada que sugerir</translation>
     </message>
+    <message>
+        <source>&amp;Tell the analysis</source>
+        <translation>&amp;Leer el análisis</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no move of this piece keeps the win</source>
+        <translation>ninguna jugada de esta pieza mantiene la victoria</translation>
+    </message>
+    <message>
+        <source>the win is kept on %1</source>
+        <translation>la victoria se mantiene en %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -878,6 +895,38 @@ todas las casillas a las que podría ir.</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Fox on %1. Hounds on %2.</source>
+        <translation>Zorro en %1. Perros en %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 vacía</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>zorro en %1</translation>
+    </message>
+    <message>
+        <source>hound on %1</source>
+        <translation>perro en %1</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>Columna %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2.</source>
+        <translation>Fila %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Keyboard play is off: View, Keyboard play switches it on. P tells where the pieces are.</source>
+        <translation>Jugar con el teclado está desactivado: Ver, Jugar con el teclado lo activa. P dice dónde están las piezas.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -1208,6 +1257,14 @@ Código: %3</translation>
         <source>Waiting for the other player to come back...</source>
         <translation>Esperando a que el otro jugador vuelva…</translation>
     </message>
+    <message>
+        <source>The other player is back.</source>
+        <translation>El otro jugador ha vuelto.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Has abandonado la partida en red.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1222,6 +1279,14 @@ Código: %3</translation>
     <message>
         <source>&amp;Withdraw</source>
         <translation>Re&amp;tirar</translation>
+    </message>
+    <message>
+        <source>%1 to accept, %2 to decline.</source>
+        <translation>%1 para aceptar, %2 para rechazar.</translation>
+    </message>
+    <message>
+        <source>%1 to withdraw it.</source>
+        <translation>%1 para retirarla.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,23 @@
         <source>No move to hint</source>
         <translation>Aucun coup à indiquer</translation>
     </message>
+    <message>
+        <source>&amp;Tell the analysis</source>
+        <translation>&amp;Dire l’analyse</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no move of this piece keeps the win</source>
+        <translation>aucun coup de cette pièce ne garde la victoire</translation>
+    </message>
+    <message>
+        <source>the win is kept on %1</source>
+        <translation>la victoire est gardée en %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -878,6 +895,38 @@ toutes les cases où il pourrait aller.</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Fox on %1. Hounds on %2.</source>
+        <translation>Renard en %1. Chiens en %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 vide</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>renard en %1</translation>
+    </message>
+    <message>
+        <source>hound on %1</source>
+        <translation>chien en %1</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>Colonne %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2.</source>
+        <translation>Rangée %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message>
+        <source>Keyboard play is off: View, Keyboard play switches it on. P tells where the pieces are.</source>
+        <translation>Le jeu au clavier est désactivé&#x202f;: Affichage, Jouer au clavier l’active. P dit où sont les pièces.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -1208,6 +1257,14 @@ Code&#x202f;: %3</translation>
         <source>Waiting for the other player to come back...</source>
         <translation>En attente du retour de l’autre joueur…</translation>
     </message>
+    <message>
+        <source>The other player is back.</source>
+        <translation>L’autre joueur est de retour.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Vous avez quitté la partie en réseau.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1222,6 +1279,14 @@ Code&#x202f;: %3</translation>
     <message>
         <source>&amp;Withdraw</source>
         <translation>Reti&amp;rer</translation>
+    </message>
+    <message>
+        <source>%1 to accept, %2 to decline.</source>
+        <translation>%1 pour accepter, %2 pour refuser.</translation>
+    </message>
+    <message>
+        <source>%1 to withdraw it.</source>
+        <translation>%1 pour la retirer.</translation>
     </message>
 </context>
 <context>

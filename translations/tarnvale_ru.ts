@@ -102,6 +102,23 @@
         <source>No move to hint</source>
         <translation>Подсказать нечего</translation>
     </message>
+    <message>
+        <source>&amp;Tell the analysis</source>
+        <translation>&amp;Озвучить анализ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no move of this piece keeps the win</source>
+        <translation>ни один ход этой фигуры не сохраняет выигрыш</translation>
+    </message>
+    <message>
+        <source>the win is kept on %1</source>
+        <translation>выигрыш сохраняет ход на %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -884,6 +901,38 @@ square it could move to.</source>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Fox on %1. Hounds on %2.</source>
+        <translation>Лиса на %1. Гончие на %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 пусто</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>лиса на %1</translation>
+    </message>
+    <message>
+        <source>hound on %1</source>
+        <translation>гончая на %1</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>Вертикаль %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2.</source>
+        <translation>Горизонталь %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Keyboard play is off: View, Keyboard play switches it on. P tells where the pieces are.</source>
+        <translation>Игра с клавиатуры выключена: её включает пункт Вид, Игра с клавиатуры. P называет, где стоят фигуры.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -1220,6 +1269,14 @@ Code: %3</source>
         <source>Waiting for the other player to come back...</source>
         <translation>Ожидание возвращения второго игрока…</translation>
     </message>
+    <message>
+        <source>The other player is back.</source>
+        <translation>Второй игрок вернулся.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Вы покинули сетевую партию.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1234,6 +1291,14 @@ Code: %3</source>
     <message>
         <source>&amp;Withdraw</source>
         <translation>&amp;Отозвать</translation>
+    </message>
+    <message>
+        <source>%1 to accept, %2 to decline.</source>
+        <translation>%1 — принять, %2 — отклонить.</translation>
+    </message>
+    <message>
+        <source>%1 to withdraw it.</source>
+        <translation>%1 — отозвать.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,23 @@
         <source>No move to hint</source>
         <translation>没有可提示的着法</translation>
     </message>
+    <message>
+        <source>&amp;Tell the analysis</source>
+        <translation>朗读分析(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>no move of this piece keeps the win</source>
+        <translation>这枚棋子没有保住胜局的走法</translation>
+    </message>
+    <message>
+        <source>the win is kept on %1</source>
+        <translation>走到 %1 可保住胜局</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -864,6 +881,38 @@ square it could move to.</source>
         <comment>a list</comment>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Fox on %1. Hounds on %2.</source>
+        <translation>狐狸在 %1。猎犬在 %2。</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 空</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>%1 上的狐狸</translation>
+    </message>
+    <message>
+        <source>hound on %1</source>
+        <translation>%1 上的猎犬</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>直线 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2.</source>
+        <translation>横线 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Keyboard play is off: View, Keyboard play switches it on. P tells where the pieces are.</source>
+        <translation>键盘下棋已关闭：在“视图”菜单中选“键盘下棋”即可打开。按 P 可听到棋子的位置。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TMainMenu</name>
@@ -1188,6 +1237,14 @@ Code: %3</source>
         <source>Waiting for the other player to come back...</source>
         <translation>正在等待对方回来……</translation>
     </message>
+    <message>
+        <source>The other player is back.</source>
+        <translation>对方回来了。</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>你已退出网络对局。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>
@@ -1202,6 +1259,14 @@ Code: %3</source>
     <message>
         <source>&amp;Withdraw</source>
         <translation>撤回(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%1 to accept, %2 to decline.</source>
+        <translation>按 %1 接受，按 %2 拒绝。</translation>
+    </message>
+    <message>
+        <source>%1 to withdraw it.</source>
+        <translation>按 %1 撤回。</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,9 @@ void TAnalysisController::CreateMenu(TMainMenu& menu) {
   ShowAnalysisAct = PlayMenu->addAction(tr("Show &analysis"));
   ShowAnalysisAct->setCheckable(true);
   connect(ShowAnalysisAct, &QAction::triggered, this, &TAnalysisController::ShowAnalysisClick);
+  TellAnalysisAct = PlayMenu->addAction(tr("&Tell the analysis"));
+  TellAnalysisAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+  connect(TellAnalysisAct, &QAction::triggered, this, &TAnalysisController::TellAnalysisClick);
   HintAct = PlayMenu->addAction(tr("&Hint"));
   HintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   connect(HintAct, &QAction::triggered, this, &TAnalysisController::HintClick);
@@ -105,6 +108,42 @@ void TAnalysisController::ShowAnalysisClick() {
   RepaintBoard();
 }
 
+void TAnalysisController::TellAnalysisClick() {
+  NeedTable();
+  // A table still being built is told when it is done.
+  TellWanted = !SolverTables().Ready();
+  emit Told(Spoken(true));
+}
+
+QString TAnalysisController::Spoken(bool asked) const {
+  if (!asked && !AnalysisShown()) return {};
+  const TSolver* solver = SolverTables().Ready();
+  if (!solver) return asked ? tr("Analysing...") : QString();
+  const auto position = TSolver::PositionOf(Model.Game());
+  return position ? AnalysisSentence(solver->Analyse(*position), position->Turn)
+                  : AnalysisSentence({}, TSide::Fox);
+}
+
+QString TAnalysisController::Listed(const QStringList& items) {
+  // A list's separator is the language's own (Chinese lists with 、).
+  QString list = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i) list = tr("%1, %2", "a list").arg(list, items[i]);
+  return list;
+}
+
+QString TAnalysisController::WinningTargets(int pieceNbr) const {
+  if (!AnalysisShown()) return {};
+  const TSolver* solver = SolverTables().Ready();
+  const auto position = TSolver::PositionOf(Model.Game());
+  if (!solver || !position || solver->Analyse(*position).Outcome != TOutcome::Win) return {};
+  QStringList keeping;
+  for (const TSolverMove& m : solver->Moves(*position))
+    if (m.PieceNbr == pieceNbr && m.Result.Outcome == TOutcome::Win)
+      keeping << QString::fromStdString(SquareName(m.To));
+  if (keeping.isEmpty()) return tr("no move of this piece keeps the win");
+  return tr("the win is kept on %1").arg(Listed(keeping));
+}
+
 void TAnalysisController::HintClick() {
   NeedTable();
   HintWanted = true;
@@ -143,6 +182,10 @@ void TAnalysisController::Refresh() {
   Settle.stop();
   const TSolver* solver = SolverTables().Ready();
   const bool active = AnalysisShown() || HintWanted || Players.Computer().Side() != TSide::None;
+  if (TellWanted && solver) {
+    TellWanted = false;
+    emit Told(Spoken(true));
+  }
   if (!active) return;
   const auto position = TSolver::PositionOf(Model.Game());
   UpdateLine(solver, position);

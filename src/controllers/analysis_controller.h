@@ -38,6 +38,12 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   void Refresh();
 
   bool AnalysisShown() const;
+  // The analysis as a reader hears it: after a move while it is shown, or
+  // when asked (asked), empty when there is nothing to tell.
+  QString Spoken(bool asked) const;
+  // While the analysis is shown and the side to move wins: the squares
+  // where this piece keeps the win, as told when it is picked up.
+  QString WinningTargets(int pieceNbr) const;
   // The squares the hint frames, source first.
   std::optional<std::pair<TSquare, TSquare>> Hint() const { return HintMove; }
   TComputerPlayer& Computer() const;
@@ -45,6 +51,7 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   QMenu* PlayMenu = nullptr;
   QAction* ShowAnalysisAct = nullptr;
   QAction* HintAct = nullptr;
+  QAction* TellAnalysisAct = nullptr;
   // The window connects it: the review is a window of its own.
   QAction* ReviewGameAct = nullptr;
   QAction* ComputerNoneAct = nullptr;
@@ -71,11 +78,13 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   void NeedTable();
   void ShowAnalysisClick();
   void HintClick();
+  void TellAnalysisClick();
   void ComputerClick();
   void StrengthClick();
   void ComputerMovesNowClick();
   void UpdateLine(const TSolver* solver, const std::optional<TPosition>& position);
   void RepaintBoard();
+  static QString Listed(const QStringList& items);
 
   const TGameModel& Model;
   TBoardView& View;
@@ -84,6 +93,7 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   TTablesWatch Tables;  // tells when the table asked for is built
   std::optional<std::pair<TSquare, TSquare>> HintMove;
   bool HintWanted = false;
+  bool TellWanted = false;
 };
 
 }  // namespace tarnvale

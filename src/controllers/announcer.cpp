@@ -63,8 +63,14 @@ void TAnnouncer::Say(const QString& text) {
 }
 
 void TAnnouncer::SayShown(const QStringList& shown) {
-  for (const QString& text : shown) Add(text, false);
   const TGame& game = Model.Game();
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i].isEmpty()) continue;
+    // A won game's turn label still names a side to move.
+    Add(i == 0 && game.WinnerSide() != TSide::None ? Position() : shown[i], false);
+  }
+  if (const QString analysis = Analysis ? Analysis() : QString(); !analysis.isEmpty())
+    Add(analysis, false);
   if (game.MoveCount() == 0) return Add(tr("No move yet"), false);
   const TMoveRec& last = game.History().back();
   Add(tr("Last move %1").arg(QString::fromStdString(MoveText(last.FromSq, last.ToSq))), false);
@@ -163,7 +169,11 @@ void TAnnouncer::Add(const QString& sentence, bool position) {
 
 void TAnnouncer::Flush() {
   QStringList line = std::exchange(Sentences, {});
-  if (std::exchange(PositionWanted, false)) line << Position();
+  if (std::exchange(PositionWanted, false)) {
+    line << Position();
+    if (const QString analysis = Analysis ? Analysis() : QString(); !analysis.isEmpty())
+      line << Sentence(analysis);
+  }
   if (!Note.isEmpty()) line << std::exchange(Note, QString());
   // Chinese runs its sentences on without a space.
   if (!line.isEmpty())

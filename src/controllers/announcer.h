@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class QWidget;
 
@@ -23,8 +24,12 @@ class TAnnouncer : public QObject {
   TAnnouncer(const TGameModel& model, QWidget* alertParent);
 
   void Say(const QString& text);
-  // What the window shows (the turn, the tallies), then the last move.
+  // What the window shows (the turn, the tallies, ...), then the analysis
+  // and the last move; the turn of a won game is told as its winner.
   void SayShown(const QStringList& shown);
+  // The analysis as it is to be told after a move and when asked; empty
+  // while it is not shown.
+  void SetAnalysis(std::function<QString()> spoken) { Analysis = std::move(spoken); }
   // A load is told once, at its end: the moves it made, the side to move.
   void BeginLoad();
   void EndLoad();
@@ -48,6 +53,7 @@ class TAnnouncer : public QObject {
   bool PositionWanted = false;
   QString Note;  // told after the position
   QString MoveToTell;
+  std::function<QString()> Analysis;
   bool Loading = false;
   bool LoadReset = false;
 };

@@ -39,6 +39,13 @@ QString Sentences(const QString& first, const QString& second) {
   return TNetworkPlay::tr("%1 %2", "one sentence after another").arg(first, second);
 }
 
+// "5 0 3 1 3 6": a reader says a code digit by digit, not as a number.
+QString DigitByDigit(const QString& code) {
+  QStringList digits;
+  for (const QChar c : code) digits << QString(c);
+  return digits.join(QLatin1Char(' '));
+}
+
 QString HostAddresses() {
   QStringList shown;
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
@@ -147,10 +154,10 @@ bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Hosting a network game"));
-  Waiting->SetText(tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
-                       .arg(HostAddresses())
-                       .arg(net->Port())
-                       .arg(net->Code()));
+  const QString waiting =
+      tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3");
+  Waiting->SetText(waiting.arg(HostAddresses()).arg(net->Port()).arg(net->Code()),
+                   waiting.arg(HostAddresses()).arg(net->Port()).arg(DigitByDigit(net->Code())));
   connect(Waiting, &QDialog::rejected, net, &TNetSession::Quit);
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
@@ -289,10 +296,13 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
 void TNetworkPlay::ShowState() {
   if (!Net || !StateLbl) return;
   QString text;
+  TPhase phase = TPhase::None;
   if (Net->State() == TState::Waiting || Net->State() == TState::Connecting ||
       Net->State() == TState::Joining) {
     text = tr("Waiting for the other player to join...");
+    phase = TPhase::Joining;
   } else if (Net->PeerAway()) {
+    phase = TPhase::Away;
     text = tr("Waiting for the other player to come back...");
     // A guest that restarted comes back with the code, not its token.
     if (Net->IsHost())
@@ -300,12 +310,31 @@ void TNetworkPlay::ShowState() {
           text,
           tr("To come back after a restart, they join again with the code %1.").arg(Net->Code()));
   } else if (Net->State() == TState::Playing) {
+    phase = TPhase::Playing;
     text = Sentences(Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
                                                     : tr("Network game: you play the hounds."),
                      Model.Game().Turn() == Net->LocalSide() ? tr("Your move.")
                                                              : tr("The other player's move."));
   }
   StateLbl->setText(text);
+  // A reader hears the game's state when it changes, not at every move:
+  // the moves tell whose turn it is.
+  const TPhase was = std::exchange(Phase, phase);
+  if (phase == was || phase == TPhase::None) return;
+  if (phase == TPhase::Playing && was == TPhase::Away)
+    text = Sentences(tr("The other player is back."), text);
+  // The wait for the join is told by its dialog, the host's with the code.
+  if (phase == TPhase::Joining) return;
+  emit Told(text);
+}
+
+QString TNetworkPlay::Spoken() const {
+  if (!Live() || !StateLbl) return {};
+  // The code a restarted guest needs, as a reader can take it down.
+  const QString code = Net->Code();
+  QString text = StateLbl->text();
+  if (Net->IsHost() && !code.isEmpty()) text.replace(code, DigitByDigit(code));
+  return text;
 }
 
 QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {
@@ -364,12 +393,16 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(TSide::None);
   Bar->hide();
+  Phase = TPhase::None;
   StateLbl->setText(tr("The network game has ended."));
   HostAct->setEnabled(true);
   JoinAct->setEnabled(true);
   LeaveAct->setEnabled(false);
   ShowOptions();
-  if (reason == TNetReason::Quit && !byPeer) return;  // this player left
+  if (reason == TNetReason::Quit && !byPeer) {
+    emit Told(tr("You left the network game."));
+    return;
+  }
   const QString word = QString::fromLatin1(NetReasonWord(reason).data(),
                                            static_cast<qsizetype>(NetReasonWord(reason).size()));
   QString text;
@@ -473,14 +506,16 @@ void TNetworkPlay::Propose(const TNetProposal& proposal, const QString& text) {
   }
   Net->Propose(proposal);
   ShowState();  // what was said of an earlier proposal is past
-  Bar->ShowOwn(Sentences(text, tr("Waiting for the answer...")));
+  const QString shown = Sentences(text, tr("Waiting for the answer..."));
+  Bar->ShowOwn(shown);
+  emit Told(Sentences(shown, Bar->WithdrawKey()));
 }
 
 void TNetworkPlay::Incoming() {
   if (!Net || !Net->IncomingProposal()) return;
   const QString text = ProposalText(*Net->IncomingProposal(), false);
   Bar->ShowIncoming(text);
-  emit Told(text);
+  emit Told(Sentences(text, Bar->AnswerKeys()));
 }
 
 QString TNetworkPlay::ProposalText(const TNetProposal& p, bool own) const {

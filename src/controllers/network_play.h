@@ -41,6 +41,10 @@ class TNetworkPlay : public QObject {
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
 
+  // The game's state as a reader is to hear it when asked; empty when no
+  // network game is on.
+  QString Spoken() const;
+
   // A piece of this window's board taken up: when it cannot move now, the
   // player is told why.
   void PickedUp(int pieceNbr);
@@ -56,7 +60,8 @@ class TNetworkPlay : public QObject {
  signals:
   // The game's options changed, or a proposal of others was declined.
   void OptionsShown(int foxColumn, int firstTurnIndex);
-  // What a screen reader is to hear of a refusal.
+  // What a screen reader is to hear: the game's state as it changes,
+  // proposals and their answers, refusals.
   void Told(const QString& line);
 
  private:
@@ -99,6 +104,9 @@ class TNetworkPlay : public QObject {
   TNetTimings Timings;  // the session's, for what the texts say of them
   QLabel* StateLbl = nullptr;
   TProposalBar* Bar = nullptr;
+  // What a reader was last told of the game's state.
+  enum class TPhase { None, Joining, Away, Playing };
+  TPhase Phase = TPhase::None;
 };
 
 }  // namespace tarnvale

@@ -241,16 +241,21 @@ TWaitDialog::TWaitDialog(QWidget* parent, const QString& title) : QDialog(parent
   setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
   Text = new QLabel(this);
-  Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Reached by Tab, so that a reader can hear it again.
+  Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Text->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(Text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 }
 
-void TWaitDialog::SetText(const QString& text) {
+void TWaitDialog::SetText(const QString& text, const QString& spoken) {
   Text->setText(text);
+  Text->setAccessibleName(spoken.isEmpty() ? text : spoken);
   adjustSize();
+  // Read first as the dialog opens: it says what to give the other player.
+  Text->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tarnvale

@@ -89,7 +89,8 @@ class TWaitDialog : public QDialog {
   Q_OBJECT
  public:
   TWaitDialog(QWidget* parent, const QString& title);
-  void SetText(const QString& text);
+  // spoken: the same as a reader is to hear it, when it differs.
+  void SetText(const QString& text, const QString& spoken = {});
 
  private:
   QLabel* Text;

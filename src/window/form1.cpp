@@ -195,13 +195,16 @@ void TForm1::CreateObjects() {
   Analysis = new TAnalysisController(Model, *BoardView, *Players, *MainMenu, Content);
   connect(KeyboardPlay, &TKeyboardPlay::Told, Announcer, &TAnnouncer::Say);
   connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
+  Announcer->SetAnalysis([this] { return Analysis->Spoken(false); });
+  KeyboardPlay->SetTargetsNote([this](int n) { return Analysis->WinningTargets(n); });
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
   connect(new TReaderWatch(this), &TReaderWatch::Arrived, this, [this] {
     ReaderArrived = true;
     FollowTheScreen();
   });
   connect(MainMenu, &TMainMenu::StatusAsked, this, [this] {
-    Announcer->SayShown({TurnLbl->text(), FoxWinLbl->text(), HoundsWinLbl->text()});
+    Announcer->SayShown(
+        {TurnLbl->text(), FoxWinLbl->text(), HoundsWinLbl->text(), Network->Spoken()});
   });
   Network = new TNetworkPlay(Model, *Players, *MainMenu, *this, [this] {
     return std::pair(Foxgrp->ItemText(Foxgrp->ItemIndex()).toInt(), FirstTurn->ItemIndex());

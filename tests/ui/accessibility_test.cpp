@@ -184,14 +184,16 @@ TEST_F(TAccessibilityTest, PiecesArePicturesAndTheFooterALinkToFollow) {
 }
 
 TEST_F(TAccessibilityTest, BoardTellsWhereTheKeyboardCursorIs) {
-  EXPECT_EQ(Said(W().Board, QAccessible::Description), "");
+  // Off, it says how to switch the keys on.
+  const QString off = Said(W().Board, QAccessible::Description);
+  EXPECT_TRUE(off.contains("Keyboard play")) << off.toStdString();
   W().MainMenu->KeyboardPlayAct->trigger();
   EXPECT_EQ(Said(W().Board, QAccessible::Description), "Cursor on a8");
   QTest::keyClick(W().Board, Qt::Key_Space);
   QTest::keyClick(W().Board, Qt::Key_Up);
   EXPECT_EQ(Said(W().Board, QAccessible::Description), "Fox on a8 picked up; Cursor on a7");
   W().MainMenu->KeyboardPlayAct->trigger();
-  EXPECT_EQ(Said(W().Board, QAccessible::Description), "");
+  EXPECT_EQ(Said(W().Board, QAccessible::Description), off);
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TEST_F(TWindowTest, ARefusalInANetworkGameSaysWhy) {
             "Your proposal waits for its answer: withdraw it first.");
   EXPECT_EQ(told,
             QStringList({"The other player moves that piece.", "It is the other player's move.",
+                         "You proposed to take back a8-b7. Waiting for the answer... Alt+W to "
+                         "withdraw it.",
                          "Your proposal waits for its answer: withdraw it first."}));
   W().Network->LeaveAct->trigger();
   EXPECT_TRUE(W().Analysis->ComputerFoxAct->isEnabled());

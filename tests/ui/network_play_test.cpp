@@ -88,8 +88,11 @@ TEST_F(TNetworkPlayTest, UndoIsProposedAndChangesBothOnlyWhenAccepted) {
   EXPECT_EQ(G().MoveCount(), 1);
   EXPECT_TRUE(SameInBoth());
   EXPECT_EQ(W().Network->StateLabel()->text(), "The other player declined your proposal.");
-  EXPECT_EQ(guestHeard, QStringList({"The other player proposes to take back a8-b7."}));
-  EXPECT_EQ(hostHeard, QStringList({"The other player declined your proposal."}));
+  EXPECT_EQ(guestHeard, QStringList({"The other player proposes to take back a8-b7. Alt+A to "
+                                     "accept, Alt+D to decline."}));
+  EXPECT_EQ(hostHeard, QStringList({"You proposed to take back a8-b7. Waiting for the answer... "
+                                    "Alt+W to withdraw it.",
+                                    "The other player declined your proposal."}));
 
   W().UndoBtn->click();
   EXPECT_EQ(W().Network->StateLabel()->text(),

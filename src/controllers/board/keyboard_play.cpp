@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "board_view.h"
+#include "dark_squares.h"
 #include "game_model.h"
 #include "look.h"
 #include "piece.h"
@@ -49,8 +50,9 @@ class TKeyboardPlay::TMark : public QWidget {
 TKeyboardPlay::TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers& players,
                              QObject* parent)
     : QObject(parent), Model(model), View(view), Players(players) {
+  // Attached while off too: P and the board's description serve either way.
   connect(&View, &TBoardView::PiecesCreated, this, [this] {
-    if (On && !Attached) SetEnabled(true);
+    if (!Attached) SetEnabled(On);
   });
   FlashEnd.setSingleShot(true);
   FlashEnd.setInterval(RefusalFlash);
@@ -61,7 +63,7 @@ TKeyboardPlay::TKeyboardPlay(const TGameModel& model, TBoardView& view, TPlayers
 
 void TKeyboardPlay::SetEnabled(bool enabled) {
   On = enabled;
-  if (On && View.Attached() && !Attached) Attach();
+  if (View.Attached() && !Attached) Attach();
   if (!Attached) return;
   LetGo();
   if (On) {
@@ -91,11 +93,50 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   }
   // The board is compared through our own pointer: while the window is
   // being destroyed its children still send events here.
-  if (!On || event->type() != QEvent::KeyPress || watched != BoardCtl.data())
+  if (event->type() != QEvent::KeyPress || watched != BoardCtl.data())
     return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  // Where the pieces are, whether the keys play or not.
+  if (key->key() == Qt::Key_P && mods == Qt::NoModifier) {
+    emit Told(PieceList());
+    return true;
+  }
+  if (!On) return false;
+  if (mods == Qt::ShiftModifier) {
+    switch (key->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        emit Told(Line(false));
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        emit Told(Line(true));
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (mods == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+    const int edge = key->key() == Qt::Key_Home ? 0 : NbrCols - 1;
+    MoveCursor(edge - CursorSquare.X,
+               (key->key() == Qt::Key_Home ? 0 : NbrRows - 1) - CursorSquare.Y);
+    return true;
+  }
+  if (mods != Qt::NoModifier) return false;
   switch (key->key()) {
+    case Qt::Key_Home:
+      MoveCursor(-CursorSquare.X, 0);
+      return true;
+    case Qt::Key_End:
+      MoveCursor(NbrCols - 1 - CursorSquare.X, 0);
+      return true;
+    case Qt::Key_PageUp:
+      MoveCursor(0, -CursorSquare.Y);
+      return true;
+    case Qt::Key_PageDown:
+      MoveCursor(0, NbrRows - 1 - CursorSquare.Y);
+      return true;
     case Qt::Key_Left:
       MoveCursor(-1, 0);
       return true;
@@ -162,16 +203,50 @@ void TKeyboardPlay::Refuse(const QString& why) {
   emit Told(why);
 }
 
+QString TKeyboardPlay::Listed(const QStringList& items) {
+  // A list's separator is the language's own (Chinese lists with 、).
+  QString list = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i) list = tr("%1, %2", "a list").arg(list, items[i]);
+  return list;
+}
+
+QString TKeyboardPlay::PieceList() const {
+  const TGame& game = Model.Game();
+  QStringList hounds;
+  for (int n = 1; n < NbrPieces; ++n)
+    hounds << QString::fromStdString(SquareName(game.Piece(n).Square));
+  hounds.sort();
+  return tr("Fox on %1. Hounds on %2.")
+      .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), Listed(hounds));
+}
+
+QString TKeyboardPlay::Line(bool file) const {
+  // The dark squares only: no piece ever stands on a light one.
+  const TGame& game = Model.Game();
+  QStringList squares;
+  for (int i = 0; i < (file ? NbrRows : NbrCols); ++i) {
+    const TSquare sq = file ? TSquare{CursorSquare.X, i} : TSquare{i, CursorSquare.Y};
+    if (!IsDark(sq)) continue;
+    const int n = game.Cell(sq);
+    const QString name = QString::fromStdString(SquareName(sq));
+    squares << (n == EmptyCell                     ? tr("%1 empty").arg(name)
+                : game.Piece(n).Side == TSide::Fox ? tr("fox on %1").arg(name)
+                                                   : tr("hound on %1").arg(name));
+  }
+  const QString where =
+      QString(file ? QChar(ColLetters[CursorSquare.X]) : QChar(RowDigits[CursorSquare.Y]));
+  return (file ? tr("File %1: %2.") : tr("Rank %1: %2.")).arg(where, Listed(squares));
+}
+
 QString TKeyboardPlay::Targets(int pieceNbr) const {
   QStringList squares;
   for (int r = 0; r < NbrRows; ++r)
     for (int c = 0; c < NbrCols; ++c)
       if (Players.Accepts(pieceNbr, {c, r})) squares << QString::fromStdString(SquareName({c, r}));
   if (squares.isEmpty()) return tr("no legal move");
-  // A list's separator is the language's own (Chinese lists with 、).
-  QString list = squares.takeFirst();
-  for (const QString& square : squares) list = tr("%1, %2", "a list").arg(list, square);
-  return tr("can move to %1").arg(list);
+  const QString targets = tr("can move to %1").arg(Listed(squares));
+  const QString note = TargetsNote ? TargetsNote(pieceNbr) : QString();
+  return note.isEmpty() ? targets : tr("%1; %2").arg(targets, note);
 }
 
 bool TKeyboardPlay::PutBack() {
@@ -199,7 +274,9 @@ void TKeyboardPlay::ShowMarks() {
     CursorMark->hide();
   BoardCtl->SetCursor(On ? CursorSquare : TSquare{-1, -1});
   // What a screen reader says of the board follows the cursor.
-  QString where;
+  QString where =
+      tr("Keyboard play is off: View, Keyboard play switches it on. P tells where the "
+         "pieces are.");
   if (On) {
     where = tr("Cursor on %1").arg(QString::fromStdString(SquareName(CursorSquare)));
     if (HeldPiece) where = tr("%1 picked up; %2").arg(HeldPiece->accessibleName(), where);

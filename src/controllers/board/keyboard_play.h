@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 #include "board.h"
 #include "piece.h"
@@ -16,9 +17,11 @@ class TGameModel;
 class TPlayers;
 
 // Playing with the keys on the focused board: the arrow keys move a square
-// cursor, Space picks up the piece under it and, on a square the board
-// would take a drop on, puts it down there as a drop does; Escape lets go.
-// Off until switched on; while off the board behaves as before.
+// cursor (Home, End, Page Up, Page Down to the edges), Space picks up the
+// piece under it and, on a square the board would take a drop on, puts it
+// down there as a drop does; Escape lets go; Shift and an arrow read the
+// cursor's rank or file. Off until switched on; while off the board behaves
+// as before, but for P, which tells where the pieces are.
 class TKeyboardPlay : public QObject {
   Q_OBJECT
  public:
@@ -34,6 +37,9 @@ class TKeyboardPlay : public QObject {
   TPiece* Held() const { return HeldPiece; }
   // Puts a lifted piece back; false when none was lifted.
   bool PutBack();
+  // What is told of a piece picked up beyond its targets (which of them
+  // keep the win); empty for nothing.
+  void SetTargetsNote(std::function<QString(int pieceNbr)> note) { TargetsNote = std::move(note); }
 
  signals:
   // What a screen reader should hear of a key: a piece picked up and where
@@ -54,6 +60,11 @@ class TKeyboardPlay : public QObject {
   void ShowMarks();
   void Refuse(const QString& why);
   QString Targets(int pieceNbr) const;
+  static QString Listed(const QStringList& items);
+  // "Fox on c5. Hounds on b2, d2, f4, g3."
+  QString PieceList() const;
+  // The dark squares of the cursor's rank, or its file, and what is on them.
+  QString Line(bool file) const;
 
   const TGameModel& Model;
   TBoardView& View;
@@ -66,6 +77,7 @@ class TKeyboardPlay : public QObject {
   TMark* CursorMark = nullptr;
   TMark* HeldMark = nullptr;
   QTimer FlashEnd;
+  std::function<QString(int)> TargetsNote;
 };
 
 }  // namespace tarnvale
