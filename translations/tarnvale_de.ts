@@ -185,6 +185,10 @@
         <source>Last move %1</source>
         <translation>Letzter Zug: %1</translation>
     </message>
+    <message>
+        <source>Rewind stopped</source>
+        <translation>Zurückspulen angehalten</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -436,6 +440,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Die Datei %1 ist ab Zeile %2 („%3“) keine Zugliste mehr: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
     </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -600,6 +608,17 @@ am Zug, ziehen sie einen Hund.</translation>
 square it could move to.</source>
         <translation>Der Fuchs verliert, wenn Hunde jedes
 Feld besetzen, auf das er ziehen könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::THistoryNavigator</name>
+    <message>
+        <source>No move to take back</source>
+        <translation>Kein Zug zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>No move to make again</source>
+        <translation>Kein Zug zum Wiederholen</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,10 @@
         <source>Last move %1</source>
         <translation>Última jugada: %1</translation>
     </message>
+    <message>
+        <source>Rewind stopped</source>
+        <translation>Retroceso detenido</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -436,6 +440,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>El archivo %1 deja de ser una lista de jugadas en la línea %2, «%3»: %4. Las jugadas anteriores a esa línea se han reproducido.</translation>
     </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -598,6 +606,17 @@ perros mueven un perro.</translation>
 square it could move to.</source>
         <translation>El zorro pierde cuando los perros ocupan
 todas las casillas a las que podría ir.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::THistoryNavigator</name>
+    <message>
+        <source>No move to take back</source>
+        <translation>No hay jugada que deshacer</translation>
+    </message>
+    <message>
+        <source>No move to make again</source>
+        <translation>No hay jugada que rehacer</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,10 @@
         <source>Last move %1</source>
         <translation>Dernier coup&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>Rewind stopped</source>
+        <translation>Retour arrêté</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -436,6 +440,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Le fichier %1 cesse d’être une liste de coups à la ligne %2, «&#x202f;%3&#x202f;»&#x202f;: %4. Les coups avant cette ligne ont été rejoués.</translation>
     </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -598,6 +606,17 @@ les chiens déplacent un chien.</translation>
 square it could move to.</source>
         <translation>Le renard perd quand des chiens occupent
 toutes les cases où il pourrait aller.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::THistoryNavigator</name>
+    <message>
+        <source>No move to take back</source>
+        <translation>Aucun coup à reprendre</translation>
+    </message>
+    <message>
+        <source>No move to make again</source>
+        <translation>Aucun coup à rétablir</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Last move %1</source>
         <translation>Последний ход: %1</translation>
     </message>
+    <message>
+        <source>Rewind stopped</source>
+        <translation>Перемотка остановлена</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -442,6 +446,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Файл %1 перестаёт быть списком ходов в строке %2, «%3»: %4. Ходы до этой строки были воспроизведены.</translation>
     </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -604,6 +612,17 @@ hounds move one hound.</source>
 square it could move to.</source>
         <translation>Лиса проигрывает, когда гончие занимают
 все поля, на которые она могла бы пойти.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::THistoryNavigator</name>
+    <message>
+        <source>No move to take back</source>
+        <translation>Нет хода для отмены</translation>
+    </message>
+    <message>
+        <source>No move to make again</source>
+        <translation>Нет хода для повтора</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,10 @@
         <source>Last move %1</source>
         <translation>上一步：%1</translation>
     </message>
+    <message>
+        <source>Rewind stopped</source>
+        <translation>已停止回退</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TBlockedNotice</name>
@@ -430,6 +434,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>文件 %1 在第 %2 行“%3”处不再是着法列表：%4。该行之前的着法已重放。</translation>
     </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -584,6 +592,17 @@ hounds move one hound.</source>
 square it could move to.</source>
         <translation>当狐狸能走到的每一格都被猎犬占据
 时，狐狸就输了。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::THistoryNavigator</name>
+    <message>
+        <source>No move to take back</source>
+        <translation>没有可悔的棋</translation>
+    </message>
+    <message>
+        <source>No move to make again</source>
+        <translation>没有可重做的棋</translation>
     </message>
 </context>
 <context>

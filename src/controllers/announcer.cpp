@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QWidget>
 #include <utility>
 
 #include "blocked_notice.h"
@@ -97,6 +98,16 @@ void TAnnouncer::EndLoad() {
   if (moves > 0 && TBlockedNotice::HoundsBlocked(game)) Note = TBlockedNotice::Notice();
 }
 
+void TAnnouncer::BeginRewind() {
+  Rewinding = true;
+}
+
+void TAnnouncer::EndRewind(bool stopped) {
+  if (!std::exchange(Rewinding, false)) return;
+  if (stopped) Add(tr("Rewind stopped"), false);
+  Jumped();
+}
+
 void TAnnouncer::MovesAppended(const QString& lines) {
   if (Loading || !QAccessible::isActive()) return;
   if (Model.Jumping()) return Jumped();
@@ -106,19 +117,26 @@ void TAnnouncer::MovesAppended(const QString& lines) {
 void TAnnouncer::WinnerFound() {
   // Told before the winner's box takes over the event loop.
   if (Loading || MoveToTell.isEmpty()) return;
-  Add(std::exchange(MoveToTell, QString()), true);
+  TellMove();
+}
+
+void TAnnouncer::TellMove() {
+  const QString move = std::exchange(MoveToTell, QString());
+  if (!Echo || !Echo->hasFocus()) return Add(move, true);
+  PositionWanted = true;
+  Pass.start();
 }
 
 void TAnnouncer::MoveFinished() {
   if (Loading || MoveToTell.isEmpty()) return;
-  Add(std::exchange(MoveToTell, QString()), true);
+  TellMove();
   if (TBlockedNotice::HoundsBlocked(Model.Game())) Note = TBlockedNotice::Notice();
 }
 
 void TAnnouncer::MoveTakenBack(int count) {
   // The list loses its line last, when the move is on the redo store.
   const auto& redos = Model.Game().RedoStore();
-  if (Loading || redos.empty() || !QAccessible::isActive()) return;
+  if (Loading || Rewinding || redos.empty() || !QAccessible::isActive()) return;
   if (Model.Jumping() || count > 1) return Jumped();
   const QString move = QString::fromStdString(MoveText(redos.back().FromSq, redos.back().ToSq));
   // Take-backs in a row are told as one sentence.

@@ -30,9 +30,17 @@ class TAnnouncer : public QObject {
   // The analysis as it is to be told after a move and when asked; empty
   // while it is not shown.
   void SetAnalysis(std::function<QString()> spoken) { Analysis = std::move(spoken); }
+  // A text field that shows each move as it is made: while it has the
+  // focus, the reader reads the move there, and the line tells only what
+  // follows it.
+  void SetMoveEcho(const QWidget* list) { Echo = list; }
   // A load is told once, at its end: the moves it made, the side to move.
   void BeginLoad();
   void EndLoad();
+  // A rewind is told as where it ends, not step by step: a step takes
+  // longer to say than the rewind waits between steps.
+  void BeginRewind();
+  void EndRewind(bool stopped);
   TStatusAlert* Alert() const { return AlertCtl; }
 
  private:
@@ -43,6 +51,7 @@ class TAnnouncer : public QObject {
   void NewGame();
   void WinnerFound();
   void Add(const QString& sentence, bool position);
+  void TellMove();
   void Flush();
   QString Position() const;
 
@@ -54,7 +63,9 @@ class TAnnouncer : public QObject {
   QString Note;  // told after the position
   QString MoveToTell;
   std::function<QString()> Analysis;
+  const QWidget* Echo = nullptr;
   bool Loading = false;
+  bool Rewinding = false;
   bool LoadReset = false;
 };
 

@@ -81,7 +81,9 @@ void TFileService::Save(const QStringList& lines) {
       !file.commit()) {
     file.cancelWriting();
     ShowError(tr("Cannot write file %1").arg(SaveDialog1.FileName));
+    return;
   }
+  emit Told(tr("Saved in %1").arg(QFileInfo(SaveDialog1.FileName).fileName()));
 }
 
 void TFileService::Load() {

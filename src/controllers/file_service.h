@@ -35,6 +35,10 @@ class TFileService : public QObject {
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 
+ signals:
+  // What a screen reader is to hear of a save that worked; a failure is a box.
+  void Told(const QString& text);
+
  private:
   void ShowError(const QString& text);
 

@@ -1,5 +1,7 @@
 #include "history_navigator.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "game_model.h"
@@ -21,6 +23,10 @@ THistoryNavigator::THistoryNavigator(TGameModel& model, TPlayers& players, QObje
 
 bool THistoryNavigator::Undo() {
   StopRewind();
+  if (Model.Game().MoveCount() == 0) {
+    emit Told(tr("No move to take back"));
+    return false;
+  }
   if (Players.HandsChangesOn())
     return Model.Game().MoveCount() > 0 &&
            Players.HandOn(TGameChange::GoTo(Model.Game().MoveCount() - 1));
@@ -32,6 +38,10 @@ bool THistoryNavigator::Undo() {
 
 bool THistoryNavigator::Redo() {
   StopRewind();
+  if (Model.Game().RedoCount() == 0) {
+    emit Told(tr("No move to make again"));
+    return false;
+  }
   if (Players.HandsChangesOn())
     return Model.Game().RedoCount() > 0 &&
            Players.HandOn(TGameChange::GoTo(Model.Game().MoveCount() + 1));
@@ -66,6 +76,7 @@ void THistoryNavigator::RewindTo(int line, int listedLines) {
   }
   Active = true;
   Players.SetRewinding(true);
+  emit RewindStarted();
   Step();
 }
 
@@ -86,8 +97,9 @@ void THistoryNavigator::Paused() {
 void THistoryNavigator::StopRewind() {
   Pause.stop();
   if (Active) Players.SetRewinding(false);
-  Active = false;
+  const bool stopped = std::exchange(Active, false);
   StepsLeft = 0;
+  if (stopped) emit RewindStopped();
 }
 
 }  // namespace tarnvale

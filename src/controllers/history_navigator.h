@@ -39,8 +39,13 @@ class THistoryNavigator : public QObject {
   bool Rewinding() const { return Active; }
 
  signals:
+  void RewindStarted();
   // The rewind took its last step and paused after it.
   void RewindFinished();
+  // A rewind under way was ended before its last step.
+  void RewindStopped();
+  // What a screen reader is to hear of a key that had nothing to do.
+  void Told(const QString& text);
 
  private:
   void Step();

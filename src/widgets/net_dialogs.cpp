@@ -1,13 +1,14 @@
 #include "net_dialogs.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,11 +59,17 @@ int PortOf(const QLineEdit* box) {
 THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Host a network game"));
   auto* form = new QFormLayout(this);
-  Side = new QComboBox(this);
-  Side->addItems({tr("Fox"), tr("Hounds")});
+  auto* side = new QGroupBox(tr("You play:"), this);
+  // One above the other: Down and Up choose, as the side was chosen before.
+  auto* sides = new QVBoxLayout(side);
+  FoxBtn = new QRadioButton(tr("Fox"), side);
+  HoundsBtn = new QRadioButton(tr("Hounds"), side);
+  FoxBtn->setChecked(true);
+  sides->addWidget(FoxBtn);
+  sides->addWidget(HoundsBtn);
   PortBox = PortLine(this);
   Fault = FaultLine(this);
-  form->addRow(tr("You play:"), Side);
+  form->addRow(side);
   form->addRow(tr("Port:"), PortBox);
   form->addRow(Fault);
   form->addRow(
@@ -75,7 +82,7 @@ THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool THostDialog::PlaysFox() const {
-  return Side->currentIndex() == 0;
+  return FoxBtn->isChecked();
 }
 
 int THostDialog::Port() const {

@@ -8,18 +8,21 @@
 #include "net_beacon.h"
 #include "net_ports.h"
 
-class QComboBox;
+class QGroupBox;
 class QHostAddress;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QRadioButton;
 
 namespace tarnvale {
 
 // Game > Host a network game: the side this window plays and the port. A
 // port out of range is refused in the dialog, never changed into another.
+// The side is two option buttons, which a screen reader tells as they
+// change and when asked (a combo box it did not).
 class THostDialog : public QDialog {
   Q_OBJECT
  public:
@@ -28,13 +31,16 @@ class THostDialog : public QDialog {
   // 0 while the port field holds no port this dialog accepts.
   int Port() const;
   QLineEdit* PortField() const { return PortBox; }
+  QRadioButton* FoxButton() const { return FoxBtn; }
+  QRadioButton* HoundsButton() const { return HoundsBtn; }
   QLabel* FaultLabel() const { return Fault; }
   void accept() override;
 
  private:
   bool Check();
 
-  QComboBox* Side;
+  QRadioButton* FoxBtn;
+  QRadioButton* HoundsBtn;
   QLineEdit* PortBox;
   QLabel* Fault;
   QPushButton* Ok;

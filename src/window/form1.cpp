@@ -166,6 +166,14 @@ void TForm1::CreateObjects() {
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
   // Before the boxes: a move is told before its box takes the event loop.
   Announcer = new TAnnouncer(Model, Content);
+  Announcer->SetMoveEcho(movelist);
+  connect(Navigator, &THistoryNavigator::RewindStarted, Announcer, &TAnnouncer::BeginRewind);
+  connect(Navigator, &THistoryNavigator::RewindFinished, Announcer,
+          [this] { Announcer->EndRewind(false); });
+  connect(Navigator, &THistoryNavigator::RewindStopped, Announcer,
+          [this] { Announcer->EndRewind(true); });
+  connect(Navigator, &THistoryNavigator::Told, Announcer, &TAnnouncer::Say);
+  connect(Files, &TFileService::Told, Announcer, &TAnnouncer::Say);
   new TBlockedNotice(Model, this);
 
   connect(&Model, &TGameModel::MovesAppended, movelist, &TMoveListMemo::AppendLines);

@@ -2,6 +2,7 @@
 // join dialog's list of games heard on the loopback interface.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QUdpSocket>
 #include <functional>
@@ -256,6 +258,36 @@ TEST_F(TNetDialogsBeaconTest, AFloodLeavesTheListAndTheEventLoopBounded) {
   EXPECT_GT(fullPasses, 0) << "the flood never filled a pass";
   EXPECT_GT(Dialog->Games()->count(), 0);
   EXPECT_LE(Dialog->Games()->count(), NetBeaconGamesPerAddress);
+}
+
+}  // namespace
+}  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+// The side is chosen by arrow keys and told as what it is: an option of
+// "You play:", checked or not, which a reader says as it changes.
+TEST(NetDialogs, TheHostDialogsSideIsTwoOptionsTheArrowKeysChoose) {
+  THostDialog dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  EXPECT_TRUE(dialog.FoxButton()->hasFocus());
+  EXPECT_TRUE(dialog.PlaysFox());
+  QAccessibleInterface* fox = QAccessible::queryAccessibleInterface(dialog.FoxButton());
+  EXPECT_EQ(fox->role(), QAccessible::RadioButton);
+  EXPECT_EQ(fox->text(QAccessible::Name), "Fox");
+  EXPECT_TRUE(fox->state().checked);
+  EXPECT_EQ(fox->parent()->text(QAccessible::Name), "You play:");
+  QTest::keyClick(dialog.FoxButton(), Qt::Key_Down);
+  EXPECT_TRUE(dialog.HoundsButton()->hasFocus());
+  EXPECT_FALSE(dialog.PlaysFox());
+  QTest::keyClick(dialog.HoundsButton(), Qt::Key_Up);
+  EXPECT_TRUE(dialog.PlaysFox());
+  // Return takes the choice, as OK does.
+  QTest::keyClick(dialog.FoxButton(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

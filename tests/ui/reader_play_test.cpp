@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include "analysis_controller.h"
+#include "history_navigator.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
+#include "move_list_memo.h"
 #include "network_play.h"
 #include "network_windows.h"
 #include "proposal_bar.h"
@@ -282,6 +285,77 @@ TEST_F(TReaderPlayTest, SwitchingKeyboardPlayOffKeepsTheFocusOnTheBoard) {
   W().movelist->setFocus(Qt::TabFocusReason);
   W().MainMenu->KeyboardPlayAct->trigger();
   EXPECT_TRUE(W().movelist->hasFocus()) << FocusName();
+}
+
+// Every action is heard with its result, or that it had nothing to do.
+TEST_F(TReaderPlayTest, EachActionTellsItsResultOrThatThereWasNothingToDo) {
+  struct TStep {
+    const char* What;
+    std::function<void()> Act;
+    QStringList Lines;
+  };
+  const TStep steps[] = {
+      {"an undo of nothing", [this] { W().UndoBtnClick(); }, {"No move to take back."}},
+      {"a redo of nothing", [this] { W().RedoBtnClick(); }, {"No move to make again."}},
+      {"a save",
+       [this] {
+         Play({"a8-b7"});
+         Heard();
+         Fake.Answers << Dir.filePath("saved.txt");
+         W().SaveBtnClick();
+       },
+       {"Saved in saved.txt."}},
+      {"an undo", [this] { W().UndoBtnClick(); }, {"Took back a8-b7. Fox to move."}},
+  };
+  Heard();
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Act();
+    EXPECT_EQ(Heard(), step.Lines);
+  }
+}
+
+// A rewind is heard once, where it ends, or where Escape stopped it: its
+// steps come faster than they could be said.
+TEST_F(TReaderPlayTest, ARewindIsToldAsWhereItEnds) {
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(2);
+  const auto restore =
+      qScopeGuard([] { THistoryNavigator::RewindPause = THistoryNavigator::RewindPauseDefault; });
+  Play(std::vector<std::string>(FoxWinGame.begin(), FoxWinGame.end() - 1));
+  Heard();
+  W().Navigator->RewindTo(1, W().movelist->LineCount());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !W().Navigator->Rewinding(); }, 10000));
+  QTest::qWait(5);
+  EXPECT_EQ(Heard(), QStringList{"Board after move 1, a8-b7. Hounds to move."});
+
+  THistoryNavigator::RewindPause = std::chrono::milliseconds(1000);
+  W().RedoBtnClick();
+  W().RedoBtnClick();
+  W().RedoBtnClick();
+  Heard();
+  W().Navigator->RewindTo(1, W().movelist->LineCount());
+  ASSERT_TRUE(W().Navigator->Rewinding());
+  QTest::keyClick(W().Board, Qt::Key_Escape);
+  EXPECT_FALSE(W().Navigator->Rewinding());
+  EXPECT_EQ(Heard(), QStringList{"Rewind stopped. Board after move 3, b7-a6. Hounds to move."});
+}
+
+// With the focus in the move list a reader reads each new line there: the
+// move is not told twice.
+TEST_F(TReaderNetworkTest, AMoveArrivingWhileTheMoveListHasTheFocusIsHeardOnce) {
+  Play({"a8-b7"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Guest->Game().MoveCount() == 1; }, 10000));
+  W().movelist->setFocus(Qt::TabFocusReason);
+  Told(&W());
+  Guest->Board->setFocus(Qt::TabFocusReason);
+  Guest->MainMenu->KeyboardPlayAct->trigger();
+  // The guest moves b1-a2 by its keys.
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+                      Qt::Key_Space, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space})
+    QTest::keyClick(Guest->Board, key);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 10000));
+  QTest::qWait(20);
+  EXPECT_EQ(Told(&W()), QStringList{"Fox to move."});
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ TEST_F(TScreenReaderTest, EveryChangeIsToldOnce) {
          Heard();
          ClickMoveListLine(0);
        },
-       {"Took back b1-a2. Hounds to move.", "Took back a8-b7. Fox to move."}},
+       // told where it ends, not step by step
+       {"Board at the start. Fox to move."}},
       {"the hounds to open",
        [&] { ChooseItem(W().FirstTurn, 1); },
        {"New game: fox on a8, hounds on b1, d1, f1, h1. Hounds to move."}},
-      {"nothing to undo", [&] { W().UndoBtnClick(); }, {}},
+      {"nothing to undo", [&] { W().UndoBtnClick(); }, {"No move to take back."}},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.What);
