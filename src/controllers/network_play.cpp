@@ -325,6 +325,7 @@ void TNetworkPlay::ShowState() {
     text = Sentences(tr("The other player is back."), text);
   // The wait for the join is told by its dialog, the host's with the code.
   if (phase == TPhase::Joining) return;
+  if (Net->IsHost() && !Net->Code().isEmpty()) text.replace(Net->Code(), DigitByDigit(Net->Code()));
   emit Told(text);
 }
 

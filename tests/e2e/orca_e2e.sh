@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Plays the program by keys with the real screen reader, Orca, running, and
-# checks what Orca speaks: orca_e2e.py holds the cases. Speech goes to
-# speech-dispatcher's dummy output, so no sound device is needed; what
-# Orca would say is read from its debug log.
-#   orca_e2e.sh BUILT_BINARY
+# checks what Orca speaks: orca_e2e.py holds the cases (orca_net_e2e.py those
+# of a network game, played in a network namespace of its own that holds
+# only the loopback address). Speech goes to speech-dispatcher's dummy
+# output, so no sound device is needed; what Orca would say is read from
+# its speech log.
+#   orca_e2e.sh BUILT_BINARY [CASES_SCRIPT]
 # Where Orca cannot start it skips (exit 77), but fails under CI.
 set -euo pipefail
 
@@ -13,6 +15,22 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inner ]; then
   program=$1
+  script=${2:-orca_e2e.py}
+  # The network game's host sends beacons: none may leave this computer.
+  if [ "$script" = orca_net_e2e.py ] && [ -z "${ORCA_E2E_NETNS:-}" ]; then
+    export ORCA_E2E_NETNS=1
+    if [ "$(id -u)" -eq 0 ] && unshare --net true 2> /dev/null; then
+      exec unshare --net bash "$0" "$@"
+    elif unshare --net --map-root-user true 2> /dev/null; then
+      exec unshare --net --map-root-user bash "$0" "$@"
+    fi
+    skip "no network namespace can be made here"
+  fi
+  if [ -n "${ORCA_E2E_NETNS:-}" ]; then
+    ip link set lo up
+    ip link set lo multicast on
+    ip route add 224.0.0.0/4 dev lo
+  fi
   for tool in xvfb-run xauth dbus-run-session openbox orca xdotool speech-dispatcher; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
   done
@@ -34,7 +52,8 @@ if [ "${1:-}" != --inner ]; then
   suppress_bus_leaks "$work"
   status=0
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- bash "$0" --inner "$program" "$work" 2> "$work/bus.log" || status=$?
+    dbus-run-session -- bash "$0" --inner "$program" "$work" "$script" 2> "$work/bus.log" ||
+    status=$?
   if [ $status -ne 0 ] && [ $status -ne 77 ]; then
     echo "--- the buses, the display and Orca said:" >&2
     grep -v 'Failed to set fd limit' "$work/bus.log" | tail -40 >&2 || true
@@ -44,6 +63,7 @@ fi
 
 program=$2
 work=$3
+script=$4
 openbox > "$work/openbox.log" 2>&1 &
 # Orca as installed, with what it speaks written to a file line by line:
 # the speech log its own regression tests read. Its full debug log
@@ -91,8 +111,9 @@ start_orca "$work/orca.log"
 mkdir -p "$work/bin"
 cp "$program" "$work/bin/tarnvale"
 status=0
-/usr/bin/python3 "$here/orca_e2e.py" "$work/bin/tarnvale" "$work" || status=$?
+/usr/bin/python3 "$here/$script" "$work/bin/tarnvale" "$work" || status=$?
 stop_orca
+[ "$script" = orca_e2e.py ] || exit $status
 
 # A reader switched on while the game runs, on a bus that ran before the game
 # and that the X root window does not name (as on a Wayland desktop, or after
