@@ -95,7 +95,14 @@ void TAnnouncer::EndLoad() {
         tr("%1, the last %2").arg(loaded, QString::fromStdString(MoveText(last.FromSq, last.ToSq)));
   }
   Add(loaded, true);
-  if (moves > 0 && TBlockedNotice::HoundsBlocked(game)) Note = TBlockedNotice::Notice();
+  // A loaded game stands anywhere: where is told with it.
+  const QString pieces = moves > 0 && Pieces ? Pieces() : QString();
+  if (moves > 0 && TBlockedNotice::HoundsBlocked(game))
+    Note = pieces.isEmpty() ? TBlockedNotice::Notice()
+                            : Joined({pieces, TBlockedNotice::Notice()},
+                                     Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1 %2")));
+  else
+    Note = pieces;
 }
 
 void TAnnouncer::BeginRewind() {

@@ -34,6 +34,8 @@ class TAnnouncer : public QObject {
   // focus, the reader reads the move there, and the line tells only what
   // follows it.
   void SetMoveEcho(const QWidget* list) { Echo = list; }
+  // Where the pieces stand, as told after a load.
+  void SetPieces(std::function<QString()> pieces) { Pieces = std::move(pieces); }
   // A load is told once, at its end: the moves it made, the side to move.
   void BeginLoad();
   void EndLoad();
@@ -64,6 +66,7 @@ class TAnnouncer : public QObject {
   QString MoveToTell;
   std::function<QString()> Analysis;
   const QWidget* Echo = nullptr;
+  std::function<QString()> Pieces;
   bool Loading = false;
   bool Rewinding = false;
   bool LoadReset = false;

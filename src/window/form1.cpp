@@ -205,6 +205,7 @@ void TForm1::CreateObjects() {
   connect(Analysis, &TAnalysisController::Told, Announcer, &TAnnouncer::Say);
   Announcer->SetAnalysis([this] { return Analysis->Spoken(false); });
   KeyboardPlay->SetTargetsNote([this](int n) { return Analysis->WinningTargets(n); });
+  Announcer->SetPieces([this] { return KeyboardPlay->PieceList(); });
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
   connect(new TReaderWatch(this), &TReaderWatch::Arrived, this, [this] {
     ReaderArrived = true;

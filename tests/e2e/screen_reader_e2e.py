@@ -237,8 +237,10 @@ def application(process):
 
 def rewind_and_redo(game):
     """Ctrl+Enter on the move list's third line, whose text the bus gives
-    too, takes back the two moves from there, one at a time; R makes them
-    again, and the board takes the focus back as a reader gives it."""
+    too, takes back the two moves from there, one at a time, told once
+    where it ends; R makes them again, each told by the line the focused
+    move list gains and by the side to move, and the board takes the focus
+    back as a reader gives it."""
     moves = find(game.frame, named("text", "Move list"))
     text = moves.queryText()
     listed = text.getText(0, -1).splitlines()
@@ -249,14 +251,13 @@ def rewind_and_redo(game):
     text.setCaretOffset(sum(len(line) + 1 for line in listed[:2]))
     events = Events()
     press("Return", control=True)
-    for told in ("Took back d1-c2. Hounds to move.", "Took back b7-a6. Fox to move."):
-        events.expect("the rewind: " + told, TOLD, "notification",
-                      said(told))
+    told = "Board after move 2, b1-a2. Fox to move."
+    events.expect("the rewind: " + told, TOLD, "notification", said(told))
     wait_until("two lines left", lambda: text.getText(0, -1).splitlines() == FOX_WINS[:2])
     if game.what_is_on("b7") != "fox" or game.what_is_on("d1") != "hound":
         raise Failure("after the rewind the board says b7 %s, d1 %s" % (
             game.what_is_on("b7"), game.what_is_on("d1")))
-    for told in ("b7-a6. Hounds to move.", "d1-c2. Fox to move."):
+    for told in ("Hounds to move.", "Fox to move."):
         events = Events()
         press("r")
         events.expect("the redo: " + told, TOLD, "notification",

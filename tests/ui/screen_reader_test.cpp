@@ -219,12 +219,16 @@ TEST_F(TScreenReaderTest, ALoadIsToldOnceAtItsEnd) {
     QStringList Lines;
   };
   const TCase cases[] = {
-      {"two moves", "a8-b7\r\nb1-a2\r\n", {"Loaded 2 moves, the last b1-a2. Fox to move."}},
-      {"a won game", File(HoundsWinGame), {"Loaded 12 moves, the last a6-b7. Hounds win."}},
+      {"two moves",
+       "a8-b7\r\nb1-a2\r\n",
+       {"Loaded 2 moves, the last b1-a2. Fox to move. Fox on b7. Hounds on a2, d1, f1, h1."}},
+      {"a won game",
+       File(HoundsWinGame),
+       {"Loaded 12 moves, the last a6-b7. Hounds win. Fox on a8. Hounds on b7, d1, f1, h1."}},
       {"stuck hounds",
        File(HoundsStuckGame),
-       {"Loaded 51 moves, the last h7-g6. Hounds to move. The hounds cannot move. Take a move "
-        "back or start a new game."}},
+       {"Loaded 51 moves, the last h7-g6. Hounds to move. Fox on g6. Hounds on a8, c8, g8, h5. "
+        "The hounds cannot move. Take a move back or start a new game."}},
       {"an empty file", "", {"Loaded 0 moves. Fox to move."}},
   };
   for (const TCase& c : cases) {
@@ -270,7 +274,10 @@ TEST_F(TScreenReaderTest, ALoadAcceptedInANetworkGameIsToldAsALoadInBoth) {
     return lines;
   };
   for (const QWidget* window : {static_cast<QWidget*>(&W()), static_cast<QWidget*>(&guest)})
-    EXPECT_EQ(told(window), QStringList({"Loaded 2 moves, the last b1-a2. Fox to move."}))
+    EXPECT_EQ(
+        told(window),
+        QStringList({"Loaded 2 moves, the last b1-a2. Fox to move. Fox on b7. Hounds on a2, d1, "
+                     "f1, h1."}))
         << (window == &guest ? "the guest" : "the host");
 }
 

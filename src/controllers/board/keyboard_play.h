@@ -37,6 +37,8 @@ class TKeyboardPlay : public QObject {
   TPiece* Held() const { return HeldPiece; }
   // Puts a lifted piece back; false when none was lifted.
   bool PutBack();
+  // "Fox on c5. Hounds on b2, d2, f4, g3."
+  QString PieceList() const;
   // What is told of a piece picked up beyond its targets (which of them
   // keep the win); empty for nothing.
   void SetTargetsNote(std::function<QString(int pieceNbr)> note) { TargetsNote = std::move(note); }
@@ -61,8 +63,7 @@ class TKeyboardPlay : public QObject {
   void Refuse(const QString& why);
   QString Targets(int pieceNbr) const;
   static QString Listed(const QStringList& items);
-  // "Fox on c5. Hounds on b2, d2, f4, g3."
-  QString PieceList() const;
+
   // The dark squares of the cursor's rank, or its file, and what is on them.
   QString Line(bool file) const;
 
