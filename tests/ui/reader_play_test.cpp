@@ -37,15 +37,8 @@ class TReaderNetworkTest : public TReaderPlayTest {
  protected:
   void SetUp() override {
     TReaderPlayTest::SetUp();
-    Guest = std::make_unique<TForm1>();
-    Guest->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Guest.get()));
-    ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings()));
-    TNetSession& host = *W().Network->Session();
-    Guest->Network->JoinGame("127.0.0.1", host.Port(), host.Code(), QuickTimings());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(W()) && Playing(*Guest); }, 10000));
-    W().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    Guest = JoinedGuest(W());
+    ASSERT_TRUE(Guest);
   }
   void TearDown() override {
     Guest.reset();
