@@ -53,6 +53,7 @@ class TMainMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void OpenFirstMenu();
   QAction* Item(QMenu* menu, const QString& text, const QKeySequence& keys);
 
   QMainWindow& Window;
