@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, no marcado</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, submenú</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -714,6 +723,10 @@ todas las casillas a las que podría ir.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>El tablero es una tabla de 64 casillas, y cada una se lee con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con «Jugar con el teclado» activado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee junto con el bando al que le toca después, igual que una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una sola vez, cuando termina. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. «Ordenador &gt; Pista» lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I («Ayuda &gt; Dónde estoy») lee a quién le toca, los marcadores y la última jugada, esté donde esté el foco.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -877,6 +890,10 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jugar con las teclas: en el tablero las flechas mueven el cursor, Espacio levanta una pieza y la deja, Escape la devuelve</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Dónde estoy</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, non coché</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, sous-menu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -714,6 +723,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qu’elle porte, par exemple «&#x202f;e8, renard&#x202f;», «&#x202f;c2, chien&#x202f;» ou «&#x202f;d5, vide&#x202f;»&#x202f;; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec «&#x202f;Jouer au clavier&#x202f;», le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller&#x202f;; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison pour laquelle une touche a été refusée. Un chargement est lu une seule fois, quand il est terminé. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. «&#x202f;Ordinateur &gt; Indice&#x202f;» lit le meilleur coup. Dans le bilan de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie est lue comme la position où se trouve désormais le plateau.</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I («&#x202f;Aide &gt; Où suis-je&#x202f;») lit à qui c’est le tour, les scores et le dernier coup, où que soit le focus.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -877,6 +890,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jouer au clavier&#x202f;: sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Où suis-je</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1138,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
-        <translation>Votre proposition attend sa réponse : retirez-la d&apos;abord.</translation>
+        <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d&apos;abord.</translation>
     </message>
 </context>
 <context>

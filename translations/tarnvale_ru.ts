@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, не отмечено</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, подменю</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -718,6 +727,10 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Доска — это таблица из 64 полей; каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. Если включена «Игра с клавиатуры», программа чтения следует за курсором поле за полем. Пробел на фигуре сообщает, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, — так же, как отмена хода, новая партия, победа и причина, по которой клавиша не принята. Загрузка читается один раз, когда она закончена. В списке ходов Ctrl+Enter на строке перематывает партию, как щелчок. «Компьютер &gt; Подсказка» читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка — как позиция, в которой теперь стоит доска.</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I («Справка &gt; Где я») читает, чей ход, счёт и последний ход, где бы ни был фокус.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -881,6 +894,10 @@ square it could move to.</source>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Игра с клавиатуры: на доске стрелки двигают курсор, Пробел поднимает фигуру и ставит её, Escape возвращает её на место</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Где я</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,8 @@ TMainMenu::TMainMenu(QMainWindow& window)
 
   HelpMenu = MenuBar->addMenu(tr("&Help"));
   HowToPlayAct = Item(HelpMenu, tr("&How to play"), {});
+  WhereAmIAct = Item(HelpMenu, tr("&Where am I"), StatusKey);
+  connect(WhereAmIAct, &QAction::triggered, this, &TMainMenu::StatusAsked);
   AboutAct = Item(HelpMenu, tr("&About Tarnvale"), {});
   AboutAct->setMenuRole(QAction::AboutRole);
   connect(AboutAct, &QAction::triggered, &Window, [this] { ShowAbout(&Window); });

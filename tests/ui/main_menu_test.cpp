@@ -298,7 +298,7 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
   for (const char* needed :
        {"First Move", "Keyboard play", "Escape", "Show analysis", "Hint", "Computer plays",
         "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind",
-        "SCREEN READER", "Ctrl+Enter"})
+        "SCREEN READER", "Ctrl+Enter", "Where am I"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }
