@@ -19,6 +19,8 @@
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "row_table.h"
+#include "row_table_accessible.h"
 #include "status_alert.h"
 #include "translations.h"
 #include "window_controls.h"
@@ -169,6 +171,8 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("tarnvale::TBoard"))
     return new TBoardAccessible(static_cast<TBoard*>(object));
+  if (className == QLatin1String("tarnvale::TRowTable"))
+    return new TRowTableAccessible(static_cast<TRowTable*>(object));
   // A window of its own, which a reader lists with the program's windows.
   if (className == QLatin1String("tarnvale::TReviewWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
