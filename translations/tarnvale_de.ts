@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, nicht markiert</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, Untermenü</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -822,6 +831,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>F10  open the menu bar</source>
         <translation>F10  die Menüleiste öffnen</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Strg+I („Hilfe &gt; Wo bin ich“) liest vor, wer am Zug ist, wie viele Spiele jede Seite gewonnen hat und den letzten Zug, wo auch immer der Fokus gerade ist.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1022,6 +1035,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Mit den Tasten spielen: Auf dem Brett bewegen die Pfeiltasten den Cursor, die Leertaste nimmt eine Figur auf und setzt sie ab, Escape legt sie zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Wo bin ich</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, no marcado</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, submenú</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -820,6 +829,10 @@ todas las casillas a las que podría ir.</translation>
         <source>F10  open the menu bar</source>
         <translation>F10  abrir la barra de menús</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Control+I («Ayuda &gt; Dónde estoy») lee a quién le toca, los marcadores y la última jugada, esté donde esté el foco.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1020,6 +1033,10 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jugar con las teclas: en el tablero las flechas mueven el cursor, Espacio levanta una pieza y la deja, Escape la devuelve</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Dónde estoy</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, non coché</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, sous-menu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -820,6 +829,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>F10  open the menu bar</source>
         <translation>F10  ouvrir la barre de menus</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I («&#x202f;Aide &gt; Où suis-je&#x202f;») lit à qui c’est le tour, les scores et le dernier coup, où que soit le focus.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1020,6 +1033,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Jouer au clavier&#x202f;: sur le plateau, les flèches déplacent le curseur, Espace prend une pièce et la pose, Échap la remet en place</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Où suis-je</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1, не отмечено</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, подменю</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -826,6 +835,10 @@ square it could move to.</source>
         <source>F10  open the menu bar</source>
         <translation>F10  открыть строку меню</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I («Справка &gt; Где я») читает, чей ход, счёт и последний ход, где бы ни был фокус.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1026,6 +1039,10 @@ square it could move to.</source>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Игра с клавиатуры: на доске стрелки двигают курсор, Пробел поднимает фигуру и ставит её, Escape возвращает её на место</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>&amp;Где я</translation>
     </message>
 </context>
 <context>

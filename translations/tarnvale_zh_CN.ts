@@ -31,6 +31,15 @@
         <source>%1, not checked</source>
         <translation>%1，未选中</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1，子菜单</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu item&apos;s text, then its keys, as a reader says them: &quot;Hint, Ctrl+H&quot;</extracomment>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnalysisController</name>
@@ -806,6 +815,10 @@ square it could move to.</source>
         <source>F10  open the menu bar</source>
         <translation>F10  打开菜单栏</translation>
     </message>
+    <message>
+        <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
+        <translation>Ctrl+I（“帮助 &gt; 我在哪里”）朗读轮到哪一方、胜局统计和上一步着法，无论焦点在哪里。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1006,6 +1019,10 @@ square it could move to.</source>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>用键盘下棋：在棋盘上方向键移动光标，空格键拿起和放下棋子，Escape 把它放回原处</translation>
+    </message>
+    <message>
+        <source>&amp;Where am I</source>
+        <translation>我在哪里(&amp;W)</translation>
     </message>
 </context>
 <context>

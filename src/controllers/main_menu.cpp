@@ -46,6 +46,8 @@ TMainMenu::TMainMenu(QMainWindow& window)
 
   HelpMenu = MenuBar->addMenu(tr("&Help"));
   HowToPlayAct = Item(HelpMenu, tr("&How to play"), {});
+  WhereAmIAct = Item(HelpMenu, tr("&Where am I"), StatusKey);
+  connect(WhereAmIAct, &QAction::triggered, this, &TMainMenu::StatusAsked);
   AboutAct = Item(HelpMenu, tr("&About Tarnvale"), {});
   AboutAct->setMenuRole(QAction::AboutRole);
   connect(AboutAct, &QAction::triggered, &Window, [this] { ShowAbout(&Window); });
@@ -75,6 +77,27 @@ QMenu* TMainMenu::AddMenu(const QString& title) {
   return menu;
 }
 
+void TMainMenu::OpenFirstMenu() {
+  // As Alt pressed and let go, then Down: the bar takes the keyboard, so the
+  // arrow keys walk its menus with the focus on their items, and Escape gives
+  // the focus back. The bar's own setActiveAction leaves the focus where it
+  // was, which takes it back at each step, and a reader follows the focus.
+  QWidget* focus = QApplication::focusWidget();
+  QObject* target = focus ? static_cast<QObject*>(focus) : &Window;
+  for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+    QKeyEvent alt(type, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &alt);
+  }
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+  if (MenuBar->hasFocus()) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(MenuBar, &down);
+  } else {
+    MenuBar->setActiveAction(GameMenu->menuAction());
+  }
+}
+
 bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != &Window) return QObject::eventFilter(watched, event);
@@ -93,7 +116,7 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
     // F10 opens the menu bar, as in the desktop's other programs.
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier &&
         !MenuBar->isNativeMenuBar()) {
-      MenuBar->setActiveAction(GameMenu->menuAction());
+      OpenFirstMenu();
       return true;
     }
     if (key->keyCombination() == StatusKey) {

@@ -40,10 +40,11 @@ class TMainMenu : public QObject {
   QAction* KeyboardPlayAct = nullptr;
   QAction* MarkLastMoveAct = nullptr;
   QAction* HowToPlayAct = nullptr;
+  QAction* WhereAmIAct = nullptr;
   QAction* AboutAct = nullptr;
 
-  // Ctrl+I anywhere in the window: a screen reader's user asks what the
-  // window shows of the game (the turn, the tallies).
+  // Ctrl+I anywhere in the window (Help > Where am I): a screen reader's
+  // user asks what the window shows of the game (the turn, the tallies).
   static constexpr QKeyCombination StatusKey{Qt::ControlModifier, Qt::Key_I};
 
  signals:
@@ -53,6 +54,7 @@ class TMainMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void OpenFirstMenu();
   QAction* Item(QMenu* menu, const QString& text, const QKeySequence& keys);
 
   QMainWindow& Window;

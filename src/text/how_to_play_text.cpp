@@ -78,6 +78,10 @@ QString HowToPlayText() {
           "review, the summary is read with the table of moves, and a row chosen "
           "there is read as where the board now stands."),
       "",
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Ctrl+I (Help > Where am I) reads whose turn it is, the tallies and the "
+                        "last move, wherever the focus is."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "THE MOVE LIST"),
       "",
       QT_TRANSLATE_NOOP(

@@ -23,6 +23,7 @@
 #include "review_model.h"
 #include "review_plot.h"
 #include "review_texts.h"
+#include "row_table.h"
 #include "status_alert.h"
 #include "translations.h"
 #include "window_placement.h"
@@ -48,7 +49,7 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   connect(Plot, &TReviewPlot::PositionChosen, this, &TReviewWindow::GoTo);
   connect(Plot, &TReviewPlot::PointTold, this, &TReviewWindow::Tell);
 
-  Table = new QTableView(this);
+  Table = new TRowTable(this);
   Table->setAccessibleName(tr("Reviewed moves"));
   Table->setModel(Rows);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -56,7 +57,6 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setAlternatingRowColors(true);
   Table->setTabKeyNavigation(false);
-  Table->verticalHeader()->hide();
   // Fixed rows: a long line is laid out without asking any row its size.
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Table->horizontalHeader()->setHighlightSections(false);
@@ -267,12 +267,10 @@ void TReviewWindow::RowsChanged() {
       review ? tr("%1.\n%2").arg(ReviewTallies(*review), ReviewFirstMistake(*review))
              : tr("Analysing...");
   SummaryLbl->setText(summary);
-  // A reader reads the summary by its name's side, and hears it where the
-  // focus lands, on the table; told again only when it says something new.
-  if (SummaryLbl->accessibleDescription() != summary) {
-    SummaryLbl->setAccessibleDescription(summary);
-    Table->setAccessibleDescription(summary);
-  }
+  // A reader finds the summary by the label's name, and is told it once as
+  // the window opens or the review ends; as the table's description it was
+  // read again each time the focus came back to the table.
+  SummaryLbl->setAccessibleDescription(summary);
   if (review) TellSummary(summary);
   // The selection shows the board's position: the row of its last move.
   Selecting = true;

@@ -154,7 +154,9 @@ CASES = [
      False),
     ("a new game", menu("p", "Show analysis", ("c", "None"), "n") + ["ctrl+n"],
      same("New game: fox on a8, hounds on b1, d1, f1, h1. Fox to move."), False),
-    ("a hint", menu("p", "Show analysis", "h"), same("Hint: a8-b7."), False),
+    ("a menu item's shortcut", menu("p", "Show analysis", "Down"),
+     same("Tell the analysis, Ctrl+Shift+A."), False),
+    ("a hint", ["Down", "Return"], same("Hint: a8-b7."), False),
     ("a load", ["ctrl+o", "heard:dialog", "type:{game}", "Return"],
      same("Loaded 10 moves, the last h1-g2. Fox to move. Fox on d3. Hounds on a2, b3, e2, g2."),
      False),
@@ -172,19 +174,36 @@ CASES = [
     ("Home in the review", ["Home"], same("Board after move 1, a8-b7. Hounds to move."), False),
     ("a point of the review's plot", ["shift+Tab", "heard:Outlook plot", "Right"],
      matching(r"Move 2, b1-a2: .*"), False),
+    ("the review's table again", ["Tab"], same("Reviewed moves."), False),
     ("How to play past its first line",
      ["Escape", "settle"] + menu("h", "How to play", "h") + ["heard:How to play Tarnvale", "Down", "Down"],
      matching(r"THE RULES\.?"), False),
-    ("F10", ["Escape", "settle", "F10"], same("Game."), False),
+    ("F10", ["Escape", "settle", "F10"], same("New game, Ctrl+N."), False),
+    ("F10, then Right", ["Right"], same("Undo, Ctrl+Z."), False),
     ("an arrow key in First Move",
      ["Escape", "Escape", "settle", "shift+Tab", "settle", "Left", "settle", "Right"],
      matching(r"New game: .*"), False),
 ]
 
 
+# The German window, to the review: its row read whole, the columns a
+# narrow window leaves out of sight included.
+GERMAN = [
+    ("a load in German", ["ctrl+o", "heard:dialog", "type:{game}", "Return"],
+     matching(r".* h1-g2\. .*"), False),
+    ("a whole review row in German", ["ctrl+shift+r"],
+     same("Beste Züge: b3-a4, b3-c4, e2-f3."), False),
+]
+
 # A path typed into the file dialog can bring up its completer, which takes
 # the first Return for itself on a busy machine; a second one opens the file.
-AGAIN = {"a load": ["Return"]}
+AGAIN = {"a load": ["Return"], "a load in German": ["Return"]}
+
+# Cases that must have been heard, with their own line, since the case began.
+ALSO = {"a whole review row in German": ["Nr.: 10.", "Nachher: Fuchs gewinnt in 1 Zug."]}
+
+# Sentences heard once in all, however often the focus passes by.
+ONCE = {"the review's summary": re.compile(r"Fox: \d+ best")}
 
 
 def play(orca, cases, values):
@@ -205,6 +224,10 @@ def play(orca, cases, values):
             keys(orca, *AGAIN[what])
             at, line = orca.wait_for(since, check, described)
         print("  %-28s %5.2f s  %s" % (what, at - start, line), flush=True)
+        heard = [heard for _, heard in orca.lines[since:]]
+        for needed in ALSO.get(what, []):
+            if needed not in heard:
+                raise Failure("%s: Orca did not speak %r; it spoke %r" % (what, needed, heard))
         if alone:
             time.sleep(0.5)
             orca.poll()
@@ -248,12 +271,17 @@ def main():
         # With a reader the window opens on the board, not in the help text.
         orca.wait_for(0, same("Board panel."), "the first focus on the board")
         play(orca, CASES, {"game": "ten.txt"})
+        for what, pattern in ONCE.items():
+            said = [line for _, line in orca.lines if pattern.search(line)]
+            if len(said) != 1:
+                raise Failure("Orca spoke %s %d times: %r" % (what, len(said), said))
         process.kill()
         process.wait()
         process, line = start(
             program, work, orca, "de", {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
             same("Neues Spiel: Fuchs auf a8, Hunde auf b1, d1, f1, h1. Der Fuchs ist am Zug."))
         print("  %-28s       %s" % ("in German", line))
+        play(orca, GERMAN, {"game": "ten.txt"})
     except Failure as failure:
         print("FAIL: %s" % failure)
         return 1

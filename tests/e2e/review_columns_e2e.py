@@ -94,7 +94,9 @@ def check(process, ts_file, size):
         app, lambda o: o.getRoleName() == "frame" and o.name.startswith("Tarnvale"), 1))
     item_name = plain(translated(ts_file, "tarnvale::TAnalysisController", "&Review game"))
     item = wait_until("the menu item %r" % item_name, lambda: find(
-        main, lambda o: o.getRoleName() == "menu item" and plain(o.name) == item_name))
+        main, lambda o: o.getRoleName() == "menu item" and
+        # a reader is given the item's shortcut after its name
+        plain(o.name).startswith(item_name)))
     item.queryAction().doAction(0)
     title = translated(ts_file, "tarnvale::TReviewWindow", "Game review")
     review = wait_until("the review's window", lambda: find(

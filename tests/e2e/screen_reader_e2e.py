@@ -274,7 +274,7 @@ def rewind_and_redo(game):
 def review_the_game(app, game):
     """Play > Review game: its window, its summary, its table of the moves,
     and Up there setting the board a move back, told as where it went."""
-    find(game.frame, named("menu item", "Review game")).queryAction().doAction(0)
+    find(game.frame, named("menu item", "Review game, Ctrl+Shift+R")).queryAction().doAction(0)
     review = wait_until("the review's window", lambda: find(app, named("frame", "Game review"), 1))
     summary = find(review, named("label", "Review summary"))
     if not summary:
@@ -282,9 +282,16 @@ def review_the_game(app, game):
     # The game is judged once the solver's table is there.
     wait_until("the review's summary", lambda: summary.description.startswith("Fox: "))
     moves = find(review, named("table", "Reviewed moves"))
-    if moves.description != summary.description:
-        raise Failure("the review's table does not tell the summary: %r" % moves.description)
+    # Told once as the window opens; the table, which Tab comes back to,
+    # does not tell it again.
+    if moves.description:
+        raise Failure("the review's table tells the summary again: %r" % moves.description)
     rows = moves.queryTable()
+    # A reader reads a row's showing cells: all of them, whatever is in sight.
+    hidden = [rows.getColumnHeader(column).name for column in range(rows.nColumns)
+              if not rows.getAccessibleAt(0, column).getState().contains(pyatspi.STATE_SHOWING)]
+    if rows.nColumns != 7 or hidden:
+        raise Failure("a review row of %d columns hides %r from a reader" % (rows.nColumns, hidden))
     listed = [rows.getAccessibleAt(row, 2).name for row in range(rows.nRows)]
     if not all(name.startswith("Move: ") for name in listed):
         raise Failure("the review's moves are not read with their header: %r" % listed)
@@ -376,7 +383,7 @@ def play(process):
     review_the_game(app, game)
 
     # Game > Quit, through the bus; the program ends cleanly.
-    quit_item = find(game.frame, named("menu item", "Quit"))
+    quit_item = find(game.frame, named("menu item", "Quit, Ctrl+Q"))
     quit_item.queryAction().doAction(0)
     try:
         process.wait(WAIT)

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTest>
 
+#include "analysis_controller.h"
 #include "footer.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
@@ -133,6 +136,76 @@ TEST_F(TAccessibilityTest, CheckableMenuItemsTellTheirStateEitherWay) {
       EXPECT_EQ(item->state().checked, checked);
       EXPECT_EQ(item->text(QAccessible::Name), checked ? text : Unchecked(text));
     }
+  }
+}
+
+// The face a reader is given of an item, as its menu lists it.
+QAccessibleInterface* ItemFace(QAction* action) {
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+  if (!item || !item->parent()) return nullptr;
+  return item->parent()->indexOfChild(item) >= 0 ? item : nullptr;
+}
+
+// A reader hears an item's shortcut with it, and that an item opens a
+// submenu, which Qt's own items tell neither.
+TEST_F(TAccessibilityTest, MenuItemsTellTheirShortcutsAndSubmenus) {
+  TAnalysisController& play = *W().Analysis;
+  QMenu* plays = nullptr;
+  for (QAction* action : play.PlayMenu->actions())
+    if (action->menu() && action->menu()->actions().contains(play.ComputerFoxAct))
+      plays = action->menu();
+  ASSERT_TRUE(plays);
+  struct TCase {
+    QAction* Action;
+    QString Name;
+  };
+  const TCase cases[] = {
+      {W().MainMenu->NewGameAct, "New game, Ctrl+N"},
+      {W().MainMenu->RedoAct, "Redo, Ctrl+Shift+Z"},
+      {play.HintAct, "Hint, Ctrl+H"},
+      {play.ReviewGameAct, "Review game, Ctrl+Shift+R"},
+      {W().MainMenu->WhereAmIAct, "Where am I, Ctrl+I"},
+      {plays->menuAction(), "Computer plays, submenu"},
+      {play.ComputerMovesNowAct, "Computer moves now"},
+      {W().MainMenu->HowToPlayAct, "How to play"},
+      {play.ShowAnalysisAct, Unchecked("Show analysis")},
+      {play.ComputerNoneAct, "None"},
+  };
+  for (const TCase& c : cases) {
+    QAccessibleInterface* item = ItemFace(c.Action);
+    ASSERT_TRUE(item) << c.Name.toStdString();
+    EXPECT_EQ(item->role(), QAccessible::MenuItem) << c.Name.toStdString();
+    EXPECT_EQ(item->text(QAccessible::Name), c.Name);
+  }
+  // The submenu is still reached through its item.
+  QAccessibleInterface* item = ItemFace(plays->menuAction());
+  ASSERT_EQ(item->childCount(), 1);
+  EXPECT_EQ(item->child(0)->object(), plays);
+  EXPECT_EQ(item->indexOfChild(item->child(0)), 0);
+  EXPECT_TRUE(item->state().hasPopup);
+  // A menu bar's own titles keep Qt's face.
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(W().MainMenu->Bar());
+  ASSERT_GT(bar->childCount(), 0);
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* title = bar->child(i);
+    const auto* action = static_cast<QAction*>(title->object());
+    EXPECT_EQ(title->text(QAccessible::Name), action->text().remove('&'));
+  }
+}
+
+// Help > Where am I is Ctrl+I's item: the item, and the key wherever the
+// focus is, each ask once.
+TEST_F(TAccessibilityTest, WhereAmIAsksOnceByTheItemOrTheKey) {
+  int asked = 0;
+  QObject::connect(W().MainMenu, &TMainMenu::StatusAsked, &W(), [&asked] { ++asked; });
+  W().MainMenu->WhereAmIAct->trigger();
+  EXPECT_EQ(asked, 1);
+  for (QWidget* focus : {static_cast<QWidget*>(W().Board), static_cast<QWidget*>(W().Memo1),
+                         static_cast<QWidget*>(W().movelist)}) {
+    asked = 0;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1) << focus->metaObject()->className();
   }
 }
 

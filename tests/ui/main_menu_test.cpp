@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHash>
@@ -212,6 +213,28 @@ TEST_F(TMenuTest, ChordsOnUndoAndRedoLettersReachNoKeyPreview) {
   EXPECT_EQ(Form->Game().MoveCount(), 0);
 }
 
+// F10 opens the first menu as Alt and its letter do: the bar holds the
+// keyboard while the arrows walk the menus, so the focus is on the items and
+// not back on the board at each step, and Escape gives it back.
+TEST_F(TMenuTest, F10WalksTheMenusAsAltAndALetterDo) {
+  Form->Board->setFocus();
+  QMenuBar* bar = Menu().Bar();
+  const auto open = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  QTest::keyClick(Form->Board, Qt::Key_F10);
+  ASSERT_EQ(open(), Menu().GameMenu);
+  EXPECT_EQ(open()->activeAction(), Menu().NewGameAct);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QTest::keyClick(open(), Qt::Key_Right);
+  ASSERT_EQ(open(), Menu().EditMenu);
+  EXPECT_EQ(open()->activeAction(), Menu().UndoAct);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QTest::keyClick(open(), Qt::Key_Escape);
+  EXPECT_FALSE(open());
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), Form->Board);
+  EXPECT_FALSE(bar->activeAction());
+}
+
 TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   Menu().HowToPlayAct->trigger();
   auto* help = Form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
@@ -272,11 +295,26 @@ TEST(TPlaceBesideTest, PicksTheSideWithRoomOrTheLeastBoardCovered) {
 
 TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
   const QString text = HowToPlayText();
-  for (const char* needed :
-       {"First Move", "Keyboard play", "Escape", "Show analysis", "Hint", "Computer plays",
-        "Perfect", "Beginner", "Review game", "Mark last move", "Ctrl+Shift+Z", "rewind",
-        "SCREEN READER", "Ctrl+Enter", "Host a network game", "Join a network game",
-        "Leave the network game", "Ctrl+I", "F10"})
+  for (const char* needed : {"First Move",
+                             "Keyboard play",
+                             "Escape",
+                             "Show analysis",
+                             "Hint",
+                             "Computer plays",
+                             "Perfect",
+                             "Beginner",
+                             "Review game",
+                             "Mark last move",
+                             "Ctrl+Shift+Z",
+                             "rewind",
+                             "SCREEN READER",
+                             "Ctrl+Enter",
+                             "Host a network game",
+                             "Join a network game",
+                             "Leave the network game",
+                             "Ctrl+I",
+                             "F10",
+                             "Where am I"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
 }

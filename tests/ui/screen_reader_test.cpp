@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -359,9 +360,13 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   const QString summary = review->SummaryLbl->text();
   EXPECT_TRUE(summary.startsWith("Fox: 2 best")) << summary.toStdString();
 
-  for (QWidget* control : std::initializer_list<QWidget*>{review->SummaryLbl, review->Table})
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
-              summary);
+  // The label holds it; the table, where the focus comes back by Tab, does
+  // not read it again each time.
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(review->SummaryLbl)->text(QAccessible::Description),
+      summary);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(review->Table)->text(QAccessible::Description),
+            "");
   QAccessibleTableInterface* table =
       QAccessible::queryAccessibleInterface(review->Table)->tableInterface();
   ASSERT_TRUE(table);
@@ -379,6 +384,65 @@ TEST_F(TScreenReaderTest, TheReviewIsReadAndSteppedThrough) {
   QTest::keyClick(review->Table, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(Heard(), QStringList{"Board after move 1, a8-b7. Hounds to move."});
   EXPECT_EQ(G().MoveCount(), 1);
+}
+
+// A reader reads a row's cells that are in sight; in a narrow review every
+// cell of a row stays in sight to it, the columns hidden or scrolled away included,
+// and the focus and selection events name the cells a reader then asks for.
+TEST_F(TScreenReaderTest, TheReviewsRowsAreReadWholeInANarrowWindow) {
+  TSolverStore::Instance().Wait();
+  Play({"a8-b7", "b1-a2", "b7-a6"});
+  W().Analysis->ReviewGameAct->trigger();
+  TReviewWindow* review = W().Review;
+  ASSERT_TRUE(review);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return review->Rows->Ready(); }, 5000));
+  review->resize(TReviewWindow::ReviewLeastSize);
+  QTest::qWait(1);
+  QTableView* view = review->Table;
+  const int columns = view->model()->columnCount();
+  ASSERT_EQ(columns, 7);
+  // A narrow review hides columns, or scrolls them out of sight.
+  bool someOut = false;
+  for (int c = 0; c < columns; ++c)
+    someOut = someOut || view->isColumnHidden(c) ||
+              view->horizontalHeader()->sectionViewportPosition(c) >= view->viewport()->width();
+  ASSERT_TRUE(someOut) << "every column is in sight: the window is not narrow";
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+  QAccessibleTableInterface* table = face->tableInterface();
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->columnCount(), columns);
+  QStringList row;
+  for (int c = 0; c < columns; ++c) {
+    QAccessibleInterface* cell = table->cellAt(1, c);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->state().invisible) << c;
+    row << cell->text(QAccessible::Name);
+    // Its header's cell, which a reader reads for the column's title.
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0]->text(QAccessible::Name),
+              view->model()->headerData(c, Qt::Horizontal).toString());
+  }
+  EXPECT_TRUE(row.first().startsWith("No.: 2")) << row.join(" | ").toStdString();
+  EXPECT_TRUE(row.last().startsWith("Best moves: ")) << row.join(" | ").toStdString();
+
+  // Numbered as the view numbers a cell in its events: a row of titles,
+  // then the rows, each with a place for the rows' hidden header.
+  QAccessibleInterface* cell = table->cellAt(2, 3);
+  const int stride = columns + 1;
+  EXPECT_EQ(face->indexOfChild(cell), 3 * stride + 4);
+  EXPECT_EQ(face->child(3 * stride + 4), cell);
+  EXPECT_EQ(face->child(4)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(face->child(4)->text(QAccessible::Name), "Verdict");
+  EXPECT_TRUE(face->child(3 * stride)->state().invisible);
+  EXPECT_EQ(face->childCount(), 4 * stride);
+  // The focused cell is the current one.
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(2, 0));
+  ASSERT_TRUE(face->focusChild());
+  EXPECT_EQ(face->focusChild()->tableCellInterface()->rowIndex(), 2);
+  EXPECT_TRUE(face->focusChild()->state().focused);
+  EXPECT_TRUE(table->isRowSelected(2));
 }
 
 // Lines put together from several texts close in the language's own

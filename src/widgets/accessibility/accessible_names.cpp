@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "board.h"
 #include "board_accessible.h"
@@ -17,6 +19,8 @@
 #include "move_list_memo.h"
 #include "piece.h"
 #include "radio_group.h"
+#include "row_table.h"
+#include "row_table_accessible.h"
 #include "status_alert.h"
 #include "translations.h"
 #include "window_controls.h"
@@ -55,9 +59,26 @@ constexpr bool NameTellsUnchecked = true;
 constexpr bool NameTellsUnchecked = false;
 #endif
 
-// A menu item that explains itself: Qt's own tells no description, so an
-// item with a status tip gets this one, which tells it as the description;
-// so does a checkable item, which tells its state.
+// What a reader hears of a menu item: its text, what it opens or its state
+// where the bridge drops it, and its shortcut, which a reader otherwise
+// never tells.
+QString MenuItemName(const QAction& action) {
+  QString name = QString(action.text()).remove('&');
+  if (action.menu())
+    return QCoreApplication::translate("tarnvale::TAccessibleNames", "%1, submenu").arg(name);
+  if (NameTellsUnchecked && action.isCheckable() && !action.isChecked())
+    name = QCoreApplication::translate("tarnvale::TAccessibleNames", "%1, not checked").arg(name);
+  // The item's text, then its keys as the menu shows them.
+  if (const QKeySequence keys = action.shortcut(); !keys.isEmpty())
+    //: A menu item's text, then its keys, as a reader says them: "Hint, Ctrl+H"
+    name = QCoreApplication::translate("tarnvale::TAccessibleNames", "%1, %2")
+               .arg(name, keys.toString(QKeySequence::NativeText));
+  return name;
+}
+
+// A menu item as the program tells it: Qt's own says neither its shortcut
+// nor that it opens a submenu, and tells no description; this one tells a
+// status tip as the description, and a checkable item's state.
 class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   TDescribedMenuItem(QAction* action, QMenu* menu) : Action(action), Menu(menu) {}
@@ -68,18 +89,19 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(Menu);
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  // A submenu is the item's one child, as in Qt's own item.
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && Action->menu() ? QAccessible::queryAccessibleInterface(Action->menu())
+                                        : nullptr;
+  }
+  int childCount() const override { return Action->menu() ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && Action->menu() && child->object() == Action->menu() ? 0 : -1;
+  }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name: {
-        const QString name = QString(Action->text()).remove('&');
-        if (NameTellsUnchecked && Action->isCheckable() && !Action->isChecked())
-          return QCoreApplication::translate("tarnvale::TAccessibleNames", "%1, not checked")
-              .arg(name);
-        return name;
-      }
+      case QAccessible::Name:
+        return MenuItemName(*Action);
       case QAccessible::Description:
         return Action->statusTip();
       case QAccessible::Accelerator:
@@ -101,6 +123,7 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
     state.disabled = !Action->isEnabled();
     state.checkable = Action->isCheckable();
     state.checked = Action->isChecked();
+    state.hasPopup = Action->menu() != nullptr;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -108,9 +131,16 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
                                                 : nullptr;
   }
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  // A submenu's item shows its menu, as Qt's own does.
+  QStringList actionNames() const override {
+    return {Action->menu() ? showMenuAction() : pressAction()};
+  }
   void doAction(const QString& name) override {
-    if (name == pressAction() && Action->isEnabled()) Action->trigger();
+    if (!Action->isEnabled()) return;
+    if (Action->menu() && name == showMenuAction())
+      Menu->setActiveAction(Action);
+    else if (!Action->menu() && name == pressAction())
+      Action->trigger();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -119,9 +149,15 @@ class TDescribedMenuItem : public QAccessibleInterface, public QAccessibleAction
   QPointer<QMenu> Menu;
 };
 
+// Every item of a menu; the menu bar's titles keep Qt's face, also while the
+// bar's overflow menu holds them.
 QAccessibleInterface* DescribedMenuItem(QAction* action) {
-  if (action->statusTip().isEmpty() && !action->isCheckable()) return nullptr;
-  for (QObject* owner : action->associatedObjects())
+  if (action->isSeparator()) return nullptr;
+  const QList<QObject*> owners = action->associatedObjects();
+  if (std::any_of(owners.begin(), owners.end(),
+                  [](QObject* owner) { return qobject_cast<QMenuBar*>(owner); }))
+    return nullptr;
+  for (QObject* owner : owners)
     if (auto* menu = qobject_cast<QMenu*>(owner)) return new TDescribedMenuItem(action, menu);
   return nullptr;
 }
@@ -135,6 +171,8 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("tarnvale::TBoard"))
     return new TBoardAccessible(static_cast<TBoard*>(object));
+  if (className == QLatin1String("tarnvale::TRowTable"))
+    return new TRowTableAccessible(static_cast<TRowTable*>(object));
   // A window of its own, which a reader lists with the program's windows.
   if (className == QLatin1String("tarnvale::TReviewWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
