@@ -274,6 +274,7 @@ case "${1:-all}" in
     shift
     setup
     bench=ON build_program
+    cmake -S . -B build -G Ninja -DTARNVALE_BENCH=ON > /dev/null
     cmake --build build --target startup_bench
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --bench-under-xvfb "$@"
     ;;
