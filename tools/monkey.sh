@@ -12,6 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# The windows' file dialogs keep their history in a home of the monkeys'
+# own, never in the user's.
+home=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-monkey-XXXXXX")
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+  XDG_STATE_HOME=$home/.local/state XDG_CACHE_HOME=$home/.cache
 slowdown=${MONKEY_SLOWDOWN:-1}
 
 if [ "${1:-}" = --replay ]; then
