@@ -52,8 +52,11 @@ for dir in build build-asan; do
 done
 status=0
 for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || status=1
+  result=passed
+  wait "${pids[$i]}" || { status=1; result=FAILED; }
   echo "--- ${runs[$i]##*/} in ${runs[$i]%/*}:"
   cat "${runs[$i]%/*}/${runs[$i]##*/}_output.txt"
+  # One line a monkey, which tools/test.sh counts as a test.
+  echo "part: ${runs[$i]##*/} in ${runs[$i]%/*} $result"
 done
 exit $status
