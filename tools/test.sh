@@ -6,7 +6,8 @@
 # each part of the monkey, fuzz and windows stages one of them.
 #   tools/test.sh                 every stage
 #   tools/test.sh STAGE...        only these: unit asan monkey fuzz windows
-# (the monkey runs in whichever of build/ and build-asan/ exists).
+# (the monkey runs in whichever of build/ and build-asan/ exists). JOBS sets
+# the build and test jobs (all cores unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all_stages=(unit asan monkey fuzz windows)
@@ -17,7 +18,7 @@ for w in "${wanted[@]}"; do
 done
 want() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
 tools/setup.sh test
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 logs=build-logs
 mkdir -p "$logs"
 passed=0
