@@ -22,7 +22,8 @@ step_of() {
   line=$(tail -n 200 "$1" 2> /dev/null | tr -d '\r' |
     grep -E '^\[[0-9]+/[0-9]+\] |^ *[0-9]+/[0-9]+ Test +#' | tail -n 1 || true)
   [ -n "$line" ] || line=$(tail -n 20 "$1" 2> /dev/null | tr -d '\r' | grep -v '^ *$' | tail -n 1 || true)
-  line=${line#"${line%%[! ]*}"}
+  # ctest pads a test's name with dots up to its result.
+  line=$(sed 's/^ *//; s/ *\.\{3,\} */ ... /' <<< "$line")
   [ ${#line} -le 110 ] || line="${line:0:107}..."
   echo "${line:-(nothing written yet)}"
 }

@@ -26,13 +26,13 @@ expect_no_line() { # WHAT FILE REGEX
 
 # The step a log is at: ninja's and ctest's newest progress, else its last line.
 for row in "[12/80] Building CXX object a.o|[12/80] Building CXX object a.o|warning: x" \
-  "  7/99 Test   #7: Suite.Case ....   Passed    0.01 sec|  7/99 Test   #7: Suite.Case ....   Passed    0.01 sec|      Start  9: Suite.Other" \
+  "7/99 Test   #7: Suite.Case ... Passed    0.01 sec|  7/99 Test   #7: Suite.Case ......   Passed    0.01 sec|      Start  9: Suite.Other" \
   "plain words|plain words|" "(nothing written yet)||"; do
   IFS='|' read -r expected first second <<< "$row"
   printf '%s\n%s\n' "$first" "$second" > "$work/step.log"
   [ -n "$first$second" ] || : > "$work/step.log"
   got=$(step_of "$work/step.log")
-  [ "$got" = "${expected#"${expected%%[! ]*}"}" ] && echo "ok: step '$got'" || fail "step '$got', expected '$expected'"
+  [ "$got" = "$expected" ] && echo "ok: step '$got'" || fail "step '$got', expected '$expected'"
 done
 
 # A long stage tells where it is while it runs, and says that it started.
