@@ -17,6 +17,7 @@ run_fuzzer() {
   local fuzzer=$build/fuzz/$name out=$build/fuzz-run/$name corpus=$build/corpus/$name
   mkdir -p "$out" "$corpus"
   rm -f "$out"/*.log
+  echo "$name: $workers workers for ${time}s"
   local pids=() failed=0
   for i in $(seq "$workers"); do
     # The workers share the corpus in the build dir; the seeds stay untouched.
