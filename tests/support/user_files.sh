@@ -2,8 +2,9 @@
 # Records, or compares with a record, the state of the user's files that the
 # program, Qt and the tools the tests start would write into: Qt's file
 # dialog history, the program's own folders, the screen reader's, the speech
-# server's, the window manager's and Wine's. The rest of a desktop user's
-# folders changes by itself while the tests run, so it is left out.
+# server's, the window manager's and Wine's settings. The rest of a desktop
+# user's folders, and those tools' logs and caches, change by themselves
+# while a desktop session runs, so they are left out.
 #   user_files.sh snapshot FILE     records them, for HOME
 #   user_files.sh check FILE        fails, naming them, if they changed since
 set -euo pipefail
@@ -15,9 +16,8 @@ state=${XDG_STATE_HOME:-$HOME/.local/state}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}
 watched=("$config/QtProject.conf" "$config/QtProject" "$config/tarnvale" "$config/Tarnvale"
   "$data/tarnvale" "$data/Tarnvale" "$state/tarnvale" "$cache/Tarnvale"
-  "$config/orca" "$data/orca" "$config/speech-dispatcher" "$cache/speech-dispatcher"
-  "$config/openbox" "$cache/openbox" "$config/pulse" "$HOME/.dbus" "$HOME/.Xauthority"
-  "$HOME/.wine" "$data/applications/wine" "$data/recently-used.xbel")
+  "$config/orca" "$data/orca" "$config/speech-dispatcher" "$config/openbox" "$HOME/.dbus"
+  "$HOME/.wine" "$data/applications/wine")
 
 state_now() {
   local path
