@@ -23,8 +23,9 @@ setup_poll_seconds=${SETUP_POLL_SECONDS:-1}
 # package_state NAME: present, settling (dpkg has unpacked it and is still
 # configuring it or running its triggers) or missing.
 package_state() {
-  local want flag state
-  read -r want flag state < <(dpkg-query -W -f='${Status}\n' "$1" 2> /dev/null || true)
+  local status want flag state
+  status=$(dpkg-query -W -f='${Status}' "$1" 2> /dev/null || true)
+  read -r want flag state <<< "$status"
   if [[ $want != install && $want != hold ]] || [ "$flag" != ok ]; then
     echo missing
     return
