@@ -18,6 +18,9 @@ for w in "${wanted[@]}"; do
 done
 want() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
 tools/setup.sh test
+# The windows stage's packages too, before any stage: what is installed,
+# and a password that sudo may ask for, are seen here rather than in a log.
+if want windows; then tools/windows.sh setup; fi
 jobs=${JOBS:-$(nproc)}
 logs=build-logs
 mkdir -p "$logs"

@@ -68,7 +68,7 @@ stage() {
   : > "$log"
   ticker "$name" "$log" &
   tick=$!
-  "$@" > "$log" 2>&1 < /dev/null || status=$?
+  "$@" > "$log" 2>&1 || status=$?
   kill -KILL "$tick" 2> /dev/null || true
   wait "$tick" 2> /dev/null || true
   took=$((SECONDS - start))

@@ -3,6 +3,7 @@
 # Wine.
 #
 #   tools/windows.sh            Qt (cached), the program, the zip and the installer
+#   tools/windows.sh setup      only the packages (and the source entry) it needs
 #   tools/windows.sh qt         only Qt for Windows; prints its prefix
 #   tools/windows.sh test       all that, then the tests under Wine in Xvfb
 #   tools/windows.sh bench [--runs N]   start-up under Wine against a bare Qt
@@ -273,6 +274,7 @@ wine_bench() {
 }
 
 case "${1:-all}" in
+  setup) setup ;;
   qt) setup; build_qt ;;
   build) setup; build_program ;;
   all) setup; build_program; package ;;
