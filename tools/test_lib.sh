@@ -45,17 +45,22 @@ ticker() {
 # first_error LOG: the first error in a log and what follows it, or the
 # log's end when no line looks like one.
 first_error() {
-  local log=$1 at
+  local log=$1 at last list
   at=$(grep -n -m 1 -E "$error_pattern" "$log" | cut -d: -f1 || true)
   if [ -n "$at" ]; then
+    last=$((at + 25))
     echo "--- the first error, line $at of $log:"
-    sed -n "$((at > 3 ? at - 3 : 1)),$((at + 25))p" "$log"
+    sed -n "$((at > 3 ? at - 3 : 1)),${last}p" "$log"
   else
+    last=$(wc -l < "$log")
     echo "--- the end of $log:"
     tail -n 25 "$log"
   fi
-  # ctest's list of what failed closes its log.
-  sed -n '/^The following tests FAILED:/,$p' "$log"
+  # ctest's list of what failed, near the end of its log, unless shown.
+  list=$(grep -n -m 1 '^The following tests FAILED:' "$log" | cut -d: -f1 || true)
+  if [ -n "$list" ] && [ "$list" -gt "$last" ]; then
+    sed -n "${list},\$p" "$log"
+  fi
 }
 
 # stage NAME COMMAND...: runs it into logs/NAME.log, telling its start,

@@ -56,6 +56,28 @@ expect_line "the first error is shown" "$work/broken.out" "error: expected ';'"
 expect_no_line "not the log's end" "$work/broken.out" 'other50\.o|build stopped'
 expect_line "the failure is told" "$work/broken.out" '^broken: FAILED in [0-9]+ s \(log: '
 
+# A failed ctest run shows its first failed test and its list of failures,
+# once each.
+failing_tests() {
+  echo "  1/40 Test  #1: Suite.Good ...   Passed    0.01 sec"
+  echo "  2/40 Test  #2: Suite.Bad ...***Failed    0.02 sec"
+  echo "the output of Suite.Bad"
+  for i in $(seq 3 40); do echo " $i/40 Test #$i: Suite.Other$i ...   Passed    0.01 sec"; done
+  echo "95% tests passed, 2 tests failed out of 40"
+  echo "The following tests FAILED:"
+  echo "	  2 - Suite.Bad (Failed)"
+  return 8
+}
+stage failing failing_tests > "$work/failing.out" || true
+expect_line "the first failed test's output is shown" "$work/failing.out" '^the output of Suite.Bad$'
+expect_line "the list of failures is shown" "$work/failing.out" '2 - Suite.Bad \(Failed\)'
+[ "$(grep -c '^The following tests FAILED:' "$work/failing.out")" -eq 1 ] && echo "ok: the list once" ||
+  fail "the list of failures shown $(grep -c '^The following tests FAILED:' "$work/failing.out") times"
+short_failing() { echo "  1/1 Test  #1: Suite.Bad ...***Failed"; echo "The following tests FAILED:"; return 8; }
+stage short short_failing > "$work/short.out" || true
+[ "$(grep -c '^The following tests FAILED:' "$work/short.out")" -eq 1 ] && echo "ok: a short log's list once" ||
+  fail "a short log's list of failures shown $(grep -c '^The following tests FAILED:' "$work/short.out") times"
+
 # The tests are counted from ctest's summaries and the parts' lines; a
 # failure outside them, or a stage without parts, counts as one.
 counts() { # WHAT PASSED FAILED COMMAND...
