@@ -17,6 +17,7 @@ run_fuzzer() {
   local fuzzer=$build/fuzz/$name out=$build/fuzz-run/$name corpus=$build/corpus/$name
   mkdir -p "$out" "$corpus"
   rm -f "$out"/*.log
+  echo "$name: $workers workers for ${time}s"
   local pids=() failed=0
   for i in $(seq "$workers"); do
     # The workers share the corpus in the build dir; the seeds stay untouched.
@@ -37,5 +38,17 @@ run_fuzzer() {
   fi
 }
 
-run_fuzzer move_list_fuzz tests/move_lists "$seconds" 2048
-run_fuzzer net_protocol_fuzz tests/net_messages "$net_seconds" 4096
+# Both run whatever the first finds; each ends in a line that
+# tools/test.sh counts as a test.
+status=0
+for fuzzer in "move_list_fuzz tests/move_lists $seconds 2048" \
+  "net_protocol_fuzz tests/net_messages $net_seconds 4096"; do
+  read -r name seeds time max_len <<< "$fuzzer"
+  if run_fuzzer "$name" "$seeds" "$time" "$max_len"; then
+    echo "part: $name passed"
+  else
+    echo "part: $name FAILED"
+    status=1
+  fi
+done
+exit $status

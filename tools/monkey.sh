@@ -12,6 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# The windows' file dialogs keep their history in a home of the monkeys'
+# own, never in the user's.
+home=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-monkey-XXXXXX")
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+  XDG_STATE_HOME=$home/.local/state XDG_CACHE_HOME=$home/.cache
 slowdown=${MONKEY_SLOWDOWN:-1}
 
 if [ "${1:-}" = --replay ]; then
@@ -46,8 +52,11 @@ for dir in build build-asan; do
 done
 status=0
 for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || status=1
+  result=passed
+  wait "${pids[$i]}" || { status=1; result=FAILED; }
   echo "--- ${runs[$i]##*/} in ${runs[$i]%/*}:"
   cat "${runs[$i]%/*}/${runs[$i]##*/}_output.txt"
+  # One line a monkey, which tools/test.sh counts as a test.
+  echo "part: ${runs[$i]##*/} in ${runs[$i]%/*} $result"
 done
 exit $status

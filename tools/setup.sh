@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing
-# when they are all there already.
+# Installs the Debian packages that are missing, and does nothing when they
+# are all there already.
+#   tools/setup.sh play [PACKAGE...]   what building and playing the game need
+#   tools/setup.sh [test] [PACKAGE...] that and all the tests need
 set -euo pipefail
+# shellcheck source=tools/setup_lib.sh
+source "$(dirname "$0")/setup_lib.sh"
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
-  libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
-  clang-14 libclang-rt-14-dev clang-format shellcheck
-  fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
-  file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick openbox x11-utils iproute2 util-linux python3
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
-  orca speech-dispatcher "$@")
+purpose="test"
+case ${1:-} in
+  play | test) purpose=$1; shift ;;
+esac
+packages=("${play_packages[@]}")
+[ "$purpose" = play ] || packages+=("${test_packages[@]}")
+packages+=("$@")
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+mapfile -t missing < <(missing_packages "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+what="build and $purpose"
+[ "$purpose" = play ] || what="build and run the tests"
+echo "Installing ${#missing[@]} Debian packages to $what: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo > /dev/null; then

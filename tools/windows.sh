@@ -3,6 +3,7 @@
 # Wine.
 #
 #   tools/windows.sh            Qt (cached), the program, the zip and the installer
+#   tools/windows.sh setup      only the packages (and the source entry) it needs
 #   tools/windows.sh qt         only Qt for Windows; prints its prefix
 #   tools/windows.sh test       all that, then the tests under Wine in Xvfb
 #   tools/windows.sh bench [--runs N]   start-up under Wine against a bare Qt
@@ -32,7 +33,7 @@ setup() {
       /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src" >/dev/null
     "${sudo[@]}" apt-get update -qq
   fi
-  tools/setup.sh g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip
+  tools/setup.sh test g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip
 }
 
 # Qt as small as the game, its tests and the network game need: Core, Gui,
@@ -207,27 +208,43 @@ wine_env() {
     /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$qt/lib/fonts/"
 }
 
-# The tests under Wine; run inside a virtual X server.
+# part NAME COMMAND...: one of the tests under Wine, which tools/test.sh
+# counts as a test of its own; the others run whatever it gives.
+part() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "part: $name passed"
+  else
+    echo "part: $name FAILED"
+    return 1
+  fi
+}
+
+# The tests under Wine; run inside a virtual X server. Each runs whatever
+# the one before gave, and the status is that of them all.
 wine_tests() {
   wine_env
+  local status=0
   # The UI tests that cannot pass under Wine for a reason of Wine's own.
   local skips
   skips=$(sed -n 's/^\([A-Za-z][^ ]*\) .*/\1/p' tests/ui/wine_skips.txt | paste -sd:)
   sed -n 's/^\([A-Za-z][^ ]*\) *\(.*\)/skipped under Wine: \1 (\2)/p' tests/ui/wine_skips.txt
-  # (An empty GTEST_FILTER would run no test at all.)
-  env ${skips:+GTEST_FILTER=-$skips} ctest --test-dir build-win --output-on-failure -j 2
+  # (An empty GTEST_FILTER would run no test at all.) Its suites are
+  # counted from ctest's own summary.
+  env ${skips:+GTEST_FILTER=-$skips} ctest --test-dir build-win --output-on-failure -j 2 || status=1
 
   local seed
   seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
   echo "monkey under Wine, seed $seed, ${MONKEY_SECONDS:-20} s"
-  MONKEY_SLOWDOWN=${MONKEY_SLOWDOWN:-3} wine build-win/tests/monkey.exe \
-    --seconds "${MONKEY_SECONDS:-20}" --seed "$seed" --log build-win/monkey_events.txt
+  part "monkey under Wine" env MONKEY_SLOWDOWN="${MONKEY_SLOWDOWN:-3}" wine build-win/tests/monkey.exe \
+    --seconds "${MONKEY_SECONDS:-20}" --seed "$seed" --log build-win/monkey_events.txt || status=1
 
   # The real window, from the unpacked zip.
   local unpacked
   unpacked=$(mktemp -d)
   unzip -q build-win/tarnvale-*-win64.zip -d "$unpacked"
-  bash tests/e2e/windows_e2e.sh "$unpacked"/tarnvale-*/
+  part "the window under Wine" bash tests/e2e/windows_e2e.sh "$unpacked"/tarnvale-*/ || status=1
   rm -rf "$unpacked"
 
   # What a run stopped half way may have left installed goes first.
@@ -236,7 +253,9 @@ wine_tests() {
     "$users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tarnvale.lnk
   wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale' /f \
     > /dev/null 2>&1 || true
-  bash tests/packaging/windows_installer.sh build-win/tarnvale-*-win64-setup.exe
+  part "the installer under Wine" bash tests/packaging/windows_installer.sh \
+    build-win/tarnvale-*-win64-setup.exe || status=1
+  return $status
 }
 
 # Start-up under Wine: the program's launcher against a bare Qt main window
@@ -255,6 +274,7 @@ wine_bench() {
 }
 
 case "${1:-all}" in
+  setup) setup ;;
   qt) setup; build_qt ;;
   build) setup; build_program ;;
   all) setup; build_program; package ;;
@@ -274,6 +294,7 @@ case "${1:-all}" in
     shift
     setup
     bench=ON build_program
+    cmake -S . -B build -G Ninja -DTARNVALE_BENCH=ON > /dev/null
     cmake --build build --target startup_bench
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --bench-under-xvfb "$@"
     ;;

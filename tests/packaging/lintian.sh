@@ -7,6 +7,8 @@ set -euo pipefail
 debs=("$1"/tarnvale_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one package in $1: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # Tags allowed to stay, as "tag" entries with a comment saying why. None is
 # needed now.
@@ -17,8 +19,10 @@ args=(--display-info --display-experimental --tag-display-limit 0 --fail-on "err
 if [ ${#allowed[@]} -gt 0 ]; then
   args+=(--suppress-tags "$(IFS=,; echo "${allowed[*]}")")
 fi
-# Lintian's note that it runs as root (as CI does) is no finding.
-if ! out=$(lintian "${args[@]}" "$deb" 2>&1); then
+# Lintian's note that it runs as root (as CI does) is no finding. It leaves
+# a database file (mldbm-elf-*) in its temporary folder on every run: the
+# one given here goes with the rest.
+if ! out=$(TMPDIR=$work lintian "${args[@]}" "$deb" 2>&1); then
   echo "lintian rejects $deb:"
   echo "$out"
   exit 1
@@ -28,11 +32,9 @@ if grep -E '^[EWIXP]: ' <<< "$out"; then
   exit 1
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-dpkg-deb -x "$deb" "$work"
+dpkg-deb -x "$deb" "$work/unpacked"
 # -fstack-protector-strong leaves its failure handler among the imports.
-imports=$(readelf --dyn-syms -W "$work/usr/games/tarnvale")
+imports=$(readelf --dyn-syms -W "$work/unpacked/usr/games/tarnvale")
 if ! grep -q ' __stack_chk_fail@' <<< "$imports"; then
   echo "the packaged program is built without the stack protector"
   exit 1
