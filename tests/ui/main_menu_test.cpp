@@ -128,6 +128,17 @@ const TItemCase ItemCases[] = {
        EXPECT_EQ(f.Game().MoveCount(), 1);
        EXPECT_EQ(f.Game().RedoCount(), 0);
      }},
+#ifdef Q_OS_WIN
+    {"RedoWithWindowsKey", &TMainMenu::RedoAct, QKeySequence(Qt::CTRL | Qt::Key_Y),
+     [](TMenuTest& t, TForm1& f) {
+       t.OpeningMove();
+       f.UndoBtnClick();
+     },
+     [](TForm1& f, TFakeDesktop&) {
+       EXPECT_EQ(f.Game().MoveCount(), 1);
+       EXPECT_EQ(f.Game().RedoCount(), 0);
+     }},
+#endif
     {"Save", &TMainMenu::SaveAct, QKeySequence(Qt::CTRL | Qt::Key_S),
      [](TMenuTest& t, TForm1&) { t.OpeningMove(); },
      [](TForm1&, TFakeDesktop& d) {
@@ -154,7 +165,7 @@ TEST_P(TMenuItemTest, ChoosingTheItem) {
 }
 
 TEST_P(TMenuItemTest, PressingTheShortcutInTheHelpText) {
-  EXPECT_EQ((Menu().*GetParam().Action)->shortcut(), GetParam().Keys);
+  EXPECT_TRUE((Menu().*GetParam().Action)->shortcuts().contains(GetParam().Keys));
   Prepare();
   Form->Memo1->setFocus();
   const QString help = Form->Memo1->toPlainText();
