@@ -373,6 +373,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Die Datei %1 ist ab Zeile %2 („%3“) keine Zugliste mehr: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>

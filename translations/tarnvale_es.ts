@@ -373,6 +373,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>El archivo %1 deja de ser una lista de jugadas en la línea %2, «%3»: %4. Las jugadas anteriores a esa línea se han reproducido.</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>

@@ -373,6 +373,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Le fichier %1 cesse d’être une liste de coups à la ligne %2, «&#x202f;%3&#x202f;»&#x202f;: %4. Les coups avant cette ligne ont été rejoués.</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -1121,7 +1125,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
-        <translation>Votre proposition attend sa réponse : retirez-la d&apos;abord.</translation>
+        <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d&apos;abord.</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Файл %1 перестаёт быть списком ходов в строке %2, «%3»: %4. Ходы до этой строки были воспроизведены.</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>

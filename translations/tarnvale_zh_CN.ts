@@ -369,6 +369,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>文件 %1 在第 %2 行“%3”处不再是着法列表：%4。该行之前的着法已重放。</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>文件 %1 已存在。要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
