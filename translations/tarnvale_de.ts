@@ -735,6 +735,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Fuchs und Hunde, für zwei Spieler an einer Maus.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der %2-Lizenz.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mit dabei sind Qt und weitere freie Software, jeweils unter ihrer eigenen Lizenz: siehe den Ordner &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; neben dem Programm.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TJoinDialog</name>

@@ -721,6 +721,10 @@ square it could move to.</source>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;狐狸与猎犬，供两位玩家共用一个鼠标对弈。&lt;/p&gt;&lt;p&gt;以 %2 许可证发布。&lt;/p&gt;&lt;p&gt;主页：&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;本程序附带 Qt 及其他自由软件，各自遵循其许可证：请查看程序旁的 &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; 文件夹。&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TJoinDialog</name>

@@ -255,6 +255,14 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   emit label->linkActivated(QString::fromLatin1(HomePageUrl));
   ASSERT_EQ(Fake.Urls.size(), 1);
   EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
+#ifdef _WIN32
+  // The Windows program's box points to the licences of what it ships.
+  const QString folder = LicencesFolderUrl().toString();
+  EXPECT_TRUE(label->text().contains(folder)) << label->text().toStdString();
+  emit label->linkActivated(folder);
+  ASSERT_EQ(Fake.Urls.size(), 2);
+  EXPECT_EQ(Fake.Urls[1].toLocalFile(), QCoreApplication::applicationDirPath() + "/licenses");
+#endif
 }
 
 // How to play goes right of the window, else left of it, else to the side
