@@ -32,7 +32,7 @@ setup() {
       /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src" >/dev/null
     "${sudo[@]}" apt-get update -qq
   fi
-  tools/setup.sh g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip
+  tools/setup.sh g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip xclip
 }
 
 # Qt as small as the game, its tests and the network game need: Core, Gui,

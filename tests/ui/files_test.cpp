@@ -350,7 +350,8 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
   const TGameSnapshot before = Snapshot();
   const QString missing = PathOf("missing.txt");
   Load(missing);
-  EXPECT_EQ(Fake.MessageTexts(), QStringList{"Cannot open file " + missing});
+  EXPECT_EQ(Fake.MessageTexts(),
+            QStringList{"Cannot open file " + QDir::toNativeSeparators(missing)});
   EXPECT_EQ(Fake.Messages.value(0).Kind, TMessageKind::Error);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(G().RedoCount(), 1);
@@ -371,7 +372,8 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
     QFile::setPermissions(PathOf("locked.txt"), QFileDevice::WriteOwner);
     Load(PathOf("locked.txt"));
 #endif
-    EXPECT_EQ(Fake.MessageTexts().value(1), "Cannot open file " + PathOf("locked.txt"));
+    EXPECT_EQ(Fake.MessageTexts().value(1),
+              "Cannot open file " + QDir::toNativeSeparators(PathOf("locked.txt")));
     EXPECT_EQ(Snapshot(), before);
   }
 }
