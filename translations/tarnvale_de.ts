@@ -720,6 +720,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Das Brett ist eine Tabelle aus 64 Feldern; jedes wird mit dem vorgelesen, was darauf steht, zum Beispiel „e8, Fuchs“, „c2, Hund“ oder „d5, leer“; helle Felder, die keine Figur betreten kann, werden als helle Felder vorgelesen. Ist „Mit der Tastatur spielen“ eingeschaltet, folgt der Bildschirmleser dem Cursor Feld für Feld. Die Leertaste auf einer Figur sagt, wohin sie ziehen kann; jeder Zug wird vorgelesen, wer auch immer ihn gemacht hat, zusammen mit der Seite, die als Nächste zieht, ebenso eine Rücknahme, ein neues Spiel, ein Sieg und der Grund, warum eine Taste abgelehnt wurde. Eine geladene Datei wird einmal vorgelesen, wenn sie fertig geladen ist. In der Zugliste spult Strg+Eingabe auf einer Zeile zurück wie ein Klick. „Computer &gt; Tipp“ liest den besten Zug vor. In der Partieauswertung wird die Zusammenfassung mit der Zugtabelle vorgelesen, und eine dort gewählte Zeile als die Stellung, die nun auf dem Brett steht.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Strg+Umschalt+Z, Strg+Y, R  Zug wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>

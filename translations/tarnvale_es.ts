@@ -718,6 +718,10 @@ todas las casillas a las que podría ir.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>El tablero es una tabla de 64 casillas, y cada una se lee con lo que hay en ella, por ejemplo «e8, zorro», «c2, perro» o «d5, vacía»; las casillas claras, a las que no puede ir ninguna pieza, se leen como casillas claras. Con «Jugar con el teclado» activado, el lector sigue al cursor casilla a casilla. Espacio sobre una pieza dice adónde puede ir; cada jugada, la haga quien la haga, se lee junto con el bando al que le toca después, igual que una jugada deshecha, una partida nueva, una victoria y el motivo por el que se rechazó una tecla. Una carga se lee una sola vez, cuando termina. En la lista de jugadas, Ctrl+Intro sobre una línea rebobina como un clic. «Ordenador &gt; Pista» lee la mejor jugada. En la revisión de la partida, el resumen se lee con la tabla de jugadas, y una fila elegida allí se lee como la posición en la que queda el tablero.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y, R  rehacer</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>

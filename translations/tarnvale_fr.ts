@@ -718,6 +718,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Le plateau est un tableau de 64 cases, chacune lue avec ce qu’elle porte, par exemple «&#x202f;e8, renard&#x202f;», «&#x202f;c2, chien&#x202f;» ou «&#x202f;d5, vide&#x202f;»&#x202f;; les cases claires, où aucune pièce ne peut aller, sont lues comme cases claires. Avec «&#x202f;Jouer au clavier&#x202f;», le lecteur suit le curseur case par case. Espace sur une pièce dit où elle peut aller&#x202f;; chaque coup, quel que soit son auteur, est lu avec le camp qui joue ensuite, de même qu’une reprise, une nouvelle partie, une victoire et la raison pour laquelle une touche a été refusée. Un chargement est lu une seule fois, quand il est terminé. Dans la liste des coups, Ctrl+Entrée sur une ligne rembobine comme un clic. «&#x202f;Ordinateur &gt; Indice&#x202f;» lit le meilleur coup. Dans le bilan de la partie, le résumé est lu avec le tableau des coups, et une ligne choisie est lue comme la position où se trouve désormais le plateau.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y, R  rétablir un coup</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -735,7 +739,7 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il est fourni avec Qt et d’autres logiciels libres, chacun sous sa propre licence : voir le dossier &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; à côté du programme.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il est fourni avec Qt et d’autres logiciels libres, chacun sous sa propre licence&#x202f;: voir le dossier &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; à côté du programme.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

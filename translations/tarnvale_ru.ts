@@ -722,6 +722,10 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>Доска — это таблица из 64 полей; каждое читается вместе с тем, что на нём стоит, например «e8, лиса», «c2, гончая» или «d5, пусто»; светлые поля, куда не может пойти ни одна фигура, читаются как светлые поля. Если включена «Игра с клавиатуры», программа чтения следует за курсором поле за полем. Пробел на фигуре сообщает, куда она может пойти; каждый ход, кто бы его ни сделал, читается вместе со стороной, которая ходит следующей, — так же, как отмена хода, новая партия, победа и причина, по которой клавиша не принята. Загрузка читается один раз, когда она закончена. В списке ходов Ctrl+Enter на строке перематывает партию, как щелчок. «Компьютер &gt; Подсказка» читает лучший ход. В разборе партии итоги читаются вместе с таблицей ходов, а выбранная там строка — как позиция, в которой теперь стоит доска.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Shift+Z, Ctrl+Y, R  повторить ход</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>

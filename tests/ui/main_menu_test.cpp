@@ -297,6 +297,9 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
         "SCREEN READER", "Ctrl+Enter"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
+#ifdef _WIN32
+  EXPECT_TRUE(text.contains("Ctrl+Y")) << "Windows' Redo key";
+#endif
 }
 
 // The manual page names every shortcut the menus have, and the status key:
