@@ -23,6 +23,9 @@ windows_path() { winepath -w "$1" 2> /dev/null; }
 [ -f "$folder/licenses/README.txt" ] && [ -f "$folder/licenses/LGPL-3.0.txt" ] ||
   fail "the zip holds no licences folder"
 grep -qa '<longPathAware' "$folder/tarnvale.exe" || fail "tarnvale.exe has no application manifest"
+# CryptoAPI (bcrypt, crypt32 and rsaenh loaded at start) is not imported.
+! x86_64-w64-mingw32-objdump -p "$folder/tarnvale.exe" | grep -q CryptAcquireContext ||
+  fail "tarnvale.exe imports CryptoAPI"
 documents=$(find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -name Documents \
   ! -path '*/Public/*' | head -n 1)
 [ -d "$documents" ] || fail "the Wine user has no Documents folder"
