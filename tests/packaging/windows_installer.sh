@@ -7,8 +7,8 @@
 # fail and change nothing, and one clicked through, which closes the program
 # and starts it again; the installer's language following the user's; the
 # silent uninstall of the uninstall entry, waited for and followed at once by
-# an install that must be whole; and a silent uninstall that leaves none of
-# what it installed.
+# an install that must be whole; a silent install stopped by a file it cannot
+# write; and silent uninstalls that leave none of what was installed.
 #   windows_installer.sh SETUP.exe   (WINEPREFIX set up by tools/windows.sh)
 set -euo pipefail
 setup=$1
@@ -164,6 +164,15 @@ left=$(cd "$folder" && find . -mindepth 1 | sort)
 wine "$setup" /S || fail "the install right after the uninstall exited with $?"
 wineserver -w
 [ "$(cd "$folder" && find . | sort)" = "$whole" ] || fail "the install after the uninstall is not whole"
+
+# A file that cannot be written (a folder in its place) stops a silent
+# install with exit code 2, not 0 with the file skipped.
+rm "$folder/qt.conf"
+mkdir "$folder/qt.conf"
+status=0
+wine "$setup" /S || status=$?
+[ $status -eq 2 ] || fail "a silent install that could not write qt.conf exited with $status"
+rmdir "$folder/qt.conf"
 
 wine "$folder/uninstall.exe" /S "_?=$(value InstallLocation)"
 wineserver -w # the uninstaller's copy removes its file
