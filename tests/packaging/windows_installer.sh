@@ -2,8 +2,8 @@
 # The Windows installer under Wine, in the X server in $DISPLAY: a silent
 # install for the user, without administrator rights, with the licences,
 # the uninstall entry's size and a Start-menu entry that starts the program
-# in its own folder; the program started from that entry and closed with
-# Ctrl+Q (status 0); a silent install over the running program, which must
+# in its own folder; the program started from that entry, its dialogs in
+# Documents, and closed with Ctrl+Q (status 0); a silent install over the running program, which must
 # fail and change nothing, and one clicked through, which closes the program
 # and starts it again; the installer's language following the user's; the
 # silent uninstall of the uninstall entry, waited for and followed at once by
@@ -92,6 +92,33 @@ for file in tarnvale.exe translations/qtbase_de.qm; do
 done
 xdotool search --onlyvisible --name '^Tarnvale V' > /dev/null 2>&1 ||
   fail "the refused install closed the program"
+# The installed program's dialogs start in Documents, not in its own folder:
+# a bare name is read from there, and written there.
+documents=$(find "$users" -mindepth 2 -maxdepth 2 -name Documents ! -path '*/Public/*' | head -n 1)
+[ -d "$documents" ] || fail "the Wine user has no Documents folder"
+mine=tarnvale-installer-$$
+trap 'rm -f "$documents/$mine"*' EXIT
+printf 'a8-b7\r\n' > "$documents/$mine-in.txt"
+# Types a bare name into the file dialog titled $1 and takes it.
+answer() {
+  await 200 "^$1\$" || fail "the dialog \"$1\" did not open"
+  xdotool windowfocus --sync "$window"
+  sleep 0.5 # Wine's dialog puts the focus on its name box once it is shown
+  xdotool key End shift+Home
+  xdotool type --delay 15 "$2"
+  xdotool key Return
+}
+xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+o
+answer "Select a saved board to reload " "$mine-in"
+sleep 1
+xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+s
+answer "Save board moves as text file" "$mine-out"
+for _ in $(seq 100); do
+  [ -s "$documents/$mine-out.txt" ] && break
+  sleep 0.1
+done
+[ "$(cat "$documents/$mine-out.txt" 2> /dev/null)" = "$(printf 'a8-b7\r\n')" ] ||
+  fail "the installed program did not load and save in Documents: $(ls "$folder")"
 xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+q
 status=0
 wait $starter || status=$?
