@@ -33,7 +33,7 @@ setup() {
       /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src" >/dev/null
     "${sudo[@]}" apt-get update -qq
   fi
-  tools/setup.sh test g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip
+  tools/setup.sh test g++-mingw-w64-x86-64-posix wine64 wine nsis googletest zip unzip xclip
 }
 
 # Qt as small as the game, its tests and the network game need: Core, Gui,
@@ -71,6 +71,9 @@ qt_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DFEATURE_networklistmanager=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF)
 # What configure cannot leave out, left out of the source: the OpenGL
 # widgets module, the minimal platform and the certificate-only TLS backend.
+# (As the licences folder tells them.)
+qt_changes="the subfolders src/openglwidgets, src/plugins/platforms/minimal and \
+src/plugins/tls/certonly left out of the build"
 qt_patches=('s/^\( *\)add_subdirectory(openglwidgets)$/\1# left out/' src/CMakeLists.txt
   's/^\( *\)add_subdirectory(minimal)$/\1# left out/' src/plugins/platforms/CMakeLists.txt
   's/^add_subdirectory(certonly)$/# left out/' src/plugins/tls/CMakeLists.txt)
@@ -151,6 +154,7 @@ build_program() {
   # level for the program and its tests alike. The benchmarks only for bench.
   cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTARNVALE_BENCH="${bench:-OFF}" \
+    -DTARNVALE_QT_SOURCE_VERSION="$qt_version" -DTARNVALE_QT_CHANGES="$qt_changes" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
   cmake --build build-win -j "$jobs"
 }
@@ -177,8 +181,12 @@ package() {
     find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
   }) > "$files.uninstall.nsh"
-  makensis -V2 -DVERSION="$version" -DOUTFILE="$root/build-win/$name-win64-setup.exe" \
-    -DICON="$root/build-win/icons/tarnvale.ico" -DFILES="$root/$files" data/windows/tarnvale.nsi
+  # The licence page: the game's licence, then what the licences folder holds.
+  local page=build-win/stage/licence_page.txt
+  { sed 's/$/\r/' LICENSE; printf '\r\n'; cat "$stage/licenses/README.txt"; } > "$page"
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" \
+    -DOUTFILE="$root/build-win/$name-win64-setup.exe" -DICON="$root/build-win/icons/tarnvale.ico" \
+    -DFILES="$root/$files" -DLICENCE_PAGE="$root/$page" data/windows/tarnvale.nsi
   ls -l build-win/"$name"-win64*
 }
 

@@ -453,6 +453,10 @@
         <source>Saved in %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -835,6 +839,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
         <translation>Strg+I („Hilfe &gt; Wo bin ich“) liest vor, wer am Zug ist, wie viele Spiele jede Seite gewonnen hat und den letzten Zug, wo auch immer der Fokus gerade ist.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Strg+Umschalt+Z, Strg+Y, R  Zug wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -849,6 +857,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Fuchs und Hunde, für zwei Spieler an einer Maus.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der %2-Lizenz.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mit dabei sind Qt und weitere freie Software, jeweils unter ihrer eigenen Lizenz: siehe den Ordner &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; neben dem Programm.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

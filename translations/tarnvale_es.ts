@@ -453,6 +453,10 @@
         <source>Saved in %1</source>
         <translation>Guardado en %1</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -833,6 +837,10 @@ todas las casillas a las que podría ir.</translation>
         <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
         <translation>Control+I («Ayuda &gt; Dónde estoy») lee a quién le toca, los marcadores y la última jugada, esté donde esté el foco.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Control+Mayúsculas+Z, Control+Y, R  rehacer</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -847,6 +855,10 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;El zorro y los perros, para dos jugadores con un ratón.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia %2.&lt;/p&gt;&lt;p&gt;Página web: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Incluye Qt y otro software libre, cada uno con su propia licencia: consulta la carpeta &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; junto al programa.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>Saved in %1</source>
         <translation>Enregistré dans %1</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer&#x202f;?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -833,6 +837,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
         <translation>Ctrl+I («&#x202f;Aide &gt; Où suis-je&#x202f;») lit à qui c’est le tour, les scores et le dernier coup, où que soit le focus.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y, R  rétablir un coup</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -847,6 +855,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Le renard et les chiens, pour deux joueurs à une souris.&lt;/p&gt;&lt;p&gt;Publié sous la licence %2.&lt;/p&gt;&lt;p&gt;Page d’accueil&#x202f;: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il est fourni avec Qt et d’autres logiciels libres, chacun sous sa propre licence&#x202f;: voir le dossier &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; à côté du programme.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@
         <source>Saved in %1</source>
         <translation>Сохранено в %1</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -839,6 +843,10 @@ square it could move to.</source>
         <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
         <translation>Ctrl+I («Справка &gt; Где я») читает, чей ход, счёт и последний ход, где бы ни был фокус.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Shift+Z, Ctrl+Y, R  повторить ход</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -853,6 +861,10 @@ square it could move to.</source>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;Лиса и гончие, для двух игроков за одной мышью.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии %2.&lt;/p&gt;&lt;p&gt;Домашняя страница: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Вместе с программой поставляются Qt и другие свободные программы, каждая под своей лицензией: см. папку &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; рядом с программой.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@
         <source>Saved in %1</source>
         <translation>已保存到 %1</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>文件 %1 已存在。要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -819,6 +823,10 @@ square it could move to.</source>
         <source>Ctrl+I (Help &gt; Where am I) reads whose turn it is, the tallies and the last move, wherever the focus is.</source>
         <translation>Ctrl+I（“帮助 &gt; 我在哪里”）朗读轮到哪一方、胜局统计和上一步着法，无论焦点在哪里。</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
+        <translation>Ctrl+Shift+Z、Ctrl+Y 或 R  重做</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -833,6 +841,10 @@ square it could move to.</source>
     <message>
         <source>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;The fox and the hounds, for two players at one mouse.&lt;/p&gt;&lt;p&gt;Released under the %2 licence.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tarnvale %1&lt;/h3&gt;&lt;p&gt;狐狸与猎犬，供两位玩家共用一个鼠标对弈。&lt;/p&gt;&lt;p&gt;以 %2 许可证发布。&lt;/p&gt;&lt;p&gt;主页：&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It comes with Qt and other free software, each under its own licence: see the &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; folder beside the program.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;本程序附带 Qt 及其他自由软件，各自遵循其许可证：请查看程序旁的 &lt;a href=&quot;%1&quot;&gt;licenses&lt;/a&gt; 文件夹。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@ namespace tarnvale {
 
 // Watches a window start up for the start-up benchmark. Once the first
 // paint of the watched widget has been flushed, it prints
-// "frame <ns> <width>x<height>" (CLOCK_MONOTONIC, the window's size), for a
+// "frame <ns> <width>x<height>" (its own CLOCK_MONOTONIC, which the harness
+// does not use: under Wine it is not the host's; and the window's size), for a
 // main window followed by " menu <height> content <width>x<height>" (its
 // menu bar's height, its central widget's size). Then it either quits or,
 // when asked to stay, keeps the event loop idle until standard input

@@ -1,10 +1,7 @@
 // Starts the program's window and bare Qt windows in turn, under the X
 // display in $DISPLAY, and compares time to first frame, peak memory and
 // what each does while idle. See the README for how to run it.
-#include <poll.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,10 +19,11 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
+using namespace tarnvale;
 namespace fs = std::filesystem;
 
 // The Linux target on the time; the Windows build under Wine is held to a
@@ -41,113 +38,6 @@ constexpr int MinRuns = 8;
 // bar as high as the game's.
 constexpr int ContentWidth = 954;
 constexpr int ContentHeight = 536;
-constexpr int LineTimeoutMs = 20000;
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-[[noreturn]] void Fail(const std::string& why) {
-  std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
-  std::exit(2);
-}
-
-struct TProgram {
-  std::string Name;
-  fs::path Path;
-  std::vector<std::string> Args;
-};
-
-// One launched program with a pipe on each of its standard input and output.
-class TChild {
- public:
-  TChild(const TProgram& program, bool stay) {
-    int out[2], in[2];
-    if (pipe(out) != 0 || pipe(in) != 0) Fail("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    std::vector<std::string> args{program.Path.string()};
-    args.insert(args.end(), program.Args.begin(), program.Args.end());
-    if (stay) args.push_back("--stay");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const std::string& path = args.front();
-    Started = MonotonicNs();
-    if (posix_spawnp(&Pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-      Fail("cannot start " + path);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    Input = in[1];
-    Output = out[0];
-  }
-
-  ~TChild() {
-    if (Input >= 0) close(Input);
-    if (Output >= 0) close(Output);
-    if (Pid > 0 && !Reaped) {
-      kill(Pid, SIGKILL);
-      waitpid(Pid, nullptr, 0);
-    }
-  }
-
-  // The next line the child prints, or nothing when it does not come in time.
-  std::optional<std::string> ReadLine() {
-    while (true) {
-      if (auto end = Pending.find('\n'); end != std::string::npos) {
-        std::string line = Pending.substr(0, end);
-        Pending.erase(0, end + 1);
-        return line;
-      }
-      pollfd fd{Output, POLLIN, 0};
-      if (poll(&fd, 1, LineTimeoutMs) <= 0) return std::nullopt;
-      char buffer[256];
-      const ssize_t n = read(Output, buffer, sizeof buffer);
-      if (n <= 0) return std::nullopt;
-      Pending.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
-  // The words after the key on the next line, which must start with it.
-  std::istringstream Expect(const std::string& key) {
-    const auto line = ReadLine();
-    if (!line || line->rfind(key + " ", 0) != 0)
-      Fail("expected \"" + key + "\" from pid " + std::to_string(Pid) + ", got \"" +
-           line.value_or("nothing") + "\"");
-    return std::istringstream(line->substr(key.size() + 1));
-  }
-
-  void CloseInput() {
-    close(Input);
-    Input = -1;
-  }
-
-  // Waits for the exit; what the process used, peak RSS in KiB among it.
-  rusage Reap() {
-    int status = 0;
-    rusage usage{};
-    if (wait4(Pid, &status, 0, &usage) != Pid) Fail("wait4 failed");
-    Reaped = true;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      Fail("pid " + std::to_string(Pid) + " did not exit cleanly");
-    return usage;
-  }
-
-  pid_t Pid = -1;
-  long long Started = 0;
-
- private:
-  int Input = -1;
-  int Output = -1;
-  bool Reaped = false;
-  std::string Pending;
-};
 
 // What the probe tells of the window at its first frame.
 struct TShape {
@@ -192,15 +82,11 @@ double Ms(const timeval& t) {
 }
 
 TStart StartOnce(const TProgram& program) {
-  TChild child(program, false);
-  long long frame = 0;
-  std::istringstream words = child.Expect("frame");
-  words >> frame;
+  std::istringstream words;
+  const TFrameStart start = StartAndAwaitFrame(program, words);
   const TShape shape = ReadShape(words);
-  const rusage usage = child.Reap();
-  return {static_cast<double>(frame - child.Started) / 1e6,
-          static_cast<double>(usage.ru_maxrss) / 1024.0, Ms(usage.ru_utime) + Ms(usage.ru_stime),
-          shape};
+  return {start.FrameMs, static_cast<double>(start.Usage.ru_maxrss) / 1024.0,
+          Ms(start.Usage.ru_utime) + Ms(start.Usage.ru_stime), shape};
 }
 
 // What the kernel has counted for all threads of a process so far.

@@ -27,3 +27,15 @@ foreach(ts IN LISTS TARNVALE_TS_FILES)
   install(FILES ${qm} DESTINATION translations)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# The full texts of the licences of all that ships beside the program, and
+# where Qt's source comes from: tools/windows.sh names the Debian source
+# package it built Qt from and what it changed in it.
+if(NOT TARNVALE_QT_SOURCE_VERSION OR NOT TARNVALE_QT_CHANGES)
+  message(FATAL_ERROR "TARNVALE_QT_SOURCE_VERSION and TARNVALE_QT_CHANGES: set by tools/windows.sh")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(licenses ${PROJECT_BINARY_DIR}/licenses)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/licenses.py ${licenses}
+  ${TARNVALE_QT_SOURCE_VERSION} ${TARNVALE_QT_CHANGES} COMMAND_ERROR_IS_FATAL ANY)
+install(DIRECTORY ${licenses}/ DESTINATION licenses)

@@ -42,8 +42,8 @@ TFileService::TFileService(TGameModel& model, TPlayers& players, QWidget* window
                  0};
 }
 
-QString TFileService::StartFolder(const QString& programFolder) {
-  if (IsWritableFolder(programFolder)) return programFolder + '/';
+QString TFileService::StartFolder(const QString& programFolder, bool programFolderFirst) {
+  if (programFolderFirst && IsWritableFolder(programFolder)) return programFolder + '/';
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents + '/';
   return QDir::homePath() + '/';
@@ -54,16 +54,34 @@ void TFileService::SetInitialDir(const QString& folder) {
   SaveDialog1.InitialDir = folder;
 }
 
+void TFileService::Follow(const QString& pickedFile) {
+  const QString folder = QFileInfo(pickedFile).absolutePath() + '/';
+  for (TFileDialog* dialog : {&OpenDialog1, &SaveDialog1}) {
+    dialog->InitialDir = folder;
+    // A dialog opens where its last name was: one from another folder would
+    // take it back there.
+    if (!dialog->FileName.isEmpty() && QFileInfo(dialog->FileName).absolutePath() + '/' != folder)
+      dialog->FileName.clear();
+  }
+}
+
 void TFileService::Save(const QStringList& lines) {
   if (lines.size() < 1) {
     Desktop().ShowMessage(Window, tr("No moves to save"), TMessageKind::Information);
     return;
   }
   if (!SaveDialog1.Execute(Window)) return;
+  Follow(SaveDialog1.FileName);
+  const QString shown = QDir::toNativeSeparators(SaveDialog1.FileName);
   if (IsSpecialFile(SaveDialog1.FileName)) {
-    ShowError(tr("Cannot save to %1: it is not a regular file.").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot save to %1: it is not a regular file.").arg(shown));
     return;
   }
+  if (!SaveDialog1.AskedToReplace && QFileInfo::exists(SaveDialog1.FileName) &&
+      Desktop().ShowMessage(
+          Window, tr("The file %1 already exists. Do you want to replace it?").arg(shown),
+          TMessageKind::Information, TMessageButtons::YesNo) != TMessageAnswer::Yes)
+    return;
   std::vector<std::string> text;
   // Moves are ASCII, so their bytes are the same; words the player typed
   // keep every letter.
@@ -72,7 +90,7 @@ void TFileService::Save(const QStringList& lines) {
   // Written aside and renamed over the old file only when complete.
   QSaveFile file(SaveDialog1.FileName);
   if (!file.open(QIODevice::WriteOnly)) {
-    ShowError(tr("Cannot create file %1").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot create file %1").arg(shown));
     return;
   }
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
@@ -80,7 +98,7 @@ void TFileService::Save(const QStringList& lines) {
       !file.flush() ||  // commit() would put a short file in place of the old one
       !file.commit()) {
     file.cancelWriting();
-    ShowError(tr("Cannot write file %1").arg(SaveDialog1.FileName));
+    ShowError(tr("Cannot write file %1").arg(shown));
     return;
   }
   emit Told(tr("Saved in %1").arg(QFileInfo(SaveDialog1.FileName).fileName()));
@@ -88,27 +106,29 @@ void TFileService::Save(const QStringList& lines) {
 
 void TFileService::Load() {
   if (!OpenDialog1.Execute(Window)) return;
+  Follow(OpenDialog1.FileName);
   const QString path = OpenDialog1.FileName;
+  const QString shown = QDir::toNativeSeparators(path);
   if (IsSpecialFile(path)) {
     ShowError(tr("The file %1 is not a regular file and cannot be a saved move list. "
                  "The game was left as it was.")
-                  .arg(path));
+                  .arg(shown));
     return;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(tr("Cannot open file %1").arg(path));
+    ShowError(tr("Cannot open file %1").arg(shown));
     return;
   }
   QByteArray bytes = file.read(static_cast<qint64>(MaxMoveListBytes) + 1);
   if (file.error() != QFile::NoError) {
-    ShowError(tr("Cannot open file %1").arg(path));
+    ShowError(tr("Cannot open file %1").arg(shown));
     return;
   }
   if (static_cast<std::size_t>(bytes.size()) > MaxMoveListBytes) {
     ShowError(tr("The file %1 is larger than 1 MiB and cannot be a saved move list. "
                  "The game was left as it was.")
-                  .arg(path));
+                  .arg(shown));
     return;
   }
   file.close();
@@ -150,7 +170,7 @@ void TFileService::Load() {
     ShowError(tr("The file %1 stops being a move list at line %2, \"%3\": %4. "
                  "The moves before that line were replayed.")
                   // In one pass: a "%1" in the path or the line stays as it is.
-                  .arg(path, QString::number(result.LineNumber), Printable(result.LineText),
+                  .arg(shown, QString::number(result.LineNumber), Printable(result.LineText),
                        MoveListReason(result.Error)));
 }
 

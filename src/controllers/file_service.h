@@ -24,11 +24,20 @@ class TFileService : public QObject {
   TFileService(TGameModel& model, TPlayers& players, QWidget* window,
                std::function<void()> newGame);
 
-  // Both dialogs open in this folder until the player picks a file.
+  // Both dialogs open in this folder until the player picks a file; then
+  // both open in the folder of the file picked last.
   void SetInitialDir(const QString& folder);
-  // Where the dialogs start: the program's folder when the player may write
-  // there, else (an installed program) the documents folder, else home.
-  static QString StartFolder(const QString& programFolder);
+  // Where the dialogs start: on Linux the program's folder when the player
+  // may write there, else (an installed program) the documents folder, else
+  // home. On Windows never the program's folder: a per-user install or an
+  // unpacked zip may always be written, and is no place for saved games.
+  static QString StartFolder(const QString& programFolder,
+                             bool programFolderFirst = ProgramFolderFirst);
+#ifdef Q_OS_WIN
+  static constexpr bool ProgramFolderFirst = false;
+#else
+  static constexpr bool ProgramFolderFirst = true;
+#endif
   void Save(const QStringList& lines);
   void Load();
 
@@ -41,6 +50,7 @@ class TFileService : public QObject {
 
  private:
   void ShowError(const QString& text);
+  void Follow(const QString& pickedFile);
 
   TGameModel& Model;
   TPlayers& Players;

@@ -27,6 +27,10 @@ TMainMenu::TMainMenu(QMainWindow& window)
   EditMenu = MenuBar->addMenu(tr("&Edit"));
   UndoAct = Item(EditMenu, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   RedoAct = Item(EditMenu, tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+#ifdef Q_OS_WIN
+  // Windows' own Redo key too; the menu shows the first.
+  RedoAct->setShortcuts({RedoAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+#endif
 
   ViewMenu = MenuBar->addMenu(tr("&View"));
   ShowLabelsAct = Item(ViewMenu, tr("Show board &labels"), {});
@@ -101,12 +105,13 @@ void TMainMenu::OpenFirstMenu() {
 bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != &Window) return QObject::eventFilter(watched, event);
-  // The text boxes claim Ctrl+Z and Ctrl+Shift+Z for their own editing;
-  // in this window those keys belong to the game's menu.
+  // The text boxes claim Ctrl+Z and Ctrl+Shift+Z (on Windows Ctrl+Y too)
+  // for their own editing; in this window those keys belong to the game's
+  // menu.
   if (event->type() == QEvent::ShortcutOverride) {
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
     for (QAction* action : {UndoAct, RedoAct})
-      if (action->isEnabled() && action->shortcut() == keys) return true;
+      if (action->isEnabled() && action->shortcuts().contains(keys)) return true;
   }
   // Each key counts once, where it is delivered, not at every object it
   // passes on its way.

@@ -44,6 +44,7 @@ bool TComputerPlayer::MoveNow() {
   const TSolver* solver = SolverTables().Ready();
   const auto position = TSolver::PositionOf(Model.Game());
   if (!solver || !position) return false;
+  if (!Seeded) Seed(std::random_device{}());
   const auto move = ChooseMove(*solver, *position, Level, Rng);
   if (!move) return false;
   // The game's own test has the last word, as for a drop.

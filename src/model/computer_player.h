@@ -27,7 +27,10 @@ class TComputerPlayer final : public TPlayer {
   void SetSide(TSide side);
   TStrength Strength() const { return Level; }
   void SetStrength(TStrength strength) { Level = strength; }
-  void Seed(unsigned seed) { Rng.seed(seed); }
+  void Seed(unsigned seed) {
+    Rng.seed(seed);
+    Seeded = true;
+  }
 
   bool IsComputer() const override { return true; }
   // Starts the pause when it is the computer's turn and it has a move.
@@ -47,7 +50,10 @@ class TComputerPlayer final : public TPlayer {
   TSide PlaysSide = TSide::None;
   TStrength Level = TStrength::Perfect;
   bool Held = false;
-  std::mt19937 Rng{std::random_device{}()};
+  // Seeded at the first move chosen, not when made at start: on Windows the
+  // random source loads three libraries (some 4 ms before the first frame).
+  std::mt19937 Rng;
+  bool Seeded = false;
   QTimer Timer;
 };
 

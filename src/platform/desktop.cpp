@@ -1,11 +1,12 @@
 #include "desktop.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -52,13 +53,43 @@ class TRealProgress : public TProgress {
   std::unique_ptr<QProgressDialog> Dialog;
 };
 
+// Gives the window its activation and its focused control back once a box
+// or dialog it opened has closed. Under Wine the window stays inactive after
+// a native file dialog, so that no key reached it until it was clicked.
+class TFocusReturn {
+ public:
+  explicit TFocusReturn(QWidget* parent)
+      : Window(parent ? parent->window() : nullptr), Focused(QApplication::focusWidget()) {}
+  ~TFocusReturn() {
+    if (!Window || !Window->isVisible() || QApplication::activeModalWidget()) return;
+    if (QApplication::activeWindow() != Window) Window->activateWindow();
+    if (Focused && Focused->window() == Window && Window->focusWidget() != Focused)
+      Focused->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  TFocusReturn(const TFocusReturn&) = delete;
+  TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> Window;
+  QPointer<QWidget> Focused;
+};
+
 class TRealDesktop : public TDesktop {
  public:
   TMessageAnswer ShowMessage(QWidget* parent, const QString& text, TMessageKind kind,
                              TMessageButtons buttons) override {
-    QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+    const TFocusReturn focus(parent);
+    const bool question = buttons == TMessageButtons::YesNo;
+    QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical
+                    : question                  ? QMessageBox::Question
+                                                : QMessageBox::NoIcon,
                     QStringLiteral("Tarnvale"), QString(text).replace(QChar('\r'), QChar('\n')),
-                    QMessageBox::Ok, parent);
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (question) {
+      box.setDefaultButton(QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+    }
     QPushButton* skip = nullptr;
     if (buttons == TMessageButtons::OkAndSkip)
       skip = box.addButton(QCoreApplication::translate("tarnvale::TDesktop", "&Skip the rest"),
@@ -70,10 +101,11 @@ class TRealDesktop : public TDesktop {
   }
 
   bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) override {
+    const TFocusReturn focus(parent);
     QFileDialog box(parent, dialog.Title);
     box.setAcceptMode(dialog.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(dialog.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    box.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog and the platforms' ask before a save replaces a file.
     box.setOption(QFileDialog::HideNameFilterDetails);
     box.setDefaultSuffix(dialog.DefaultExt);
     box.setNameFilters(dialog.Filters);
@@ -88,6 +120,7 @@ class TRealDesktop : public TDesktop {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     dialog.FileName = box.selectedFiles().first();
     dialog.FilterIndex = static_cast<int>(dialog.Filters.indexOf(box.selectedNameFilter()));
+    dialog.AskedToReplace = dialog.Save;
     return true;
   }
 
@@ -115,9 +148,13 @@ TDesktop* SetDesktop(TDesktop* desktop) {
 }
 
 bool TFileDialog::Execute(QWidget* parent) {
+  AskedToReplace = false;
   if (!Desktop().ExecuteFileDialog(parent, *this)) return false;
-  if (!DefaultExt.isEmpty() && QFileInfo(FileName).suffix().isEmpty() && !FileName.endsWith('.'))
+  // A name completed here is one the dialog did not ask about.
+  if (!DefaultExt.isEmpty() && QFileInfo(FileName).suffix().isEmpty() && !FileName.endsWith('.')) {
     FileName += '.' + DefaultExt;
+    AskedToReplace = false;
+  }
   return true;
 }
 

@@ -10,10 +10,11 @@ class QWidget;
 namespace tarnvale {
 
 enum class TMessageKind { Information, Error };
-// The buttons of a message box: OK alone, or OK and "Skip the rest", for
-// a box that one of a run of many raises.
-enum class TMessageButtons { Ok, OkAndSkip };
-enum class TMessageAnswer { Ok, SkipTheRest };
+// The buttons of a message box: OK alone, OK and "Skip the rest", for
+// a box that one of a run of many raises, or Yes and No for a question
+// (No the default: a question is asked before something is lost).
+enum class TMessageButtons { Ok, OkAndSkip, YesNo };
+enum class TMessageAnswer { Ok, SkipTheRest, Yes, No };
 
 // A long operation's progress, shown once it has worked half a second
 // without asking the player anything.
@@ -35,6 +36,9 @@ struct TFileDialog {
   QString InitialDir;
   QString FileName;
   int FilterIndex = 0;
+  // Set by the dialog: whether it asked before taking the name of a file
+  // that is there already (a save dialog of the platform does).
+  bool AskedToReplace = false;
 
   // Asks for a file through the installed desktop; false when cancelled.
   bool Execute(QWidget* parent);
@@ -45,10 +49,11 @@ struct TFileDialog {
 class TDesktop {
  public:
   virtual ~TDesktop() = default;
-  // Escape and closing the box answer OK.
+  // Escape and closing the box answer OK, or No for a question.
   virtual TMessageAnswer ShowMessage(QWidget* parent, const QString& text, TMessageKind kind,
                                      TMessageButtons buttons = TMessageButtons::Ok) = 0;
-  // Fills dialog.FileName (and FilterIndex) and returns true when chosen.
+  // Fills dialog.FileName (and FilterIndex, AskedToReplace) and returns
+  // true when chosen.
   virtual bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) = 0;
   virtual void OpenUrl(const QUrl& url) = 0;
   // A modal progress dialog with a Cancel button, shown only once the work

@@ -155,7 +155,11 @@ QString HowToPlayText() {
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+O  load a saved move list"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+S  save the move list"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Z, U  undo"),
+#ifdef Q_OS_WIN
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+Z, Ctrl+Y, R  redo"),
+#else
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+Z, R  redo"),
+#endif
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+H  hint"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+R  review the game"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",

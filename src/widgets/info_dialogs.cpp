@@ -19,6 +19,10 @@ const char* const VersionText = TARNVALE_VERSION;
 const char* const LicenceName = "MIT";
 const char* const HomePageUrl = "https://tarnvale.example.org/";
 
+QUrl LicencesFolderUrl() {
+  return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/licenses"));
+}
+
 namespace {
 
 QDialog* Reuse(QWidget* parent, const QString& name) {
@@ -93,14 +97,23 @@ QDialog* ShowAbout(QWidget* parent) {
       NewDialog(parent, QStringLiteral("AboutDialog"),
                 QCoreApplication::translate("tarnvale::TInfoDialogs", "About Tarnvale"));
   const QString url = QString::fromLatin1(HomePageUrl);
-  auto* text = new QLabel(
+  QString about =
       QCoreApplication::translate("tarnvale::TInfoDialogs",
                                   "<h3>Tarnvale %1</h3>"
                                   "<p>The fox and the hounds, for two players at one mouse.</p>"
                                   "<p>Released under the %2 licence.</p>"
                                   "<p>Home page: <a href=\"%3\">%3</a></p>")
-          .arg(QString::fromLatin1(VersionText), QString::fromLatin1(LicenceName), url),
-      dialog);
+          .arg(QString::fromLatin1(VersionText), QString::fromLatin1(LicenceName), url);
+#ifdef Q_OS_WIN
+  // The Windows program carries Qt and the MinGW runtime beside it, and
+  // their licences with them (on Linux the packages of the system do).
+  about += QCoreApplication::translate("tarnvale::TInfoDialogs",
+                                       "<p>It comes with Qt and other free software, each under "
+                                       "its own licence: see the <a href=\"%1\">licenses</a> "
+                                       "folder beside the program.</p>")
+               .arg(LicencesFolderUrl().toString());
+#endif
+  auto* text = new QLabel(about, dialog);
   text->setTextFormat(Qt::RichText);
   text->setTextInteractionFlags(Qt::TextBrowserInteraction);
   QObject::connect(text, &QLabel::linkActivated, dialog,

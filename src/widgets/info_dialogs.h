@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QUrl>
 
 class QDialog;
 class QWidget;
@@ -11,6 +12,8 @@ namespace tarnvale {
 
 extern const char* const VersionText;
 extern const char* const HomePageUrl;
+// The folder of the licences of what the Windows program ships with.
+QUrl LicencesFolderUrl();
 extern const char* const LicenceName;
 
 // The Help menu's windows. They are not modal, so the player can keep the

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in the X server in $DISPLAY: a silent
-# install for the user, without administrator rights; the program started
-# from its Start-menu entry and closed with Ctrl+Q (status 0); a silent
-# uninstall that leaves none of what it installed.
+# install for the user, without administrator rights, with the licences,
+# the uninstall entry's size and a Start-menu entry that starts the program
+# in its own folder; the program started from that entry, its dialogs in
+# Documents, and closed with Ctrl+Q (status 0); a silent install over the running program, which must
+# fail and change nothing, and one clicked through, which closes the program
+# and starts it again; the installer's language following the user's; the
+# silent uninstall of the uninstall entry, waited for and followed at once by
+# an install that must be whole; a silent install stopped by a file it cannot
+# write; and silent uninstalls that leave none of what was installed.
 #   windows_installer.sh SETUP.exe   (WINEPREFIX set up by tools/windows.sh)
 set -euo pipefail
 setup=$1
@@ -14,6 +20,18 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale'
 users=$WINEPREFIX/drive_c/users
 installed() { find "$users" -path '*/AppData/Local/Programs/Tarnvale' -type d; }
 entry() { find "$users" -path '*/Start Menu/Programs/Tarnvale.lnk'; }
+# A value of the uninstall entry, as reg prints it.
+value() { wine reg query "$key" /v "$1" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+# Waits up to $1 tenths of a second for a shown window whose name matches $2.
+await() {
+  local i
+  for ((i = 0; i < $1; i++)); do
+    window=$(xdotool search --onlyvisible --name "$2" 2> /dev/null | head -n 1 || true)
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 [ -z "$(installed)" ] || fail "Tarnvale is installed already: $(installed)"
 
 wine "$setup" /S
@@ -21,33 +39,178 @@ wineserver -w
 folder=$(installed)
 [ -n "$folder" ] || fail "the silent install put no folder in the user's programs"
 for file in tarnvale.exe uninstall.exe Qt6Core.dll plugins/platforms/qwindows.dll \
-  translations/qtbase_de.qm qt.conf; do
+  translations/qtbase_de.qm qt.conf LICENSE.txt licenses/README.txt licenses/LGPL-3.0.txt \
+  licenses/GPL-3.0.txt licenses/PCRE2.txt licenses/zlib.txt licenses/FreeType.txt \
+  licenses/HarfBuzz.txt licenses/MinGW-winpthreads.txt licenses/GCC-runtime.txt; do
   [ -f "$folder/$file" ] || fail "the install has no $file"
 done
+whole=$(cd "$folder" && find . | sort)
 lnk=$(entry)
 [ -n "$lnk" ] || fail "no Start-menu entry"
-wine reg query "$key" /v QuietUninstallString > /dev/null 2>&1 ||
-  fail "no uninstall entry in the user's registry"
+[ -n "$(value QuietUninstallString)" ] || fail "no uninstall entry in the user's registry"
+size=$(value EstimatedSize)
+[ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "the uninstall entry's EstimatedSize is \"$size\""
+# The shortcut's working folder, from its string data (MS-SHLLINK).
+working=$(python3 - "$lnk" << 'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 0x1:  # HasLinkTargetIDList
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+if flags & 0x2:  # HasLinkInfo
+    at += struct.unpack_from("<I", data, at)[0]
+wide = flags & 0x80
+for bit in (0x4, 0x8, 0x10):  # name, relative path, working folder
+    if not flags & bit:
+        if bit == 0x10:
+            print("")
+        continue
+    count = struct.unpack_from("<H", data, at)[0]
+    size = count * (2 if wide else 1)
+    text = data[at + 2:at + 2 + size].decode("utf-16-le" if wide else "latin-1")
+    at += 2 + size
+    if bit == 0x10:
+        print(text.rstrip("\0"))
+EOF
+)
+[ "$working" = "$(value InstallLocation)" ] ||
+  fail "the Start-menu entry starts in \"$working\", not in the program's folder"
 
 # The entry started as the Start menu does; its target is the installed program.
 wine start /wait /unix "$lnk" > /dev/null 2>&1 &
 starter=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^Tarnvale V' 2> /dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
+await 300 '^Tarnvale V' || fail "the Start-menu entry started no window"
+game=$window
+# Silently over the running program: refused, and nothing written.
+touch -d 2001-01-01 "$folder/tarnvale.exe" "$folder/translations/qtbase_de.qm"
+status=0
+wine "$setup" /S || status=$?
+[ $status -ne 0 ] || fail "a silent install over the running program reported success"
+for file in tarnvale.exe translations/qtbase_de.qm; do
+  [ "$(date -r "$folder/$file" +%Y)" = 2001 ] || fail "the refused install wrote $file"
+done
+xdotool search --onlyvisible --name '^Tarnvale V' > /dev/null 2>&1 ||
+  fail "the refused install closed the program"
+# The installed program's dialogs start in Documents, not in its own folder:
+# a bare name is read from there, and written there.
+documents=$(find "$users" -mindepth 2 -maxdepth 2 -name Documents ! -path '*/Public/*' | head -n 1)
+[ -d "$documents" ] || fail "the Wine user has no Documents folder"
+mine=tarnvale-installer-$$
+trap 'rm -f "$documents/$mine"*' EXIT
+printf 'a8-b7\r\n' > "$documents/$mine-in.txt"
+# Types a bare name into the file dialog titled $1 and takes it.
+answer() {
+  await 200 "^$1\$" || fail "the dialog \"$1\" did not open"
+  xdotool windowfocus --sync "$window"
+  sleep 0.5 # Wine's dialog puts the focus on its name box once it is shown
+  xdotool key End shift+Home
+  xdotool type --delay 15 "$2"
+  xdotool key Return
+}
+xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+o
+answer "Select a saved board to reload " "$mine-in"
+sleep 1
+xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+s
+answer "Save board moves as text file" "$mine-out"
+for _ in $(seq 100); do
+  [ -s "$documents/$mine-out.txt" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || fail "the Start-menu entry started no window"
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+[ "$(cat "$documents/$mine-out.txt" 2> /dev/null)" = "$(printf 'a8-b7\r\n')" ] ||
+  fail "the installed program did not load and save in Documents: $(ls "$folder")"
+xdotool windowfocus --sync "$game" key --clearmodifiers ctrl+q
 status=0
 wait $starter || status=$?
 [ $status -eq 0 ] || fail "the program started from the Start menu exited with $status"
 wineserver -w # until the program has let go of its files
 
-wine "$folder/uninstall.exe" /S
-wineserver -w # the uninstaller runs from a copy of itself
+# Clicked through over the running program: the installer offers to close
+# it, installs, and starts it again.
+wine "$folder/tarnvale.exe" > /dev/null 2>&1 &
+await 300 '^Tarnvale V' || fail "the installed program showed no window"
+wine "$setup" > /dev/null 2>&1 &
+installer=$!
+await 300 '^Tarnvale Setup' || fail "the installer showed no window"
+xdotool windowfocus --sync "$window" key Return # the licences: Next
+sleep 1
+xdotool windowfocus --sync "$window" key Return # the folder: Install
+# The question is a box of its own, with the installer's title.
+asked() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Tarnvale Setup' 2> /dev/null); do
+    [ "$w" != "$window" ] && box=$w && return 0
+  done
+  return 1
+}
+for _ in $(seq 100); do asked && break; sleep 0.1; done
+[ -n "${box:-}" ] || fail "the installer did not ask to close the running program"
+xdotool windowfocus --sync "$box" key Return # OK: close it
+for _ in $(seq 300); do
+  [ "$(date -r "$folder/tarnvale.exe" +%Y)" != 2001 ] && break
+  sleep 0.1
+done
+# Close, on the last page, once the installation has ended.
+for _ in $(seq 60); do
+  kill -0 $installer 2> /dev/null || break
+  xdotool windowfocus --sync "$window" key Return 2> /dev/null || true
+  sleep 0.5
+done
+status=0
+wait $installer || status=$?
+[ $status -eq 0 ] || fail "the installer that closed the program exited with $status"
+await 300 '^Tarnvale V' || fail "the installer did not start the program again"
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+wineserver -w
+[ "$(cd "$folder" && find . | sort)" = "$whole" ] || fail "the install over the program is not whole"
+
+# The installer speaks the user's language, NSIS's pages as well as ours.
+# (xdotool's search takes no letters outside ASCII, so the title is compared.)
+for pair in "de_DE.UTF-8:Installation von Tarnvale" "zh_CN.UTF-8:Tarnvale 安装"; do
+  LANG=${pair%%:*} LC_ALL=${pair%%:*} wine "$setup" > /dev/null 2>&1 &
+  installer=$!
+  await 300 'Tarnvale' || fail "no installer window under ${pair%%:*}"
+  title=$(xdotool getwindowname "$window")
+  [[ $title == "${pair#*:}"* ]] || fail "the installer is titled \"$title\" under ${pair%%:*}"
+  xdotool windowfocus --sync "$window" key Escape
+  wait $installer || true
+  wineserver -w
+done
+
+# The uninstall entry's silent command returns once it is done, with the
+# answer in its exit code; an install straight after it is whole.
+quiet=$(value QuietUninstallString)
+[ "$quiet" = "\"$(value InstallLocation)\\uninstall.exe\" /S _?=$(value InstallLocation)" ] ||
+  fail "QuietUninstallString is \"$quiet\""
+wine "$folder/uninstall.exe" /S "_?=$(value InstallLocation)" ||
+  fail "the silent uninstall exited with $?"
+left=$(cd "$folder" && find . -mindepth 1 | sort)
+[ -z "$left" ] || [ "$left" = "$(printf './uninstall.exe\n./uninstalling.tmp')" ] ||
+  fail "the silent uninstall returned before it was done: $left"
+! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall returned before its registry entry went"
+wine "$setup" /S || fail "the install right after the uninstall exited with $?"
+wineserver -w
+[ "$(cd "$folder" && find . | sort)" = "$whole" ] || fail "the install after the uninstall is not whole"
+
+# A file that cannot be written (a folder in its place) stops a silent
+# install with exit code 2, not 0 with the file skipped.
+rm "$folder/qt.conf"
+mkdir "$folder/qt.conf"
+status=0
+wine "$setup" /S || status=$?
+[ $status -eq 2 ] || fail "a silent install that could not write qt.conf exited with $status"
+rmdir "$folder/qt.conf"
+
+wine "$folder/uninstall.exe" /S "_?=$(value InstallLocation)"
+wineserver -w # the uninstaller's copy removes its file
 [ ! -e "$folder" ] || fail "the uninstall left $(find "$folder")"
 [ -z "$(entry)" ] || fail "the uninstall left the Start-menu entry"
 ! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall left its registry entry"
+
+# The uninstaller as Apps starts it, from a copy of itself.
+wine "$setup" /S
+wineserver -w
+wine "$folder/uninstall.exe" /S
+wineserver -w
+[ ! -e "$folder" ] || fail "the uninstall from its copy left $(find "$folder")"
 echo "Windows installer: all checks passed"

@@ -45,13 +45,15 @@ class TFakeDesktop : public TDesktop {
     Messages.push_back({text, kind, buttons, parent});
     if (BoxTakesFocus) TakeFocusAway();
     if (OnMessage) OnMessage(text);
-    return Answer ? Answer(Messages.back()) : TMessageAnswer::Ok;
+    if (Answer) return Answer(Messages.back());
+    return buttons == TMessageButtons::YesNo ? TMessageAnswer::Yes : TMessageAnswer::Ok;
   }
 
   bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
     Dialogs.push_back(dialog);
     if (Answers.isEmpty()) return false;
     dialog.FileName = Answers.takeFirst();
+    dialog.AskedToReplace = dialog.Save && DialogAsksToReplace;
     return true;
   }
 
@@ -73,7 +75,7 @@ class TFakeDesktop : public TDesktop {
   QStringList Answers;         // file names chosen, in order; none left means cancel
   QList<QUrl> Urls;
   std::function<void(const QString&)> OnMessage;          // runs while the "box" is open
-  std::function<TMessageAnswer(const TMessage&)> Answer;  // none: every box is answered OK
+  std::function<TMessageAnswer(const TMessage&)> Answer;  // none: OK, and Yes to a question
   QList<QPair<QString, int>> Progresses;                  // text and total of each progress dialog
   QList<int> ProgressDone;                                // every update of any of them
   int CancelProgressAt = -1;  // the update from which on Cancel was clicked
@@ -83,6 +85,9 @@ class TFakeDesktop : public TDesktop {
   // leaves the window that had it without one when it closes, as the
   // desktop's box does until the window manager gives the focus back.
   bool BoxTakesFocus = false;
+  // A save dialog asks before it takes an existing file's name, as the
+  // platforms' do (and the answer was Replace).
+  bool DialogAsksToReplace = true;
 
  private:
   static void TakeFocusAway() {

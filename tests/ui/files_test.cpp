@@ -110,12 +110,11 @@ TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   QTest::mouseClick(W().Loadbtn, Qt::LeftButton);  // cancelled
   ASSERT_EQ(Fake.Dialogs.size(), 4);
 
-  const QString exeFolder = QCoreApplication::applicationDirPath() + '/';
   const TFileDialog& save = Fake.Dialogs[0];
   EXPECT_TRUE(save.Save);
   EXPECT_EQ(save.Title, "Save board moves as text file");
   EXPECT_EQ(save.DefaultExt, "txt");
-  EXPECT_EQ(save.InitialDir, exeFolder);
+  EXPECT_EQ(save.InitialDir, DialogStartFolder());
   EXPECT_TRUE(save.FileName.isEmpty());
   EXPECT_EQ(save.FilterIndex, 0);
   ASSERT_EQ(save.Filters.size(), 2);
@@ -129,7 +128,7 @@ TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   EXPECT_FALSE(open.Save);
   EXPECT_EQ(open.Title, "Select a saved board to reload ");
   EXPECT_EQ(open.DefaultExt, "txt");
-  EXPECT_EQ(open.InitialDir, exeFolder);
+  EXPECT_EQ(open.InitialDir, Dir.path() + '/') << "where the last save went";
   EXPECT_EQ(open.Filters, save.Filters);
   EXPECT_TRUE(open.FileName.isEmpty()) << "each dialog keeps its own name";
   EXPECT_EQ(Fake.Dialogs[3].FileName, PathOf("second.txt"));
@@ -140,6 +139,58 @@ TEST_F(TFilesTest, DialogsShowTheirSettingsAndKeepTheLastName) {
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
   EXPECT_TRUE(Fake.Messages.isEmpty()) << Fake.MessageTexts().join('|').toStdString();
 }
+
+// Both dialogs open where a file was picked last, in either of them; a
+// dialog's own name from another folder is not offered.
+TEST_F(TFilesTest, BothDialogsOpenInTheFolderPickedLast) {
+  QTemporaryDir other;
+  Play({"a8-b7"});
+  Save(PathOf("saved.txt"));
+  Load(other.filePath("missing.txt"));
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);  // cancelled
+  QTest::mouseClick(W().Loadbtn, Qt::LeftButton);  // cancelled
+  ASSERT_EQ(Fake.Dialogs.size(), 4);
+  EXPECT_EQ(Fake.Dialogs[1].InitialDir, Dir.path() + '/');
+  EXPECT_TRUE(Fake.Dialogs[1].FileName.isEmpty());
+  EXPECT_EQ(Fake.Dialogs[2].InitialDir, other.path() + '/');
+  EXPECT_TRUE(Fake.Dialogs[2].FileName.isEmpty()) << Fake.Dialogs[2].FileName.toStdString();
+  EXPECT_EQ(Fake.Dialogs[3].FileName, other.filePath("missing.txt"));
+}
+
+// The platform's save dialog asks before it takes an existing file; a name
+// the program completes with ".txt" is asked about here, No the default.
+struct TReplaceCase {
+  const char* Name;
+  bool Exists;
+  TMessageAnswer Answer;
+  int Questions;
+  bool Replaced;
+};
+
+class TReplaceTest : public TFilesTest, public testing::WithParamInterface<TReplaceCase> {};
+
+TEST_P(TReplaceTest, ACompletedNameIsReplacedOnlyWhenThePlayerSaysSo) {
+  const QByteArray old("an older game\r\n");
+  if (GetParam().Exists) WriteAll(PathOf("moves.txt"), old);
+  Play({"a8-b7"});
+  Fake.Answer = [](const TFakeDesktop::TMessage&) { return GetParam().Answer; };
+  Save(PathOf("moves"));
+  ASSERT_EQ(Fake.Messages.size(), GetParam().Questions);
+  if (GetParam().Questions > 0) {
+    EXPECT_EQ(Fake.Messages[0].Buttons, TMessageButtons::YesNo);
+    EXPECT_EQ(Fake.Messages[0].Text, "The file " + QDir::toNativeSeparators(PathOf("moves.txt")) +
+                                         " already exists. Do you want to replace it?");
+  }
+  EXPECT_EQ(ReadAll(PathOf("moves.txt")), GetParam().Replaced ? QByteArray("a8-b7\r\n") : old);
+  EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TReplaceTest,
+                         testing::Values(TReplaceCase{"Yes", true, TMessageAnswer::Yes, 1, true},
+                                         TReplaceCase{"No", true, TMessageAnswer::No, 1, false},
+                                         TReplaceCase{"NewFile", false, TMessageAnswer::No, 0,
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TFilesTest, ASavedGameLoadsBackToTheSameGame) {
   Play({"a8-b7", "b1-a2", "b7-c6", "d1-e2", "c6-d5", "e2-f3"});
@@ -264,7 +315,7 @@ TEST_P(TBadLineTest, StopsThereSayingWhereAndKeepsTheLinesBefore) {
   ASSERT_EQ(Fake.Messages.size(), 1);
   const QString message = Fake.Messages[0].Text;
   EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
-  EXPECT_TRUE(message.contains(path)) << message.toStdString();
+  EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(c.LineNumber)))
       << message.toStdString();
   EXPECT_TRUE(message.contains(QString::fromLatin1(c.LineText))) << message.toStdString();
@@ -299,7 +350,8 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
   const TGameSnapshot before = Snapshot();
   const QString missing = PathOf("missing.txt");
   Load(missing);
-  EXPECT_EQ(Fake.MessageTexts(), QStringList{"Cannot open file " + missing});
+  EXPECT_EQ(Fake.MessageTexts(),
+            QStringList{"Cannot open file " + QDir::toNativeSeparators(missing)});
   EXPECT_EQ(Fake.Messages.value(0).Kind, TMessageKind::Error);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(G().RedoCount(), 1);
@@ -320,7 +372,8 @@ TEST_F(TFilesTest, AFileThatCannotBeReadLeavesTheGameAsItWas) {
     QFile::setPermissions(PathOf("locked.txt"), QFileDevice::WriteOwner);
     Load(PathOf("locked.txt"));
 #endif
-    EXPECT_EQ(Fake.MessageTexts().value(1), "Cannot open file " + PathOf("locked.txt"));
+    EXPECT_EQ(Fake.MessageTexts().value(1),
+              "Cannot open file " + QDir::toNativeSeparators(PathOf("locked.txt")));
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -334,7 +387,11 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
   const QString inside = PathOf("keep.txt/game.txt");
   Save(inside);
   ASSERT_EQ(Fake.Messages.size(), 1);
-  EXPECT_EQ(Fake.Messages[0].Text, "Cannot create file " + inside);
+  // Shown as the system writes paths: on Windows with backslashes.
+  EXPECT_EQ(Fake.Messages[0].Text, "Cannot create file " + QDir::toNativeSeparators(inside));
+#ifdef _WIN32
+  EXPECT_FALSE(Fake.Messages[0].Text.contains('/')) << Fake.Messages[0].Text.toStdString();
+#endif
   EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
   EXPECT_EQ(ReadAll(PathOf("keep.txt")), old);
   EXPECT_EQ(Snapshot(), before);
@@ -343,7 +400,7 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.txt"));
   Save(PathOf("folder.txt"));
   ASSERT_EQ(Fake.Messages.size(), 2);
-  EXPECT_TRUE(Fake.Messages[1].Text.contains(PathOf("folder.txt")));
+  EXPECT_TRUE(Fake.Messages[1].Text.contains(QDir::toNativeSeparators(PathOf("folder.txt"))));
   EXPECT_TRUE(QFileInfo(PathOf("folder.txt")).isDir());
   EXPECT_EQ(Snapshot(), before);
 
@@ -357,7 +414,7 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
   Save(readOnly);
   SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
   ASSERT_EQ(Fake.Messages.size(), 3);
-  EXPECT_TRUE(Fake.Messages[2].Text.contains(readOnly));
+  EXPECT_TRUE(Fake.Messages[2].Text.contains(QDir::toNativeSeparators(readOnly)));
   EXPECT_EQ(ReadAll(readOnly), old);
   EXPECT_EQ(QDir(Dir.path()).entryList({"read-only.txt?*"}, QDir::Files | QDir::Hidden),
             QStringList{});  // nothing left aside
@@ -371,7 +428,7 @@ TEST_F(TFilesTest, AFailedSaveReportsItAndLeavesFilesAsTheyWere) {
     QFile::setPermissions(PathOf("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(Fake.Messages.size(), 3);
-    EXPECT_TRUE(Fake.Messages[2].Text.contains(PathOf("locked/old.txt")));
+    EXPECT_TRUE(Fake.Messages[2].Text.contains(QDir::toNativeSeparators(PathOf("locked/old.txt"))));
     EXPECT_EQ(ReadAll(PathOf("locked/old.txt")), old);
   }
 #endif
@@ -389,19 +446,22 @@ TEST_F(TFilesTest, AFailedSaveOverAnExistingFileKeepsItsBytes) {
   Save(kernel);
   ASSERT_EQ(Fake.Messages.size(), 1);
   EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
-  EXPECT_TRUE(Fake.Messages[0].Text.contains(kernel)) << Fake.Messages[0].Text.toStdString();
+  EXPECT_TRUE(Fake.Messages[0].Text.contains(QDir::toNativeSeparators(kernel)))
+      << Fake.Messages[0].Text.toStdString();
   EXPECT_EQ(ReadAll(kernel), old);
   EXPECT_EQ(MoveListLines(), QStringList{"a8-b7"});
 }
 
-// The dialogs start in the program's folder where the player may write,
-// else in the documents folder (an installed program), else at home.
+// The dialogs start in the program's folder where the player may write
+// (on Linux; on Windows never), else in the documents folder (an installed
+// program), else at home.
 TEST(TStartFolderTest, IsTheProgramsFolderOnlyWhereItCanBeWritten) {
   QTemporaryDir dir;
-  EXPECT_EQ(TFileService::StartFolder(dir.path()), dir.path() + '/');
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString elsewhere =
-      (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QStringLiteral("/");
+  const QString elsewhere = DocumentsOrHome();
+  EXPECT_EQ(TFileService::StartFolder(dir.path(), true), dir.path() + '/');
+  EXPECT_EQ(TFileService::StartFolder(dir.path(), false), elsewhere);
+  EXPECT_EQ(TFileService::StartFolder(dir.path()),
+            TFileService::ProgramFolderFirst ? dir.path() + '/' : elsewhere);
   EXPECT_EQ(TFileService::StartFolder(dir.filePath("missing")), elsewhere);
 #ifdef _WIN32
   // A normal user may not write in the programs' folder, whatever _access

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
@@ -84,7 +85,7 @@ TEST_P(THostileFileTest, EndsInAMessageOrAReplayAndPlayGoesOn) {
   if (c.Error) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QString::fromLatin1(c.Error))) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains(path)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(path))) << errors[0].toStdString();
   } else {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }

@@ -164,7 +164,8 @@ TEST_P(TSpecialFileTest, IsRefusedByName) {
   Load(path);
   ASSERT_EQ(Fake.Messages.size(), 1);
   EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
-  EXPECT_TRUE(Fake.Messages[0].Text.contains(path)) << Fake.Messages[0].Text.toStdString();
+  EXPECT_TRUE(Fake.Messages[0].Text.contains(QDir::toNativeSeparators(path)))
+      << Fake.Messages[0].Text.toStdString();
   EXPECT_TRUE(Fake.Messages[0].Text.contains("not a regular file"));
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(G().RedoCount(), 1);
@@ -172,7 +173,8 @@ TEST_P(TSpecialFileTest, IsRefusedByName) {
   Save(path);
   ASSERT_EQ(Fake.Messages.size(), 2);
   EXPECT_EQ(Fake.Messages[1].Kind, TMessageKind::Error);
-  EXPECT_TRUE(Fake.Messages[1].Text.contains(path)) << Fake.Messages[1].Text.toStdString();
+  EXPECT_TRUE(Fake.Messages[1].Text.contains(QDir::toNativeSeparators(path)))
+      << Fake.Messages[1].Text.toStdString();
   EXPECT_EQ(Snapshot(), before);
   const QFileInfo is(path);
   EXPECT_FALSE(is.isFile()) << "the save put a file in its place";

@@ -129,6 +129,17 @@ const TItemCase ItemCases[] = {
        EXPECT_EQ(f.Game().MoveCount(), 1);
        EXPECT_EQ(f.Game().RedoCount(), 0);
      }},
+#ifdef Q_OS_WIN
+    {"RedoWithWindowsKey", &TMainMenu::RedoAct, QKeySequence(Qt::CTRL | Qt::Key_Y),
+     [](TMenuTest& t, TForm1& f) {
+       t.OpeningMove();
+       f.UndoBtnClick();
+     },
+     [](TForm1& f, TFakeDesktop&) {
+       EXPECT_EQ(f.Game().MoveCount(), 1);
+       EXPECT_EQ(f.Game().RedoCount(), 0);
+     }},
+#endif
     {"Save", &TMainMenu::SaveAct, QKeySequence(Qt::CTRL | Qt::Key_S),
      [](TMenuTest& t, TForm1&) { t.OpeningMove(); },
      [](TForm1&, TFakeDesktop& d) {
@@ -155,7 +166,7 @@ TEST_P(TMenuItemTest, ChoosingTheItem) {
 }
 
 TEST_P(TMenuItemTest, PressingTheShortcutInTheHelpText) {
-  EXPECT_EQ((Menu().*GetParam().Action)->shortcut(), GetParam().Keys);
+  EXPECT_TRUE((Menu().*GetParam().Action)->shortcuts().contains(GetParam().Keys));
   Prepare();
   Form->Memo1->setFocus();
   const QString help = Form->Memo1->toPlainText();
@@ -267,6 +278,14 @@ TEST_F(TMenuTest, HelpItemsOpenTheirWindowsOnce) {
   emit label->linkActivated(QString::fromLatin1(HomePageUrl));
   ASSERT_EQ(Fake.Urls.size(), 1);
   EXPECT_EQ(Fake.Urls[0], QUrl(QString::fromLatin1(HomePageUrl)));
+#ifdef _WIN32
+  // The Windows program's box points to the licences of what it ships.
+  const QString folder = LicencesFolderUrl().toString();
+  EXPECT_TRUE(label->text().contains(folder)) << label->text().toStdString();
+  emit label->linkActivated(folder);
+  ASSERT_EQ(Fake.Urls.size(), 2);
+  EXPECT_EQ(Fake.Urls[1].toLocalFile(), QCoreApplication::applicationDirPath() + "/licenses");
+#endif
 }
 
 // How to play goes right of the window, else left of it, else to the side
@@ -317,6 +336,9 @@ TEST(THowToPlayTextTest, ExplainsTheWholeProgram) {
                              "Where am I"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(needed))) << needed;
   EXPECT_FALSE(text.contains("The fox moves first.")) << "the opener is an option";
+#ifdef _WIN32
+  EXPECT_TRUE(text.contains("Ctrl+Y")) << "Windows' Redo key";
+#endif
 }
 
 // The manual page names every shortcut the menus have, and the status key:

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "file_bytes.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -22,13 +23,15 @@ class TRealDesktopTest : public TWindowTest {
     TWindowTest::TearDown();
   }
 
-  // Runs answer on the next modal window that opens.
-  void AnswerNextModal(std::function<void(QWidget*)> answer) {
+  // Runs answer on the next modal window that opens (of those that which
+  // takes, when given).
+  void AnswerNextModal(std::function<void(QWidget*)> answer,
+                       std::function<bool(QWidget*)> which = nullptr) {
     auto* poll = new QTimer(Form.get());
     poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, which] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
+      if (!modal || !modal->isVisible() || (which && !which(modal))) return;
       poll->stop();
       poll->deleteLater();
       answer(modal);
@@ -65,7 +68,7 @@ TEST_F(TRealDesktopTest, WinnerBoxIsModalAndClosingItLeavesTheGame) {
   EXPECT_TRUE(ControlsMatchGame());
 }
 
-TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName) {
+TEST_F(TRealDesktopTest, SaveDialogOpensInItsStartFolderAndSavesTheChosenName) {
   QTemporaryDir dir;
   Play({"a8-b7", "b1-a2", "b7-c6"});
   QString title;
@@ -84,7 +87,7 @@ TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName)
   });
   QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
   EXPECT_EQ(title, "Save board moves as text file");
-  EXPECT_EQ(folder + '/', QCoreApplication::applicationDirPath() + '/');
+  EXPECT_EQ(folder + '/', DialogStartFolder());
   QFile file(dir.filePath("saved.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("a8-b7\r\nb1-a2\r\nb7-c6\r\n"));
@@ -116,6 +119,52 @@ TEST_F(TRealDesktopTest, SaveDialogOpensInTheProgramFolderAndSavesTheChosenName)
   });
   QTest::mouseClick(W().Loadbtn, Qt::LeftButton);
   EXPECT_EQ(MoveListLines(), QStringList({"a8-b7", "b1-a2", "b7-c6"}));
+}
+
+// Qt's own save dialog asks before it takes the name of a file that is
+// there, and the program does not ask again.
+TEST_F(TRealDesktopTest, TheSaveDialogAsksBeforeReplacingAFile) {
+  QTemporaryDir dir;
+  WriteAll(dir.filePath("old.txt"), "an older game\r\n");
+  Play({"a8-b7"});
+  QString question;
+  int boxes = 0;
+  AnswerNextModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(dir.filePath("old.txt"));
+    AnswerNextModal(
+        [&](QWidget* box) {
+          ++boxes;
+          question = static_cast<QMessageBox*>(box)->text();
+          static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        },
+        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+    static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+  });
+  QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(question.contains("old.txt")) << question.toStdString();
+  EXPECT_EQ(ReadAll(dir.filePath("old.txt")), QByteArray("a8-b7\r\n"));
+}
+
+// A box and a dialog give the window back its activation and its focused
+// control when they close (under Wine the window stayed inactive after a
+// native file dialog, and no key reached it until it was clicked). Here no
+// window manager activates it.
+TEST_F(TRealDesktopTest, TheWindowHasItsFocusBackAfterABoxOrADialog) {
+  const std::pair<const char*, QAbstractButton*> openers[] = {{"the empty save's box", W().SaveBtn},
+                                                              {"the load dialog", W().Loadbtn}};
+  for (const auto& [name, button] : openers) {
+    W().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    W().movelist->setFocus();
+    AnswerNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    button->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get())) << name;
+    EXPECT_EQ(QApplication::focusWidget(), W().movelist) << name;
+  }
 }
 
 // The winner's box of a load: Escape answers OK and the load goes on;

@@ -29,7 +29,8 @@ class TSaveFailureTest : public TWindowTest {
     QTest::mouseClick(W().SaveBtn, Qt::LeftButton);
     ASSERT_EQ(Fake.Messages.size(), 1) << path.toStdString();
     EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
-    EXPECT_TRUE(Fake.Messages[0].Text.contains(path)) << Fake.Messages[0].Text.toStdString();
+    EXPECT_TRUE(Fake.Messages[0].Text.contains(QDir::toNativeSeparators(path)))
+        << Fake.Messages[0].Text.toStdString();
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(WindowIsConsistent(W()));
   }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QScreen>
 
+#include "file_bytes.h"
 #include "footer.h"
 #include "help_text.h"
 #include "window_fixture.h"
@@ -116,8 +117,8 @@ TEST_F(TWindowTest, StartsWithTheHelpTextFocusedAndAnEmptyMoveList) {
   EXPECT_TRUE(help.contains("drag and drop"));
   EXPECT_TRUE(W().movelist->toPlainText().isEmpty());
   EXPECT_EQ(TextColour(W().TurnLbl), QColor(255, 0, 0));
-  EXPECT_EQ(W().Files->OpenDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
-  EXPECT_EQ(W().Files->SaveDialog1.InitialDir, QCoreApplication::applicationDirPath() + '/');
+  EXPECT_EQ(W().Files->OpenDialog1.InitialDir, DialogStartFolder());
+  EXPECT_EQ(W().Files->SaveDialog1.InitialDir, DialogStartFolder());
 }
 
 TEST_F(TWindowTest, TabVisitsTheControlsInLayoutOrder) {
