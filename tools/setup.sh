@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
-  libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
+  libbenchmark-dev libnatpmp-dev libminiupnpc-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
   clang-14 libclang-rt-14-dev clang-format shellcheck
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick openbox x11-utils iproute2 util-linux python3
+  xvfb xauth xdotool imagemagick openbox x11-utils iproute2 nftables miniupnpd-nftables util-linux python3
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   orca speech-dispatcher "$@")
 
