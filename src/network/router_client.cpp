@@ -159,13 +159,13 @@ void TRouterClient::RemoveLeftMapping() {
 }
 
 void TRouterClient::WaitForRouterCalls() {
-  // The worker hands its answers back through the event loop, and the
-  // removal of one given after its client went is started from there.
+  // The event loop goes on meanwhile: the workers hand their answers back
+  // through it, and the removal of one given after its client went is
+  // started from there.
   for (int round = 0; round < 3; ++round) {
-    RouterThread().waitForDone();
+    while (!RouterThread().waitForDone(10)) QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
   }
-  RouterThread().waitForDone();
 }
 
 }  // namespace tarnvale

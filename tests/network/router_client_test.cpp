@@ -1,0 +1,217 @@
+// The router client against a NAT-PMP router of the test's own, on a
+// loopback address of the process's own (the protocol's port is fixed, the
+// address is not), answering from this thread's event loop while the
+// client's worker waits for it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QSettings>
+#include <QUdpSocket>
+#include <QtEndian>
+#include <vector>
+
+#include "net_fixture.h"
+#include "router_client.h"
+
+namespace tarnvale {
+namespace {
+
+struct TMapRequest {
+  quint16 Inside = 0;
+  quint16 Outside = 0;
+  quint32 Lease = 0;
+};
+
+class TFakeNatPmp : public QObject {
+ public:
+  TFakeNatPmp() {
+    const int n = static_cast<int>(QCoreApplication::applicationPid());
+    Address = QStringLiteral("127.38.%1.%2").arg(n / 250 % 250).arg(n % 250 + 1);
+    Bound = Socket.bind(QHostAddress(Address), 5351);
+    connect(&Socket, &QUdpSocket::readyRead, this, &TFakeNatPmp::Serve);
+  }
+
+  QString Address;
+  bool Bound = false;
+  QString Public = QStringLiteral("203.0.113.9");
+  quint16 ResultCode = 0;  // for mapping requests
+  int PortShift = 0;       // the port given is the one asked plus this
+  bool Garbage = false;
+  std::vector<TMapRequest> Requests;
+
+ private:
+  void Serve() {
+    while (Socket.hasPendingDatagrams()) {
+      QHostAddress from;
+      quint16 port = 0;
+      QByteArray in(static_cast<int>(Socket.pendingDatagramSize()), '\0');
+      Socket.readDatagram(in.data(), in.size(), &from, &port);
+      Socket.writeDatagram(Answer(in), from, port);
+    }
+  }
+  QByteArray Answer(const QByteArray& in) {
+    if (Garbage) return QByteArray("\x01\x80", 2);
+    QByteArray out(in.size() >= 12 ? 16 : 12, '\0');
+    auto* p = reinterpret_cast<uchar*>(out.data());
+    p[1] = static_cast<uchar>(128 + in.at(1));
+    qToBigEndian<quint32>(7, p + 4);
+    if (in.at(1) == 0) {
+      const quint32 a = QHostAddress(Public).toIPv4Address();
+      qToBigEndian<quint32>(a, p + 8);
+      return out;
+    }
+    const auto* q = reinterpret_cast<const uchar*>(in.constData());
+    TMapRequest r{qFromBigEndian<quint16>(q + 4), qFromBigEndian<quint16>(q + 6),
+                  qFromBigEndian<quint32>(q + 8)};
+    Requests.push_back(r);
+    qToBigEndian<quint16>(ResultCode, p + 2);
+    qToBigEndian<quint16>(r.Inside, p + 8);
+    qToBigEndian<quint16>(static_cast<quint16>(r.Lease ? r.Outside + PortShift : 0), p + 10);
+    qToBigEndian<quint32>(r.Lease, p + 12);
+    return out;
+  }
+
+  QUdpSocket Socket;
+};
+
+class RouterClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+    ASSERT_TRUE(Router.Bound) << "cannot bind " << Router.Address.toStdString();
+    QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale")).clear();
+  }
+  void TearDown() override { TRouterClient::WaitForRouterCalls(); }
+
+  TRouterAsk Ask(quint16 port = 47624) const {
+    TRouterAsk ask;
+    ask.InsidePort = port;
+    ask.Only = TRouterVia::NatPmp;
+    ask.NatPmpGateway = Router.Address;
+    ask.NatPmpWaitMs = 2000;
+    return ask;
+  }
+  static TRouterAnswer Await(TRouterClient& client) {
+    bool answered = false;
+    QObject::connect(&client, &TRouterClient::Answered, [&answered] { answered = true; });
+    client.Open();
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return client.Answer();
+  }
+  static bool Remembered() {
+    QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+    return settings.childGroups().contains(QStringLiteral("router"));
+  }
+
+  TFakeNatPmp Router;
+};
+
+TEST_F(RouterClient, OpensThePortAndTellsTheOutsideAddress) {
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.Via, TRouterVia::NatPmp);
+  EXPECT_EQ(a.OutsideAddress, QStringLiteral("203.0.113.9"));
+  EXPECT_EQ(a.OutsidePort, 47624);
+  EXPECT_EQ(a.LeaseSeconds, 3600);
+  ASSERT_EQ(Router.Requests.size(), 1u);
+  EXPECT_EQ(Router.Requests[0].Inside, 47624);
+  EXPECT_TRUE(Remembered());
+}
+
+TEST_F(RouterClient, ShowsTheOtherPortARouterGives) {
+  Router.PortShift = 3;
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).OutsidePort, 47627);
+}
+
+TEST_F(RouterClient, TellsEachRefusalApart) {
+  const struct {
+    quint16 Code;
+    TRouterRefusal Refusal;
+  } cases[] = {{2, TRouterRefusal::NotAllowed},
+               {3, TRouterRefusal::NoOutsideLink},
+               {4, TRouterRefusal::Full},
+               {9, TRouterRefusal::Other}};
+  for (const auto& c : cases) {
+    Router.ResultCode = c.Code;
+    TRouterClient client(Ask());
+    const TRouterAnswer a = Await(client);
+    EXPECT_EQ(a.Outcome, TRouterOutcome::Refused) << c.Code;
+    EXPECT_EQ(a.Refusal, c.Refusal) << c.Code;
+    EXPECT_FALSE(Remembered());
+  }
+}
+
+TEST_F(RouterClient, MapsNothingBehindAnotherRoutersAddress) {
+  for (const char* outside : {"100.64.1.2", "192.168.0.1", "10.0.0.1", "172.20.0.1"}) {
+    Router.Public = QString::fromLatin1(outside);
+    TRouterClient client(Ask());
+    EXPECT_EQ(Await(client).Outcome, TRouterOutcome::BehindAnother) << outside;
+  }
+  EXPECT_TRUE(Router.Requests.empty());
+}
+
+TEST_F(RouterClient, TakesSilenceAndGarbageForNoRouter) {
+  for (const bool garbage : {false, true}) {
+    TRouterAsk ask = Ask();
+    ask.NatPmpWaitMs = 300;
+    if (!garbage) ask.NatPmpGateway = QStringLiteral("127.38.255.254");  // nothing listens
+    Router.Garbage = garbage;
+    TRouterClient client(ask);
+    EXPECT_EQ(Await(client).Outcome, TRouterOutcome::NoRouter) << garbage;
+  }
+}
+
+TEST_F(RouterClient, RemovesTheMappingWhenClosedOrDestroyed) {
+  for (const bool destroy : {false, true}) {
+    Router.Requests.clear();
+    auto client = std::make_unique<TRouterClient>(Ask());
+    Await(*client);
+    if (destroy)
+      client.reset();
+    else
+      client->Close();
+    ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 2; })) << destroy;
+    EXPECT_EQ(Router.Requests[1].Lease, 0u);
+    TRouterClient::WaitForRouterCalls();
+    EXPECT_FALSE(Remembered());
+  }
+}
+
+TEST_F(RouterClient, RemovesAMappingAnsweredAfterItsClientWent) {
+  auto client = std::make_unique<TRouterClient>(Ask());
+  client->Open();
+  client.reset();  // before the worker is back
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 2; }));
+  EXPECT_EQ(Router.Requests[1].Lease, 0u);
+}
+
+TEST_F(RouterClient, RenewsBeforeTheLeaseEnds) {
+  TRouterAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  TRouterClient client(ask);
+  Await(client);
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 2; }, 3000));
+  EXPECT_EQ(Router.Requests[1].Outside, 47624);
+  EXPECT_EQ(Router.Requests[1].Lease, 1u);
+}
+
+TEST_F(RouterClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
+  // What a program killed with the port open leaves in the settings.
+  QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+  settings.setValue(QStringLiteral("router/open/via"), static_cast<int>(TRouterVia::NatPmp));
+  settings.setValue(QStringLiteral("router/open/inside"), 47624);
+  settings.setValue(QStringLiteral("router/open/outside"), 47624);
+  settings.setValue(QStringLiteral("router/open/gateway"), Router.Address);
+  settings.sync();
+  TRouterClient::RemoveLeftMapping();
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 1; }));
+  EXPECT_EQ(Router.Requests[0].Lease, 0u);
+  TRouterClient::WaitForRouterCalls();
+  EXPECT_FALSE(Remembered());
+}
+
+}  // namespace
+}  // namespace tarnvale
