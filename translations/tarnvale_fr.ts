@@ -567,6 +567,14 @@ toutes les cases où il pourrait aller.</translation>
         <source>The port must be a number from %1 to %2.</source>
         <translation>Le port doit être un nombre de %1 à %2.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>&amp;Ouvrir mon routeur pour cette partie</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Demande au routeur de la maison (NAT-PMP ou UPnP) de laisser entrer l’autre joueur depuis Internet sur ce port tant que la partie est hébergée.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -767,6 +775,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>L’adresse doit être le nom d’un ordinateur ou une adresse IP, comme 10.77.0.1 ou fd77::1, et peut se terminer par un deux-points suivi d’un port, comme 10.77.0.1:47624 ou [fd77::1]:47624.</translation>
+    </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Ce n’est pas une invitation complète&#x202f;: une invitation ressemble à tarnvale://203.0.113.7:47624/123456. Demandez à l’hôte de la copier à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1133,67 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
-        <translation>Votre proposition attend sa réponse : retirez-la d&apos;abord.</translation>
+        <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copier l’invitation</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle&#x202f;: l’autre joueur peut rejoindre [%1], port %2 (un pare-feu devra peut-être encore ouvrir le port).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Les coups circulent sans chiffrement&#x202f;: quiconque se trouve sur le trajet peut les lire.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Ouverture de votre routeur…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Pour jouer par Internet, redirigez à la main le port TCP %1 vers cet ordinateur dans votre routeur, ou jouez sur un même réseau.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Votre routeur est ouvert pour cette partie, sur un autre port côté extérieur, car le port %1 y était pris&#x202f;: depuis Internet, l’autre joueur rejoint %2, port %3.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Votre routeur est ouvert pour cette partie&#x202f;: depuis Internet, l’autre joueur rejoint %1, port %2.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Aucun routeur n’a répondu (ni en NAT-PMP ni en UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Cette version ne sait pas ouvrir un routeur.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>L’adresse extérieure de votre routeur, %1, est partagée avec d’autres clients de votre fournisseur (NAT de niveau opérateur)&#x202f;: aucun port ne peut être ouvert d’ici. Essayez IPv6 si vous l’avez tous les deux, ou laissez l’autre joueur héberger la partie.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>L’adresse extérieure de votre routeur, %1, est privée&#x202f;: un second routeur se trouve entre lui et Internet, et aucun port ne peut être ouvert d’ici. Ouvrez aussi le port dans ce routeur, essayez IPv6, ou laissez l’autre joueur héberger la partie.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’autorise aucune redirection, ou aucune pour cet ordinateur (activez UPnP ou NAT-PMP dans ses réglages).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’a pas d’adresse publique à lui côté extérieur.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’a plus de place pour une redirection, ou chaque port essayé est pris.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;; il a répondu&#x202f;: %1.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,14 @@ square it could move to.</source>
         <source>The port must be a number from %1 to %2.</source>
         <translation>Порт должен быть числом от %1 до %2.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>&amp;Открыть мой роутер для этой игры</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Просит домашний роутер (NAT-PMP или UPnP) пропускать другого игрока из интернета на этот порт, пока игра создана.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -771,6 +779,10 @@ square it could move to.</source>
     <message>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>Адрес должен быть именем компьютера или IP-адресом, например 10.77.0.1 или fd77::1, и может заканчиваться двоеточием и портом, например 10.77.0.1:47624 или [fd77::1]:47624.</translation>
+    </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Это не полное приглашение: оно выглядит так: tarnvale://203.0.113.7:47624/123456. Попросите хозяина игры скопировать его ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1144,66 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Копировать приглашение</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>По IPv6 роутер не мешает: другой игрок может подключиться к [%1], порт %2 (возможно, порт ещё нужно открыть в брандмауэре).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Ходы передаются без шифрования: их может прочитать любой на пути.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Открываем ваш роутер…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Чтобы играть через интернет, вручную перенаправьте TCP-порт %1 на этот компьютер в настройках роутера или играйте в одной сети.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Ваш роутер открыт для этой игры, снаружи на другом порту, так как порт %1 там занят: из интернета другой игрок подключается к %2, порт %3.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Ваш роутер открыт для этой игры: из интернета другой игрок подключается к %1, порт %2.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Ни один роутер не ответил (ни по NAT-PMP, ни по UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Эта сборка не умеет открывать роутер.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>Внешний адрес вашего роутера, %1, общий с другими абонентами провайдера (NAT операторского уровня): отсюда порт открыть нельзя. Попробуйте IPv6, если он есть у вас обоих, или пусть игру создаст другой игрок.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>Внешний адрес вашего роутера, %1, частный: между ним и интернетом стоит второй роутер, и отсюда порт открыть нельзя. Откройте порт и в том роутере, попробуйте IPv6 или пусть игру создаст другой игрок.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Роутер отказался открыть порт: он не разрешает перенаправления или не разрешает их этому компьютеру (включите UPnP или NAT-PMP в его настройках).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Роутер отказался открыть порт: у него нет собственного публичного внешнего адреса.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Роутер отказался открыть порт: в нём нет места для ещё одного перенаправления, или все опробованные порты заняты.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Роутер отказался открыть порт; его ответ: %1.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,14 @@ square it could move to.</source>
         <source>The port must be a number from %1 to %2.</source>
         <translation>端口必须是 %1 到 %2 之间的数字。</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>为本局打开我的路由器(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>在主持对局期间，请求家中的路由器（NAT-PMP 或 UPnP）让对方从互联网经此端口连入。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -755,6 +763,10 @@ square it could move to.</source>
     <message>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>地址必须是计算机名或 IP 地址，例如 10.77.0.1 或 fd77::1，末尾可以加冒号和端口，例如 10.77.0.1:47624 或 [fd77::1]:47624。</translation>
+    </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>这不是完整的邀请：邀请的样子是 tarnvale://203.0.113.7:47624/123456。请让主持方重新复制一次。</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1116,66 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>你的提议正在等待答复：请先撤回它。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>复制邀请(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>通过 IPv6 没有路由器阻隔：对方可以加入 [%1]，端口 %2（防火墙可能仍需开放该端口）。</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>走法以未加密方式传输：途中的任何人都能读取。</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>正在打开你的路由器……</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>若要通过互联网对局，请在路由器中手动将 TCP 端口 %1 转发到这台电脑，或在同一网络中对局。</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>你的路由器已为本局开放，但外部使用另一个端口，因为端口 %1 已被占用：对方从互联网加入 %2，端口 %3。</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>你的路由器已为本局开放：对方从互联网加入 %1，端口 %2。</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>没有路由器应答（NAT-PMP 和 UPnP 均无应答）。</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>此版本无法打开路由器。</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>你的路由器自身的外部地址 %1 与运营商的其他用户共用（运营商级 NAT）：无法从这里开放端口。如果双方都有 IPv6，可以试试 IPv6，或者让对方主持对局。</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>你的路由器自身的外部地址 %1 是私有地址：它与互联网之间还有第二台路由器，无法从这里开放端口。请同时在那台路由器上开放端口、试试 IPv6，或者让对方主持对局。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>你的路由器拒绝开放端口：它不允许任何端口映射，或不允许这台电脑映射（请在其设置中开启 UPnP 或 NAT-PMP）。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>你的路由器拒绝开放端口：它在外部没有自己的公网地址。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>你的路由器拒绝开放端口：它已无法再添加端口映射，或者尝试过的端口都已被占用。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>你的路由器拒绝开放端口；它的答复是：%1。</translation>
     </message>
 </context>
 <context>

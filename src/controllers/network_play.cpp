@@ -1,12 +1,15 @@
 #include "network_play.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTimer>
@@ -16,8 +19,10 @@
 #include "game_model.h"
 #include "main_menu.h"
 #include "net_dialogs.h"
+#include "net_invitation.h"
 #include "players.h"
 #include "proposal_bar.h"
+#include "router_client.h"
 
 namespace tarnvale {
 
@@ -30,6 +35,23 @@ QString HostAddresses() {
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
     if (!a.isLoopback() && !a.isLinkLocal()) shown << a.toString();
   return shown.isEmpty() ? QStringLiteral("127.0.0.1") : shown.join(QStringLiteral(", "));
+}
+
+// A global IPv6 address of this computer: no NAT stands in its way.
+QString GlobalIpv6() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+    if (a.protocol() != QAbstractSocket::IPv6Protocol || a.isLoopback() || a.isLinkLocal() ||
+        a.isUniqueLocalUnicast() || a.isSiteLocal() || !a.isGlobal())
+      continue;
+    return a.toString();
+  }
+  return {};
+}
+
+QString FirstAddress() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QStringLiteral("127.0.0.1");
 }
 
 bool IsBreach(TNetReason reason) {
@@ -79,6 +101,8 @@ TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu
       Players(players),
       Window(window),
       Options(std::move(options)) {
+  // What a killed program left open in the router goes now.
+  TRouterClient::RemoveLeftMapping();
   QAction* before = menu.QuitAct;
   HostAct = new QAction(tr("&Host a network game..."), this);
   JoinAct = new QAction(tr("&Join a network game..."), this);
@@ -116,13 +140,17 @@ void TNetworkPlay::HostClick() {
   if (Net) return;
   THostDialog dialog(&Window);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!HostGame(dialog.PlaysFox() ? FoxSide : HoundSide, static_cast<quint16>(dialog.Port())))
+  std::optional<TRouterAsk> router;
+  if (dialog.OpensRouter()) router = TRouterAsk{};
+  if (!HostGame(dialog.PlaysFox() ? FoxSide : HoundSide, static_cast<quint16>(dialog.Port()), {},
+                router))
     Desktop().ShowMessage(&Window,
                           tr("Cannot host a game on port %1: %2").arg(dialog.Port()).arg(Error),
                           TMessageKind::Error);
 }
 
-bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings) {
+bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings,
+                            std::optional<TRouterAsk> router) {
   if (Net) return false;
   Timings = timings;
   auto session = std::make_unique<TNetSession>(Model, timings);
@@ -133,10 +161,15 @@ bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings)
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Hosting a network game"));
-  Waiting->SetText(tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
-                       .arg(HostAddresses())
-                       .arg(net->Port())
-                       .arg(net->Code()));
+  if (router) {
+    router->InsidePort = net->Port();
+    Router = std::make_unique<TRouterClient>(*router);
+    connect(Router.get(), &TRouterClient::Answered, this, &TNetworkPlay::ShowWaiting);
+    Router->Open();
+  }
+  ShowWaiting();
+  connect(Waiting->AddButton(tr("&Copy invitation")), &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(Invitation()); });
   connect(Waiting, &QDialog::rejected, net, &TNetSession::Quit);
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,6 +181,104 @@ bool TNetworkPlay::HostGame(char side, quint16 port, const TNetTimings& timings)
       new TBeaconSender({net->Port(), side, name}, BeaconChannel, NetBeaconIntervalMs, net);
   connect(net, &TNetSession::PeerJoined, beacon, &QObject::deleteLater);
   return true;
+}
+
+void TNetworkPlay::ShowWaiting() {
+  if (!Waiting || !Net) return;
+  QString text = tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
+                     .arg(HostAddresses())
+                     .arg(Net->Port())
+                     .arg(Net->Code());
+  if (const QString v6 = GlobalIpv6(); !v6.isEmpty())
+    text += QStringLiteral("\n\n") +
+            tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
+               "(a firewall may still need the port open).")
+                .arg(v6)
+                .arg(Net->Port());
+  if (const QString router = RouterText(); !router.isEmpty())
+    text += QStringLiteral("\n\n") + router;
+  text += QStringLiteral("\n\n") + tr("Moves travel unencrypted: anyone on the way can read them.");
+  Waiting->SetText(text);
+}
+
+QString TNetworkPlay::RouterText() const {
+  if (!Router) return {};
+  if (Router->Asking() && Router->Answer().Outcome != TRouterOutcome::Opened)
+    return tr("Opening your router…");
+  const TRouterAnswer& a = Router->Answer();
+  const quint16 port = a.InsidePort;
+  const QString byHand =
+      tr("To play across the internet, forward TCP port %1 to this computer in your router "
+         "by hand, or play on one network.")
+          .arg(port);
+  switch (a.Outcome) {
+    case TRouterOutcome::Opened:
+      if (a.OutsidePort != port)
+        return tr("Your router is open for this game, on another port outside, as port %1 was "
+                  "taken there: from the internet the other player joins %2, port %3.")
+            .arg(port)
+            .arg(a.OutsideAddress)
+            .arg(a.OutsidePort);
+      return tr("Your router is open for this game: from the internet the other player joins "
+                "%1, port %2.")
+          .arg(a.OutsideAddress)
+          .arg(a.OutsidePort);
+    case TRouterOutcome::NoRouter:
+      return tr("No router answered (neither NAT-PMP nor UPnP).") + QLatin1Char(' ') + byHand;
+    case TRouterOutcome::NotAvailable:
+      return tr("This build cannot open a router.") + QLatin1Char(' ') + byHand;
+    case TRouterOutcome::BehindAnother:
+      if (a.Kind == TOutsideKind::Shared)
+        return tr("Your router's own outside address, %1, is shared with other customers of "
+                  "your provider (carrier-grade NAT): no port can be opened from here. Try "
+                  "IPv6 if you both have it, or let the other player host.")
+            .arg(a.OutsideAddress);
+      return tr("Your router's own outside address, %1, is private: a second router stands "
+                "between it and the internet, and no port can be opened from here. Open the "
+                "port in that router too, try IPv6, or let the other player host.")
+          .arg(a.OutsideAddress);
+    case TRouterOutcome::Refused:
+      break;
+  }
+  QString why;
+  switch (a.Refusal) {
+    case TRouterRefusal::NotAllowed:
+      why =
+          tr("Your router refused to open the port: it allows no mappings, or none for this "
+             "computer (turn on UPnP or NAT-PMP in its settings).");
+      break;
+    case TRouterRefusal::NoOutsideLink:
+      why =
+          tr("Your router refused to open the port: it has no public address of its own "
+             "outside.");
+      break;
+    case TRouterRefusal::Full:
+      why =
+          tr("Your router refused to open the port: it has no room for another mapping, or "
+             "every port tried is taken.");
+      break;
+    default:
+      why = tr("Your router refused to open the port; it said: %1.").arg(a.RouterWords);
+  }
+  return why + QLatin1Char(' ') + byHand;
+}
+
+TWaitDialog* TNetworkPlay::WaitingBox() const {
+  return Waiting;
+}
+
+QString TNetworkPlay::Invitation() const {
+  if (!Net) return {};
+  TNetInvitation invitation{{}, Net->Port(), Net->Code().toStdString()};
+  if (Router && Router->Answer().Outcome == TRouterOutcome::Opened) {
+    invitation.Host = Router->Answer().OutsideAddress.toStdString();
+    invitation.Port = Router->Answer().OutsidePort;
+  } else if (const QString v6 = GlobalIpv6(); !v6.isEmpty()) {
+    invitation.Host = v6.toStdString();
+  } else {
+    invitation.Host = FirstAddress().toStdString();
+  }
+  return QString::fromStdString(FormatNetInvitation(invitation));
 }
 
 void TNetworkPlay::JoinClick() {
@@ -348,6 +479,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   const quint16 port = Net->Port();
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
+  Router.reset();  // hosting is over: the router's port closes
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(0);
   Bar->hide();

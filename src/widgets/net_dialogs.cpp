@@ -1,5 +1,6 @@
 #include "net_dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "net_address.h"
+#include "net_invitation.h"
 
 namespace tarnvale {
 
@@ -64,6 +66,12 @@ THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
   Fault = FaultLine(this);
   form->addRow(tr("You play:"), Side);
   form->addRow(tr("Port:"), PortBox);
+  Router = new QCheckBox(tr("&Open my router for this game"), this);
+  Router->setChecked(true);
+  Router->setToolTip(
+      tr("Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet "
+         "on this port while the game is hosted."));
+  form->addRow(Router);
   form->addRow(Fault);
   form->addRow(
       new QLabel(tr("The fox's column and the first move are this window's options."), this));
@@ -80,6 +88,10 @@ bool THostDialog::PlaysFox() const {
 
 int THostDialog::Port() const {
   return PortOf(PortBox);
+}
+
+bool THostDialog::OpensRouter() const {
+  return Router->isChecked();
 }
 
 void THostDialog::accept() {
@@ -212,11 +224,33 @@ QString TJoinDialog::Code() const {
   return CodeBox->text();
 }
 
+bool TJoinDialog::TakeInvitation(const QString& text) {
+  const auto invitation = ParseNetInvitation(text.toStdString());
+  if (!invitation) {
+    ShowFault(Fault, tr("That is not a whole invitation: one reads like "
+                        "tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again."));
+    Ok->setEnabled(false);
+    return false;
+  }
+  Taking = true;
+  AddressBox->setText(QString::fromStdString(invitation->Host));
+  PortBox->setText(QString::number(invitation->Port));
+  CodeBox->setText(QString::fromStdString(invitation->Code));
+  Taking = false;
+  Ok->setFocus();
+  return Check();
+}
+
 void TJoinDialog::accept() {
   if (Check()) QDialog::accept();
 }
 
 bool TJoinDialog::Check() {
+  // A pasted invitation fills every field; while it is being taken in, the
+  // fields' own changes come here too and are left to that.
+  if (Taking) return false;
+  if (LooksLikeNetInvitation(AddressBox->text().toStdString()))
+    return TakeInvitation(AddressBox->text());
   const bool typed = !AddressBox->text().trimmed().isEmpty();
   const auto address = ParseNetAddress(AddressBox->text().toStdString());
   // A port after the address is the one joined; the field's would be ignored.
@@ -240,17 +274,26 @@ TWaitDialog::TWaitDialog(QWidget* parent, const QString& title) : QDialog(parent
   setWindowTitle(title);
   setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
-  Text = new QLabel(this);
-  Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(Text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  Label = new QLabel(this);
+  Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Label->setWordWrap(true);
+  layout->addWidget(Label);
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(Buttons);
 }
 
 void TWaitDialog::SetText(const QString& text) {
-  Text->setText(text);
+  Label->setText(text);
   adjustSize();
+}
+
+QString TWaitDialog::Text() const {
+  return Label->text();
+}
+
+QPushButton* TWaitDialog::AddButton(const QString& text) {
+  return Buttons->addButton(text, QDialogButtonBox::ActionRole);
 }
 
 }  // namespace tarnvale

@@ -8,7 +8,9 @@
 #include "net_beacon.h"
 #include "net_ports.h"
 
+class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QHostAddress;
 class QLabel;
 class QLineEdit;
@@ -29,12 +31,16 @@ class THostDialog : public QDialog {
   int Port() const;
   QLineEdit* PortField() const { return PortBox; }
   QLabel* FaultLabel() const { return Fault; }
+  // Whether the home router is asked to open the port while the game waits.
+  bool OpensRouter() const;
+  QCheckBox* RouterBox() const { return Router; }
   void accept() override;
 
  private:
   bool Check();
 
   QComboBox* Side;
+  QCheckBox* Router;
   QLineEdit* PortBox;
   QLabel* Fault;
   QPushButton* Ok;
@@ -62,6 +68,9 @@ class TJoinDialog : public QDialog {
   QLineEdit* PortField() const { return PortBox; }
   QLineEdit* CodeField() const { return CodeBox; }
   QLabel* FaultLabel() const { return Fault; }
+  // Fills all three fields from a pasted invitation; false, with the
+  // fault shown, for a broken one.
+  bool TakeInvitation(const QString& text);
   void accept() override;
 
  private:
@@ -81,6 +90,7 @@ class TJoinDialog : public QDialog {
   QElapsedTimer Clock;
   QTimer Sweeper;
   bool Unlisting = false;
+  bool Taking = false;
 };
 
 // A box that stays open, without holding the window, while something is
@@ -90,9 +100,13 @@ class TWaitDialog : public QDialog {
  public:
   TWaitDialog(QWidget* parent, const QString& title);
   void SetText(const QString& text);
+  QString Text() const;
+  // A button beside Cancel that leaves the box open.
+  QPushButton* AddButton(const QString& text);
 
  private:
-  QLabel* Text;
+  QLabel* Label;
+  QDialogButtonBox* Buttons;
 };
 
 }  // namespace tarnvale
