@@ -1197,6 +1197,14 @@ Code: %3</translation>
         <source>Your router refused to open the port; it said: %1.</source>
         <translation>Dein Router hat das Öffnen des Ports abgelehnt; er sagte: %1.</translation>
     </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Diese Einladung zu einem Netzwerkspiel ist nicht brauchbar: Sie ist beschädigt oder enthält etwas anderes. Es wurde nichts verbunden; bitte den Gastgeber, sie noch einmal zu schicken.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Dieses Fenster ist schon in einem Netzwerkspiel: Verlasse es, um die Einladung anzunehmen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

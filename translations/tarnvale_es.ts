@@ -1195,6 +1195,14 @@ Código: %3</translation>
         <source>Your router refused to open the port; it said: %1.</source>
         <translation>Tu router se negó a abrir el puerto; dijo: %1.</translation>
     </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Esta invitación a una partida en red no se puede usar: está dañada o contiene otra cosa. No se ha conectado nada; pide al anfitrión que te la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Esta ventana ya está en una partida en red: sal de ella para aceptar la invitación.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

@@ -1195,6 +1195,14 @@ Code&#x202f;: %3</translation>
         <source>Your router refused to open the port; it said: %1.</source>
         <translation>Votre routeur a refusé d’ouvrir le port&#x202f;; il a répondu&#x202f;: %1.</translation>
     </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Cette invitation à une partie en réseau est inutilisable&#x202f;: elle est abîmée ou contient autre chose. Aucune connexion n’a été faite&#x202f;; demandez à l’hôte de vous la renvoyer.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Cette fenêtre est déjà dans une partie en réseau&#x202f;: quittez-la pour accepter l’invitation.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

@@ -1205,6 +1205,14 @@ Code: %3</source>
         <source>Your router refused to open the port; it said: %1.</source>
         <translation>Роутер отказался открыть порт; его ответ: %1.</translation>
     </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Это приглашение в сетевую игру нельзя использовать: оно повреждено или содержит что-то другое. Соединение не устанавливалось; попросите хозяина игры прислать его ещё раз.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Это окно уже участвует в сетевой игре: выйдите из неё, чтобы принять приглашение.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

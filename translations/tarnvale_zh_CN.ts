@@ -1177,6 +1177,14 @@ Code: %3</source>
         <source>Your router refused to open the port; it said: %1.</source>
         <translation>你的路由器拒绝开放端口；它的答复是：%1。</translation>
     </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>这个网络对局邀请无法使用：它已损坏或包含其他内容。没有建立任何连接；请让主持方重新发送。</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>此窗口已在网络对局中：请先退出该对局，再接受邀请。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TProposalBar</name>

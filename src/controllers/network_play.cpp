@@ -285,12 +285,27 @@ void TNetworkPlay::JoinClick() {
   AskJoin({}, 0);
 }
 
-void TNetworkPlay::AskJoin(const QString& address, int port) {
+void TNetworkPlay::OpenInvitation(const QString& text) {
+  const auto invitation = ParseNetInvitation(text.toStdString());
+  if (!invitation)
+    return Tell(tr("This invitation to a network game cannot be used: it is broken or holds "
+                   "something else. Nothing was connected; ask the host to send it again."),
+                TMessageKind::Error);
+  if (Net)
+    return Tell(tr("This window is in a network game already: leave it to take the invitation."),
+                TMessageKind::Information);
+  QTimer::singleShot(0, this, [this, i = *invitation] {
+    AskJoin(QString::fromStdString(i.Host), i.Port, QString::fromStdString(i.Code));
+  });
+}
+
+void TNetworkPlay::AskJoin(const QString& address, int port, const QString& code) {
   if (Net) return;
   TJoinDialog dialog(&Window);
   if (!address.isEmpty()) {
     dialog.AddressField()->setText(address);
     dialog.PortField()->setText(QString::number(port));
+    dialog.CodeField()->setText(code);
     dialog.CodeField()->setFocus();
   }
   TBeaconListener beacons(BeaconChannel);

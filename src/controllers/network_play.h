@@ -50,6 +50,9 @@ class TNetworkPlay : public QObject {
                 std::optional<TRouterAsk> router = std::nullopt);
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
+  // An invitation clicked in a chat (the tarnvale: scheme): the join dialog,
+  // filled in, asks before anything connects; a broken one is refused.
+  void OpenInvitation(const QString& text);
 
   // A piece of this window's board taken up: when it cannot move now, the
   // player is told why.
@@ -73,7 +76,7 @@ class TNetworkPlay : public QObject {
   void HostClick();
   void JoinClick();
   // The join dialog, its address and port filled in when given.
-  void AskJoin(const QString& address, int port);
+  void AskJoin(const QString& address, int port, const QString& code = {});
   void Start(std::unique_ptr<TNetSession> session);
   void Finish();
   void ShowState();

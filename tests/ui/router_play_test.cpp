@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "net_dialogs.h"
 #include "network/fake_natpmp.h"
@@ -105,6 +106,39 @@ TEST_F(TRouterPlayTest, LeavingClosesTheRoutersPort) {
   W().Network->LeaveAct->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Router.Requests.size() == 2; }, 5000));
   EXPECT_EQ(Router.Requests[1].Lease, 0u);
+}
+
+// A link clicked in a chat opens the join dialog filled in; only its OK
+// connects. A broken one is refused with a box and connects nowhere.
+TEST_F(TWindowTest, AnInvitationLinkAsksBeforeItConnects) {
+  const struct {
+    const char* Link;
+    bool Good;
+  } cases[] = {{"tarnvale://203.0.113.7:47624/123456", true},
+               {"tarnvale://203.0.113.7:99999/123456", false},
+               {"tarnvale:whatever", false},
+               {"tarnvale://203.0.113.7:47624/123456?then=host", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Link);
+    Fake.Messages.clear();
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<TJoinDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shown = true;
+      EXPECT_EQ(dialog->Address(), QStringLiteral("203.0.113.7"));
+      EXPECT_EQ(dialog->Port(), 47624);
+      EXPECT_EQ(dialog->Code(), QStringLiteral("123456"));
+      dialog->reject();
+    });
+    poll.start(5);
+    W().InvitationOpen(QString::fromLatin1(c.Link));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown || !Fake.Messages.empty(); }));
+    EXPECT_EQ(shown, c.Good);
+    EXPECT_EQ(Fake.Messages.size(), c.Good ? 0u : 1u);
+    EXPECT_FALSE(W().Network->Session()) << "nothing connects by itself";
+  }
 }
 
 TEST(RouterDialogs, TheHostDialogOpensTheRouterUnlessTold) {
