@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QObject>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <vector>
@@ -34,6 +35,8 @@ class TFakeNatPmp : public QObject {
   quint16 ResultCode = 0;  // for mapping requests
   int PortShift = 0;       // the port given is the one asked plus this
   bool Garbage = false;
+  bool Mute = false;  // takes every request and answers none
+  int DelayMs = 0;    // answers this late
   std::vector<TMapRequest> Requests;
 
  private:
@@ -43,7 +46,14 @@ class TFakeNatPmp : public QObject {
       quint16 port = 0;
       QByteArray in(static_cast<int>(Socket.pendingDatagramSize()), '\0');
       Socket.readDatagram(in.data(), in.size(), &from, &port);
-      Socket.writeDatagram(Answer(in), from, port);
+      if (Mute) continue;
+      const QByteArray out = Answer(in);
+      if (DelayMs == 0) {
+        Socket.writeDatagram(out, from, port);
+        continue;
+      }
+      QTimer::singleShot(DelayMs, this,
+                         [this, out, from, port] { Socket.writeDatagram(out, from, port); });
     }
   }
   QByteArray Answer(const QByteArray& in) {
