@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libg
   clang-14 libclang-rt-14-dev clang-format shellcheck
   fonts-liberation librsvg2-bin desktop-file-utils appstream dpkg-dev
   file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick openbox x11-utils iproute2 nftables miniupnpd-nftables util-linux python3
+  xvfb xauth xdotool xclip imagemagick openbox x11-utils iproute2 nftables miniupnpd-nftables util-linux python3
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   orca speech-dispatcher "$@")
 
