@@ -936,10 +936,6 @@ Code: %3</translation>
         <translation>Verbindung zu %1, Port %2...</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Zu viele falsche Codes wurden versucht: eine Minute lang kann niemand beitreten.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>Der andere Spieler hat deinen Vorschlag abgelehnt.</translation>
     </message>
@@ -1204,6 +1200,14 @@ Code: %3</translation>
     <message>
         <source>This window is in a network game already: leave it to take the invitation.</source>
         <translation>Dieses Fenster ist schon in einem Netzwerkspiel: Verlasse es, um die Einladung anzunehmen.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Es wurden von vielen Adressen zu viele falsche Codes versucht: Bis zu einer Stunde lang kann niemand beitreten.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Von einer Adresse kamen zu viele falsche Codes: Sie kann eine Minute lang nicht beitreten, andere schon.</translation>
     </message>
 </context>
 <context>

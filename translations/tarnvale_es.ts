@@ -934,10 +934,6 @@ Código: %3</translation>
         <translation>Conectando con %1, puerto %2...</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Se han probado demasiados códigos erróneos: nadie podrá unirse durante un minuto.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>El otro jugador ha rechazado su propuesta.</translation>
     </message>
@@ -1202,6 +1198,14 @@ Código: %3</translation>
     <message>
         <source>This window is in a network game already: leave it to take the invitation.</source>
         <translation>Esta ventana ya está en una partida en red: sal de ella para aceptar la invitación.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Se han probado demasiados códigos erróneos desde muchas direcciones: nadie puede unirse durante una hora como mucho.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Llegaron demasiados códigos erróneos desde una dirección: no podrá unirse durante un minuto; las demás todavía pueden.</translation>
     </message>
 </context>
 <context>

@@ -934,10 +934,6 @@ Code&#x202f;: %3</translation>
         <translation>Connexion à %1, port %2...</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>L&apos;autre joueur a refusé votre proposition.</translation>
     </message>
@@ -1202,6 +1198,14 @@ Code&#x202f;: %3</translation>
     <message>
         <source>This window is in a network game already: leave it to take the invitation.</source>
         <translation>Cette fenêtre est déjà dans une partie en réseau&#x202f;: quittez-la pour accepter l’invitation.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Trop de codes erronés ont été essayés depuis de nombreuses adresses&#x202f;: personne ne peut rejoindre la partie pendant une heure au plus.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Trop de codes erronés sont venus d’une même adresse&#x202f;: elle ne peut pas rejoindre la partie pendant une minute&#x202f;; les autres le peuvent encore.</translation>
     </message>
 </context>
 <context>

@@ -938,10 +938,6 @@ Code: %3</source>
         <translation>Подключение к %1, порт %2...</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Слишком много неверных кодов: в течение минуты никто не сможет присоединиться.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>Второй игрок отклонил ваше предложение.</translation>
     </message>
@@ -1212,6 +1208,14 @@ Code: %3</source>
     <message>
         <source>This window is in a network game already: leave it to take the invitation.</source>
         <translation>Это окно уже участвует в сетевой игре: выйдите из неё, чтобы принять приглашение.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>С многих адресов было введено слишком много неверных кодов: до часа никто не сможет присоединиться.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>С одного адреса пришло слишком много неверных кодов: с него нельзя присоединиться в течение минуты; с других по-прежнему можно.</translation>
     </message>
 </context>
 <context>

@@ -922,10 +922,6 @@ Code: %3</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>错误的验证码尝试过多：一分钟内任何人都无法加入。</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>对方拒绝了您的提议。</translation>
     </message>
@@ -1184,6 +1180,14 @@ Code: %3</source>
     <message>
         <source>This window is in a network game already: leave it to take the invitation.</source>
         <translation>此窗口已在网络对局中：请先退出该对局，再接受邀请。</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>来自许多地址的错误验证码过多：最长一小时内任何人都无法加入。</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>来自同一地址的错误验证码过多：该地址一分钟内无法加入；其他地址仍可加入。</translation>
     </message>
 </context>
 <context>

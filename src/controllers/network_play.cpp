@@ -398,8 +398,12 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
     ShowState();
   });
   connect(net, &TNetSession::Ended, this, &TNetworkPlay::Ended);
-  connect(net, &TNetSession::JoinsClosed, this, [this] {
-    Tell(tr("Too many wrong codes were tried: no one may join for a minute."), TMessageKind::Error);
+  connect(net, &TNetSession::JoinsClosed, this, [this](bool everyone) {
+    Tell(everyone ? tr("Too many wrong codes were tried from many addresses: no one may join for "
+                       "up to an hour.")
+                  : tr("Too many wrong codes came from one address: it may not join for a "
+                       "minute; others still may."),
+         TMessageKind::Error);
   });
   connect(net, &TNetSession::JoinRefused, this, [this] {
     StateLbl->setText(tr("Someone tried to join this game, which has its guest already."));
