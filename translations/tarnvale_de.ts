@@ -1041,10 +1041,6 @@ Code: %3</translation>
         <translation>Der Gastgeber spielt das Spiel, in dem du warst, nicht mehr: Es wurde neu gestartet, oder ein anderer Gast hat deinen Platz eingenommen. Tritt ihm mit seinem Code wieder bei.</translation>
     </message>
     <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>An dieser Adresse und diesem Port wird kein Spiel eröffnet: Die Verbindung wurde abgewiesen.</translation>
-    </message>
-    <message>
         <source>No computer of that name was found on the network.</source>
         <translation>Im Netzwerk wurde kein Computer dieses Namens gefunden.</translation>
     </message>
@@ -1208,6 +1204,10 @@ Code: %3</translation>
     <message>
         <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
         <translation>Von einer Adresse kamen zu viele falsche Codes: Sie kann eine Minute lang nicht beitreten, andere schon.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>An dieser Adresse und diesem Port wird kein Spiel eröffnet: Die Verbindung wurde abgelehnt. Vielleicht ist der Port im Router des Gastgebers nicht offen, oder der Gastgeber hat aufgehört.</translation>
     </message>
 </context>
 <context>

@@ -1039,10 +1039,6 @@ Código: %3</translation>
         <translation>El anfitrión ya no juega la partida en la que estabas: se ha vuelto a empezar, u otro invitado ha ocupado tu lugar. Únete de nuevo con su código.</translation>
     </message>
     <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión.</translation>
-    </message>
-    <message>
         <source>No computer of that name was found on the network.</source>
         <translation>No se ha encontrado en la red ningún ordenador con ese nombre.</translation>
     </message>
@@ -1206,6 +1202,10 @@ Código: %3</translation>
     <message>
         <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
         <translation>Llegaron demasiados códigos erróneos desde una dirección: no podrá unirse durante un minuto; las demás todavía pueden.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión. Puede que el puerto no esté abierto en el router del anfitrión o que el anfitrión haya terminado.</translation>
     </message>
 </context>
 <context>

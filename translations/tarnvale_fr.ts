@@ -1039,10 +1039,6 @@ Code&#x202f;: %3</translation>
         <translation>L&apos;hôte ne joue plus la partie où vous étiez&#x202f;: elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
     </message>
     <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>Aucune partie n&apos;est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée.</translation>
-    </message>
-    <message>
         <source>No computer of that name was found on the network.</source>
         <translation>Aucun ordinateur de ce nom n&apos;a été trouvé sur le réseau.</translation>
     </message>
@@ -1206,6 +1202,10 @@ Code&#x202f;: %3</translation>
     <message>
         <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
         <translation>Trop de codes erronés sont venus d’une même adresse&#x202f;: elle ne peut pas rejoindre la partie pendant une minute&#x202f;; les autres le peuvent encore.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>Aucune partie n’est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée. Le port n’est peut-être pas ouvert dans le routeur de l’hôte, ou l’hôte a arrêté.</translation>
     </message>
 </context>
 <context>

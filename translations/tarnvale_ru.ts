@@ -1046,10 +1046,6 @@ Code: %3</source>
         <translation>Хозяин игры больше не играет ту партию, в которой вы были: её начали заново, или ваше место занял другой гость. Присоединитесь снова с её кодом.</translation>
     </message>
     <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>По этому адресу и порту игра не создана: в соединении отказано.</translation>
-    </message>
-    <message>
         <source>No computer of that name was found on the network.</source>
         <translation>Компьютер с таким именем в сети не найден.</translation>
     </message>
@@ -1216,6 +1212,10 @@ Code: %3</source>
     <message>
         <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
         <translation>С одного адреса пришло слишком много неверных кодов: с него нельзя присоединиться в течение минуты; с других по-прежнему можно.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>По этому адресу и порту игра не создана: в соединении отказано. Возможно, порт не открыт в роутере хозяина игры или хозяин игры её завершил.</translation>
     </message>
 </context>
 <context>

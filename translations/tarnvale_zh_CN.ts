@@ -1024,10 +1024,6 @@ Code: %3</source>
         <translation>主机已不再进行你所在的对局：对局已重新开始，或另一位客人占了你的位置。请用它的验证码重新加入。</translation>
     </message>
     <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>该地址和端口上没有主持的对局：连接被拒绝。</translation>
-    </message>
-    <message>
         <source>No computer of that name was found on the network.</source>
         <translation>网络上找不到该名称的计算机。</translation>
     </message>
@@ -1188,6 +1184,10 @@ Code: %3</source>
     <message>
         <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
         <translation>来自同一地址的错误验证码过多：该地址一分钟内无法加入；其他地址仍可加入。</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>该地址和端口上没有主持的对局：连接被拒绝。可能是主持方路由器上的端口没有开放，或者主持方已停止。</translation>
     </message>
 </context>
 <context>

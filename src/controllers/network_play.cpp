@@ -537,7 +537,9 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
         tr("The host no longer plays the game you were in: it was started anew, or another "
            "guest took your place. Join it again with its code.");
   else if (failure == TNetConnectFailure::Refused)
-    text = tr("No game is hosted at that address and port: the connection was refused.");
+    text =
+        tr("No game is hosted at that address and port: the connection was refused. The "
+           "port may not be open in the host's router, or the host has stopped.");
   else if (failure == TNetConnectFailure::UnknownHost)
     text = tr("No computer of that name was found on the network.");
   else if (failure == TNetConnectFailure::NoAnswer)
