@@ -1,6 +1,7 @@
 ; The installer of the Windows program, for one user and without
 ; administrator rights: the program's folder, a Start-menu entry with its
-; icon, and an uninstaller that takes away everything it put there. /S
+; icon, the tarnvale: scheme (a clicked invitation starts the program on
+; it), and an uninstaller that takes away everything it put there. /S
 ; installs and uninstalls without a word.
 ; makensis -DVERSION=2.3 -DOUTFILE=... -DICON=tarnvale.ico -DFILES=PREFIX tarnvale.nsi
 ; (PREFIX.install.nsh and PREFIX.uninstall.nsh list the folder's files.)
@@ -14,6 +15,7 @@ Icon "${ICON}"
 UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\Tarnvale"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale"
+!define SCHEME_KEY "Software\Classes\tarnvale"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Tarnvale"
@@ -41,6 +43,10 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr HKCU "${SCHEME_KEY}" "" "URL:Tarnvale invitation"
+  WriteRegStr HKCU "${SCHEME_KEY}" "URL Protocol" ""
+  WriteRegStr HKCU "${SCHEME_KEY}\DefaultIcon" "" "$INSTDIR\tarnvale.exe,0"
+  WriteRegStr HKCU "${SCHEME_KEY}\shell\open\command" "" '"$INSTDIR\tarnvale.exe" "%1"'
 SectionEnd
 
 ; Only what the installer put there goes: saved games in the folder stay,
@@ -51,4 +57,5 @@ Section Uninstall
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "${SCHEME_KEY}"
 SectionEnd
