@@ -14,6 +14,7 @@
 
 #include "form1.h"
 #include "net_dialogs.h"
+#include "network/fake_igd.h"
 #include "network/fake_natpmp.h"
 #include "network_play.h"
 #include "router_client.h"
@@ -107,7 +108,23 @@ int main(int argc, char* argv[]) {
   const double neverStall = stall;
   std::printf("a router that never answers: told after %.0f ms, longest stall %.1f ms\n", never,
               neverStall);
-  const double maxStall = std::max({worstStall, lateStall, neverStall});
+  // UPnP, its description named: the mapping's own calls without the two
+  // seconds of discovery, which a real router's answer adds.
+  TFakeIgd igd;
+  TRouterAsk upnp;
+  upnp.Only = TRouterVia::Upnp;
+  upnp.UpnpDescriptionUrl = igd.DescriptionUrl();
+  std::vector<double> byUpnp;
+  double upnpStall = 0;
+  for (int i = 0; i < rounds; ++i) {
+    byUpnp.push_back(HostOnce(form, upnp, QStringLiteral("203.0.113.9"), stall));
+    upnpStall = std::max(upnpStall, stall);
+  }
+  std::printf(
+      "Host to the outside address shown (UPnP without discovery, loopback): median "
+      "%.1f ms over %d rounds; longest stall %.1f ms\n",
+      Median(byUpnp), rounds, upnpStall);
+  const double maxStall = std::max({worstStall, lateStall, neverStall, upnpStall});
   const bool ok = allSeen && late > 0 && never > 0 && Median(shown) <= ShownTargetMs &&
                   maxStall <= StallTargetMs;
   std::printf("targets: shown within %.0f ms, stalls at most %.0f ms: %s\n", ShownTargetMs,

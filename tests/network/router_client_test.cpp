@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "fake_igd.h"
 #include "fake_natpmp.h"
 #include "net_fixture.h"
 #include "router_client.h"
@@ -149,6 +150,96 @@ TEST_F(RouterClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
   EXPECT_EQ(Router.Requests[0].Lease, 0u);
   TRouterClient::WaitForRouterCalls();
   EXPECT_FALSE(Remembered());
+}
+
+// The UPnP side, against an Internet Gateway Device of the test's own.
+class UpnpRouterClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+  }
+  void TearDown() override { TRouterClient::WaitForRouterCalls(); }
+  TRouterAsk Ask() const {
+    TRouterAsk ask;
+    ask.InsidePort = 47624;
+    ask.Only = TRouterVia::Upnp;
+    ask.UpnpDescriptionUrl = Igd.DescriptionUrl();
+    return ask;
+  }
+  TRouterAnswer Await(TRouterClient& client) {
+    bool answered = false;
+    QObject::connect(&client, &TRouterClient::Answered, [&answered] { answered = true; });
+    client.Open();
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return client.Answer();
+  }
+  std::vector<int> Added() const {
+    std::vector<int> ports;
+    for (const TIgdAction& a : Igd.Actions)
+      if (a.Name == "AddPortMapping") ports.push_back(a.ExternalPort);
+    return ports;
+  }
+
+  TFakeIgd Igd;
+};
+
+TEST_F(UpnpRouterClient, OpensThePortAndTellsTheOutsideAddress) {
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.Via, TRouterVia::Upnp);
+  EXPECT_EQ(a.OutsideAddress, QStringLiteral("203.0.113.9"));
+  EXPECT_EQ(a.OutsidePort, 47624);
+  EXPECT_EQ(a.LeaseSeconds, 3600);
+  EXPECT_EQ(Added(), std::vector<int>{47624});
+}
+
+TEST_F(UpnpRouterClient, TakesTheNextPortWhereOneIsAnotherComputers) {
+  Igd.Refusals = {{47624, 718}, {47625, 718}};
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).OutsidePort, 47626);
+  EXPECT_EQ(Added(), (std::vector<int>{47624, 47625, 47626}));
+}
+
+TEST_F(UpnpRouterClient, AsksForAPermanentMappingWhereOnlyThoseAreTaken) {
+  Igd.LeaseRefusal = 725;
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.LeaseSeconds, 0);
+}
+
+TEST_F(UpnpRouterClient, TellsEachRefusalApart) {
+  const struct {
+    int Code;
+    TRouterRefusal Refusal;
+  } cases[] = {{606, TRouterRefusal::NotAllowed},
+               {728, TRouterRefusal::Full},
+               {718, TRouterRefusal::Full},  // every port tried is taken
+               {501, TRouterRefusal::Other}};
+  for (const auto& c : cases) {
+    Igd.Refusals.clear();
+    for (int port = 47624; port < 47640; ++port) Igd.Refusals.push_back({port, c.Code});
+    TRouterClient client(Ask());
+    const TRouterAnswer a = Await(client);
+    EXPECT_EQ(a.Outcome, TRouterOutcome::Refused) << c.Code;
+    EXPECT_EQ(a.Refusal, c.Refusal) << c.Code;
+  }
+}
+
+TEST_F(UpnpRouterClient, MapsNothingBehindASharedAddress) {
+  Igd.Public = "100.64.7.7";
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).Outcome, TRouterOutcome::BehindAnother);
+  EXPECT_TRUE(Added().empty());
+}
+
+TEST_F(UpnpRouterClient, RemovesTheMappingWhenClosed) {
+  TRouterClient client(Ask());
+  Await(client);
+  client.Close();
+  ASSERT_TRUE(WaitFor([&] { return Igd.Actions.back().Name == "DeletePortMapping"; }));
+  EXPECT_EQ(Igd.Actions.back().ExternalPort, 47624);
 }
 
 }  // namespace
