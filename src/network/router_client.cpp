@@ -114,6 +114,13 @@ void TRouterClient::Take(const TRouterAnswer& answer, bool renewal) {
     }
     return;
   }
+  if (renewal && answer.Outcome != TRouterOutcome::Opened &&
+      Last.Outcome == TRouterOutcome::Opened) {
+    // A renewal lost on the way, or a router busy for a moment: the mapping
+    // holds for the rest of its lease, so it is asked again well before.
+    Renewal.start(std::max(1000, Last.LeaseSeconds * 1000 / 12));
+    return;
+  }
   const bool changed = !renewal || answer.Outcome != Last.Outcome ||
                        answer.OutsidePort != Last.OutsidePort ||
                        answer.OutsideAddress != Last.OutsideAddress;

@@ -137,6 +137,24 @@ TEST_F(RouterClient, RenewsBeforeTheLeaseEnds) {
   EXPECT_EQ(Router.Requests[1].Lease, 1u);
 }
 
+TEST_F(RouterClient, AsksAgainWhenARenewalIsNotAnswered) {
+  TRouterAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  ask.NatPmpWaitMs = 300;
+  TRouterClient client(ask);
+  Await(client);
+  bool told = false;
+  QObject::connect(&client, &TRouterClient::Answered, [&told] { told = true; });
+  Router.Mute = true;  // the renewal gets no answer
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 1 && !client.Asking(); }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return client.Asking(); }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return !client.Asking(); }, 3000));
+  Router.Mute = false;
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 2; }, 5000));
+  EXPECT_EQ(client.Answer().Outcome, TRouterOutcome::Opened) << "the mapping is still held";
+  EXPECT_FALSE(told) << "nothing changed to be told";
+}
+
 TEST_F(RouterClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
   // What a program killed with the port open leaves in the settings.
   QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
