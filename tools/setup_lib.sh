@@ -5,14 +5,16 @@
 # Building the game and playing it.
 # shellcheck disable=SC2034 # used by the scripts that source this
 play_packages=(g++ cmake ninja-build dpkg-dev qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n librsvg2-bin fonts-liberation fonts-wqy-microhei)
+  qt6-translations-l10n librsvg2-bin fonts-liberation fonts-wqy-microhei libnatpmp-dev
+  libminiupnpc-dev)
 # The rest of what the tests, the sanitizer and fuzzer builds, the lint and
 # the benchmarks need.
 # shellcheck disable=SC2034
 test_packages=(qt6-base-private-dev libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format shellcheck
   desktop-file-utils appstream file lintian man-db groff-base
-  xvfb xauth xdotool imagemagick openbox x11-utils iproute2 util-linux python3
+  xvfb xauth xdotool xclip imagemagick openbox x11-utils iproute2 nftables miniupnpd-nftables
+  util-linux python3
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin orca speech-dispatcher)
 
 # How long a package that dpkg is setting up is waited for, and how often

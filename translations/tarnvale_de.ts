@@ -664,6 +664,14 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The port must be a number from %1 to %2.</source>
         <translation>Der Port muss eine Zahl von %1 bis %2 sein.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>Meinen &amp;Router für dieses Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Bittet den Router zu Hause (NAT-PMP oder UPnP), den anderen Spieler auf diesem Port aus dem Internet hereinzulassen, solange das Spiel erstellt ist.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -901,6 +909,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>Die Adresse muss der Name eines Computers oder eine IP-Adresse sein, etwa 10.77.0.1 oder fd77::1, und kann mit einem Doppelpunkt und einem Port enden, etwa 10.77.0.1:47624 oder [fd77::1]:47624.</translation>
     </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Das ist keine vollständige Einladung: Eine Einladung sieht aus wie tarnvale://203.0.113.7:47624/123456. Bitte den Gastgeber, sie noch einmal zu kopieren.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -1096,10 +1108,6 @@ Code: %3</translation>
         <translation>Verbindung zu %1, Port %2 wird hergestellt…</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Zu viele falsche Codes wurden versucht: eine Minute lang kann niemand beitreten.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>Der andere Spieler hat deinen Vorschlag abgelehnt.</translation>
     </message>
@@ -1199,10 +1207,6 @@ Code: %3</translation>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
         <translation>Der Gastgeber spielt das Spiel, in dem du warst, nicht mehr: Es wurde neu gestartet, oder ein anderer Gast hat deinen Platz eingenommen. Tritt ihm mit seinem Code wieder bei.</translation>
-    </message>
-    <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>An dieser Adresse und diesem Port gibt es kein Spiel: Die Verbindung wurde abgewiesen.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1314,6 +1318,86 @@ Code: %3</translation>
     <message>
         <source>You left the network game.</source>
         <translation>Du hast das Netzwerkspiel verlassen.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>Einladung &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>Über IPv6 steht kein Router im Weg: Der andere Spieler kann [%1], Port %2 beitreten (eine Firewall muss den Port vielleicht noch freigeben).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Die Züge werden unverschlüsselt übertragen: Jeder auf dem Weg kann sie lesen.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Dein Router wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Um über das Internet zu spielen, leite TCP-Port %1 in deinem Router von Hand an diesen Computer weiter oder spielt im selben Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Dein Router ist für dieses Spiel offen, außen auf einem anderen Port, da Port %1 dort belegt war: Aus dem Internet tritt der andere Spieler %2, Port %3 bei.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Dein Router ist für dieses Spiel offen: Aus dem Internet tritt der andere Spieler %1, Port %2 bei.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Kein Router hat geantwortet (weder über NAT-PMP noch über UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Diese Version kann keinen Router öffnen.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>Die eigene Außenadresse deines Routers, %1, teilst du mit anderen Kunden deines Anbieters (Carrier-Grade-NAT): Von hier aus lässt sich kein Port öffnen. Versucht es über IPv6, wenn ihr es beide habt, oder lass den anderen Spieler das Spiel erstellen.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>Die eigene Außenadresse deines Routers, %1, ist privat: Ein zweiter Router steht zwischen ihm und dem Internet, und von hier aus lässt sich kein Port öffnen. Öffne den Port auch in jenem Router, versuche IPv6 oder lass den anderen Spieler das Spiel erstellen.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Dein Router hat das Öffnen des Ports abgelehnt: Er erlaubt keine Weiterleitungen oder keine für diesen Computer (schalte UPnP oder NAT-PMP in seinen Einstellungen ein).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Dein Router hat das Öffnen des Ports abgelehnt: Er hat außen keine eigene öffentliche Adresse.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Dein Router hat das Öffnen des Ports abgelehnt: Er hat keinen Platz für eine weitere Weiterleitung, oder jeder versuchte Port ist belegt.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Dein Router hat das Öffnen des Ports abgelehnt; er sagte: %1.</translation>
+    </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Diese Einladung zu einem Netzwerkspiel ist nicht brauchbar: Die Einladung ist beschädigt oder enthält etwas anderes. Es wurde nichts verbunden; bitte den Gastgeber, sie noch einmal zu schicken.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Dieses Fenster ist schon in einem Netzwerkspiel: Verlasse es, um die Einladung anzunehmen.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Es wurden von vielen Adressen zu viele falsche Codes versucht: Bis zu einer Stunde lang kann niemand beitreten.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Von einer Adresse kamen zu viele falsche Codes: Diese Adresse kann eine Minute lang nicht beitreten, andere schon.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>An dieser Adresse und diesem Port ist kein Spiel erstellt: Die Verbindung wurde abgelehnt. Vielleicht ist der Port im Router des Gastgebers nicht offen, oder der Gastgeber hat aufgehört.</translation>
     </message>
 </context>
 <context>

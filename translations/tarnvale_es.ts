@@ -662,6 +662,14 @@ todas las casillas a las que podría ir.</translation>
         <source>The port must be a number from %1 to %2.</source>
         <translation>El puerto debe ser un número de %1 a %2.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>&amp;Abrir mi router para esta partida</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Pide al router de casa (NAT-PMP o UPnP) que deje entrar al otro jugador desde internet por este puerto mientras la partida esté organizada.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -899,6 +907,10 @@ todas las casillas a las que podría ir.</translation>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>La dirección debe ser el nombre de un ordenador o una dirección IP, como 10.77.0.1 o fd77::1, y puede terminar en dos puntos y un puerto, como 10.77.0.1:47624 o [fd77::1]:47624.</translation>
     </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Esa no es una invitación completa: una invitación tiene este aspecto: tarnvale://203.0.113.7:47624/123456. Pide al anfitrión que la copie de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -1094,10 +1106,6 @@ Código: %3</translation>
         <translation>Conectando con %1, puerto %2…</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Se han probado demasiados códigos erróneos: nadie podrá unirse durante un minuto.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>El otro jugador ha rechazado tu propuesta.</translation>
     </message>
@@ -1197,10 +1205,6 @@ Código: %3</translation>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
         <translation>El anfitrión ya no juega la partida en la que estabas: se ha vuelto a empezar, u otro invitado ha ocupado tu lugar. Únete de nuevo con su código.</translation>
-    </message>
-    <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1312,6 +1316,86 @@ Código: %3</translation>
     <message>
         <source>You left the network game.</source>
         <translation>Has abandonado la partida en red.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copiar invitación</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>Por IPv6 no hay ningún router en medio: el otro jugador puede unirse a [%1], puerto %2 (puede que un cortafuegos aún tenga que abrir el puerto).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Las jugadas viajan sin cifrar: cualquiera en el camino puede leerlas.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Abriendo tu router…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Para jugar por internet, redirige a mano el puerto TCP %1 a este ordenador en tu router, o jugad en la misma red.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Tu router está abierto para esta partida, con otro puerto hacia fuera, porque el puerto %1 estaba ocupado allí: desde internet el otro jugador se une a %2, puerto %3.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Tu router está abierto para esta partida: desde internet el otro jugador se une a %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Ningún router respondió (ni por NAT-PMP ni por UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Esta versión no puede abrir un router.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>La dirección exterior de tu router, %1, la compartes con otros clientes de tu proveedor (CGNAT): desde aquí no se puede abrir ningún puerto. Probad IPv6 si lo tenéis los dos, o deja que el otro jugador organice la partida.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>La dirección exterior de tu router, %1, es privada: hay un segundo router entre él e internet, y desde aquí no se puede abrir ningún puerto. Abre el puerto también en ese router, prueba IPv6 o deja que el otro jugador organice la partida.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Tu router se negó a abrir el puerto: no permite redirecciones, o ninguna para este ordenador (activa UPnP o NAT-PMP en su configuración).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Tu router se negó a abrir el puerto: no tiene una dirección pública propia hacia fuera.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Tu router se negó a abrir el puerto: no le queda sitio para otra redirección, o todos los puertos probados están ocupados.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Tu router se negó a abrir el puerto; dijo: %1.</translation>
+    </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Esta invitación a una partida en red no se puede usar: está dañada o contiene otra cosa. No se ha conectado nada; pide al anfitrión que te la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Esta ventana ya está en una partida en red: sal de ella para aceptar la invitación.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Se han probado demasiados códigos erróneos desde muchas direcciones: nadie puede unirse durante una hora como mucho.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Llegaron demasiados códigos erróneos desde una dirección: no podrá unirse durante un minuto; las demás todavía pueden.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión. Puede que el puerto no esté abierto en el router del anfitrión o que el anfitrión haya terminado.</translation>
     </message>
 </context>
 <context>

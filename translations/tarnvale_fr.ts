@@ -662,6 +662,14 @@ toutes les cases où il pourrait aller.</translation>
         <source>The port must be a number from %1 to %2.</source>
         <translation>Le port doit être un nombre de %1 à %2.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>&amp;Ouvrir mon routeur pour cette partie</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Demande au routeur de la maison (NAT-PMP ou UPnP) de laisser entrer l’autre joueur depuis Internet sur ce port tant que la partie est hébergée.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -899,6 +907,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>L’adresse doit être le nom d’un ordinateur ou une adresse IP, comme 10.77.0.1 ou fd77::1, et peut se terminer par un deux-points suivi d’un port, comme 10.77.0.1:47624 ou [fd77::1]:47624.</translation>
     </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Ce n’est pas une invitation complète&#x202f;: une invitation ressemble à tarnvale://203.0.113.7:47624/123456. Demandez à l’hôte de la copier à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -1094,10 +1106,6 @@ Code&#x202f;: %3</translation>
         <translation>Connexion à %1, port %2…</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Trop de codes erronés ont été essayés&#x202f;: personne ne peut rejoindre la partie pendant une minute.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>L’autre joueur a refusé votre proposition.</translation>
     </message>
@@ -1197,10 +1205,6 @@ Code&#x202f;: %3</translation>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
         <translation>L’hôte ne joue plus la partie où vous étiez&#x202f;: elle a été relancée, ou un autre invité a pris votre place. Rejoignez-la avec son code.</translation>
-    </message>
-    <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>Aucune partie n’est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1312,6 +1316,86 @@ Code&#x202f;: %3</translation>
     <message>
         <source>You left the network game.</source>
         <translation>Vous avez quitté la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copier l’invitation</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle&#x202f;: l’autre joueur peut rejoindre [%1], port %2 (un pare-feu devra peut-être encore ouvrir le port).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Les coups circulent sans chiffrement&#x202f;: quiconque se trouve sur le trajet peut les lire.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Ouverture de votre routeur…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Pour jouer par Internet, redirigez à la main le port TCP %1 vers cet ordinateur dans votre routeur, ou jouez sur un même réseau.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Votre routeur est ouvert pour cette partie, sur un autre port côté extérieur, car le port %1 y était pris&#x202f;: depuis Internet, l’autre joueur rejoint %2, port %3.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Votre routeur est ouvert pour cette partie&#x202f;: depuis Internet, l’autre joueur rejoint %1, port %2.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Aucun routeur n’a répondu (ni en NAT-PMP ni en UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Cette version ne sait pas ouvrir un routeur.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>L’adresse extérieure de votre routeur, %1, est partagée avec d’autres clients de votre fournisseur (NAT de niveau opérateur)&#x202f;: aucun port ne peut être ouvert d’ici. Essayez IPv6 si vous l’avez tous les deux, ou laissez l’autre joueur héberger la partie.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>L’adresse extérieure de votre routeur, %1, est privée&#x202f;: un second routeur se trouve entre lui et Internet, et aucun port ne peut être ouvert d’ici. Ouvrez aussi le port dans ce routeur, essayez IPv6, ou laissez l’autre joueur héberger la partie.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’autorise aucune redirection, ou aucune pour cet ordinateur (activez UPnP ou NAT-PMP dans ses réglages).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’a pas d’adresse publique à lui côté extérieur.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;: il n’a plus de place pour une redirection, ou chaque port essayé est pris.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port&#x202f;; il a répondu&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Cette invitation à une partie en réseau est inutilisable&#x202f;: elle est abîmée ou contient autre chose. Aucune connexion n’a été faite&#x202f;; demandez à l’hôte de vous la renvoyer.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Cette fenêtre est déjà dans une partie en réseau&#x202f;: quittez-la pour accepter l’invitation.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>Trop de codes erronés ont été essayés depuis de nombreuses adresses&#x202f;: personne ne peut rejoindre la partie pendant une heure au plus.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>Trop de codes erronés sont venus d’une même adresse&#x202f;: elle ne peut pas rejoindre la partie pendant une minute&#x202f;; les autres le peuvent encore.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>Aucune partie n’est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée. Le port n’est peut-être pas ouvert dans le routeur de l’hôte, ou l’hôte a arrêté.</translation>
     </message>
 </context>
 <context>

@@ -668,6 +668,14 @@ square it could move to.</source>
         <source>The port must be a number from %1 to %2.</source>
         <translation>Порт должен быть числом от %1 до %2.</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>&amp;Открыть мой роутер для этой игры</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>Просит домашний роутер (NAT-PMP или UPnP) пропускать другого игрока из интернета на этот порт, пока партия создана.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -905,6 +913,10 @@ square it could move to.</source>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>Адрес должен быть именем компьютера или IP-адресом, например 10.77.0.1 или fd77::1, и может заканчиваться двоеточием и портом, например 10.77.0.1:47624 или [fd77::1]:47624.</translation>
     </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>Это не полное приглашение: оно выглядит так: tarnvale://203.0.113.7:47624/123456. Попросите хозяина партии скопировать его ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -1100,10 +1112,6 @@ Code: %3</source>
         <translation>Подключение к %1, порт %2…</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>Слишком много неверных кодов: в течение минуты никто не сможет присоединиться.</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>Второй игрок отклонил ваше предложение.</translation>
     </message>
@@ -1206,10 +1214,6 @@ Code: %3</source>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
         <translation>Хозяин больше не играет ту партию, в которой вы были: её начали заново, или ваше место занял другой гость. Присоединитесь снова с её кодом.</translation>
-    </message>
-    <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>По этому адресу и порту партия не создана: в соединении отказано.</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1324,6 +1328,86 @@ Code: %3</source>
     <message>
         <source>You left the network game.</source>
         <translation>Вы покинули сетевую партию.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Копировать приглашение</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>По IPv6 роутер не мешает: другой игрок может подключиться к [%1], порт %2 (возможно, порт ещё нужно открыть в брандмауэре).</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>Ходы передаются без шифрования: их может прочитать любой на пути.</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>Открываем ваш роутер…</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>Чтобы играть через интернет, вручную перенаправьте TCP-порт %1 на этот компьютер в настройках роутера или играйте в одной сети.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>Ваш роутер открыт для этой игры, снаружи на другом порту, так как порт %1 там занят: из интернета другой игрок подключается к %2, порт %3.</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>Ваш роутер открыт для этой игры: из интернета другой игрок подключается к %1, порт %2.</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>Ни один роутер не ответил (ни по NAT-PMP, ни по UPnP).</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>Эта сборка не умеет открывать роутер.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>Внешний адрес вашего роутера, %1, общий с другими абонентами провайдера (NAT операторского уровня): отсюда порт открыть нельзя. Попробуйте IPv6, если он есть у вас обоих, или пусть партию создаст другой игрок.</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>Внешний адрес вашего роутера, %1, частный: между ним и интернетом стоит второй роутер, и отсюда порт открыть нельзя. Откройте порт и в том роутере, попробуйте IPv6 или пусть партию создаст другой игрок.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>Роутер отказался открыть порт: он не разрешает перенаправления или не разрешает их этому компьютеру (включите UPnP или NAT-PMP в его настройках).</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>Роутер отказался открыть порт: у него нет собственного публичного внешнего адреса.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>Роутер отказался открыть порт: в нём нет места для ещё одного перенаправления, или все опробованные порты заняты.</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>Роутер отказался открыть порт; его ответ: %1.</translation>
+    </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>Это приглашение в сетевую партию нельзя использовать: оно повреждено или содержит что-то другое. Соединение не устанавливалось; попросите хозяина партии прислать его ещё раз.</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>Это окно уже участвует в сетевой партии: выйдите из неё, чтобы принять приглашение.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>С многих адресов было введено слишком много неверных кодов: до часа никто не сможет присоединиться.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>С одного адреса пришло слишком много неверных кодов: с него нельзя присоединиться в течение минуты; с других по-прежнему можно.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>По этому адресу и порту партия не создана: в соединении отказано. Возможно, порт не открыт в роутере хозяина партии или хозяин её завершил.</translation>
     </message>
 </context>
 <context>

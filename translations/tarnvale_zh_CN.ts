@@ -648,6 +648,14 @@ square it could move to.</source>
         <source>The port must be a number from %1 to %2.</source>
         <translation>端口必须是 %1 到 %2 之间的数字。</translation>
     </message>
+    <message>
+        <source>&amp;Open my router for this game</source>
+        <translation>为本局打开我的路由器(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet on this port while the game is hosted.</source>
+        <translation>在创建对局期间，请求家中的路由器（NAT-PMP 或 UPnP）让对方从互联网经此端口连入。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THowToPlayText</name>
@@ -885,6 +893,10 @@ square it could move to.</source>
         <source>The address must be a computer&apos;s name or an IP address, such as 10.77.0.1 or fd77::1, and may end in a colon and a port, as in 10.77.0.1:47624 or [fd77::1]:47624.</source>
         <translation>地址必须是计算机名或 IP 地址，例如 10.77.0.1 或 fd77::1，末尾可以加冒号和端口，例如 10.77.0.1:47624 或 [fd77::1]:47624。</translation>
     </message>
+    <message>
+        <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
+        <translation>这不是完整的邀请：邀请的样子是 tarnvale://203.0.113.7:47624/123456。请让主机重新复制一次。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>
@@ -1080,10 +1092,6 @@ Code: %3</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
-        <source>Too many wrong codes were tried: no one may join for a minute.</source>
-        <translation>错误的验证码尝试过多：一分钟内任何人都无法加入。</translation>
-    </message>
-    <message>
         <source>The other player declined your proposal.</source>
         <translation>对方拒绝了你的提议。</translation>
     </message>
@@ -1180,10 +1188,6 @@ Code: %3</source>
     <message>
         <source>The host no longer plays the game you were in: it was started anew, or another guest took your place. Join it again with its code.</source>
         <translation>主机已不再进行你所在的对局：对局已重新开始，或另一位客人占了你的位置。请用它的验证码重新加入。</translation>
-    </message>
-    <message>
-        <source>No game is hosted at that address and port: the connection was refused.</source>
-        <translation>该地址和端口上没有已创建的对局：连接被拒绝。</translation>
     </message>
     <message>
         <source>No computer of that name was found on the network.</source>
@@ -1292,6 +1296,86 @@ Code: %3</source>
     <message>
         <source>You left the network game.</source>
         <translation>你已退出网络对局。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>复制邀请(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join [%1], port %2 (a firewall may still need the port open).</source>
+        <translation>通过 IPv6 没有路由器阻隔：对方可以加入 [%1]，端口 %2（防火墙可能仍需开放该端口）。</translation>
+    </message>
+    <message>
+        <source>Moves travel unencrypted: anyone on the way can read them.</source>
+        <translation>走法以未加密方式传输：途中的任何人都能读取。</translation>
+    </message>
+    <message>
+        <source>Opening your router…</source>
+        <translation>正在打开你的路由器……</translation>
+    </message>
+    <message>
+        <source>To play across the internet, forward TCP port %1 to this computer in your router by hand, or play on one network.</source>
+        <translation>若要通过互联网对局，请在路由器中手动将 TCP 端口 %1 转发到这台电脑，或在同一网络中对局。</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game, on another port outside, as port %1 was taken there: from the internet the other player joins %2, port %3.</source>
+        <translation>你的路由器已为本局开放，但外部使用另一个端口，因为端口 %1 已被占用：对方从互联网加入 %2，端口 %3。</translation>
+    </message>
+    <message>
+        <source>Your router is open for this game: from the internet the other player joins %1, port %2.</source>
+        <translation>你的路由器已为本局开放：对方从互联网加入 %1，端口 %2。</translation>
+    </message>
+    <message>
+        <source>No router answered (neither NAT-PMP nor UPnP).</source>
+        <translation>没有路由器应答（NAT-PMP 和 UPnP 均无应答）。</translation>
+    </message>
+    <message>
+        <source>This build cannot open a router.</source>
+        <translation>此版本无法打开路由器。</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is shared with other customers of your provider (carrier-grade NAT): no port can be opened from here. Try IPv6 if you both have it, or let the other player host.</source>
+        <translation>你的路由器自身的外部地址 %1 与运营商的其他用户共用（运营商级 NAT）：无法从这里开放端口。如果双方都有 IPv6，可以试试 IPv6，或者让对方创建对局。</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s own outside address, %1, is private: a second router stands between it and the internet, and no port can be opened from here. Open the port in that router too, try IPv6, or let the other player host.</source>
+        <translation>你的路由器自身的外部地址 %1 是私有地址：它与互联网之间还有第二台路由器，无法从这里开放端口。请同时在那台路由器上开放端口、试试 IPv6，或者让对方创建对局。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it allows no mappings, or none for this computer (turn on UPnP or NAT-PMP in its settings).</source>
+        <translation>你的路由器拒绝开放端口：它不允许任何端口映射，或不允许这台电脑映射（请在其设置中开启 UPnP 或 NAT-PMP）。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no public address of its own outside.</source>
+        <translation>你的路由器拒绝开放端口：它在外部没有自己的公网地址。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port: it has no room for another mapping, or every port tried is taken.</source>
+        <translation>你的路由器拒绝开放端口：它已无法再添加端口映射，或者尝试过的端口都已被占用。</translation>
+    </message>
+    <message>
+        <source>Your router refused to open the port; it said: %1.</source>
+        <translation>你的路由器拒绝开放端口；它的答复是：%1。</translation>
+    </message>
+    <message>
+        <source>This invitation to a network game cannot be used: it is broken or holds something else. Nothing was connected; ask the host to send it again.</source>
+        <translation>这个网络对局邀请无法使用：它已损坏或包含其他内容。没有建立任何连接；请让主机重新发送。</translation>
+    </message>
+    <message>
+        <source>This window is in a network game already: leave it to take the invitation.</source>
+        <translation>此窗口已在网络对局中：请先退出该对局，再接受邀请。</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes were tried from many addresses: no one may join for up to an hour.</source>
+        <translation>来自许多地址的错误验证码过多：最长一小时内任何人都无法加入。</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes came from one address: it may not join for a minute; others still may.</source>
+        <translation>来自同一地址的错误验证码过多：该地址一分钟内无法加入；其他地址仍可加入。</translation>
+    </message>
+    <message>
+        <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
+        <translation>该地址和端口上没有已创建的对局：连接被拒绝。可能是主机路由器上的端口没有开放，或者主机已停止。</translation>
     </message>
 </context>
 <context>

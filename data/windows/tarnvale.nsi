@@ -1,6 +1,7 @@
 ; The installer of the Windows program, for one user and without
 ; administrator rights: the program's folder, a Start-menu entry with its
-; icon, and an uninstaller that takes away everything it put there. It
+; icon, the tarnvale: scheme (a clicked invitation starts the program on
+; it), and an uninstaller that takes away everything it put there. It
 ; speaks the languages the game speaks (NSIS's own texts for its pages,
 ; installer_texts.nsh for ours), in the language of the user's Windows.
 ; /S installs and uninstalls without a word; the exit code tells whether it
@@ -20,6 +21,7 @@ Name "Tarnvale"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Tarnvale"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale"
+!define SCHEME_KEY "Software\Classes\tarnvale"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Tarnvale"
@@ -134,6 +136,10 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegStr HKCU "${SCHEME_KEY}" "" "URL:Tarnvale invitation"
+  WriteRegStr HKCU "${SCHEME_KEY}" "URL Protocol" ""
+  WriteRegStr HKCU "${SCHEME_KEY}\DefaultIcon" "" "$INSTDIR\tarnvale.exe,0"
+  WriteRegStr HKCU "${SCHEME_KEY}\shell\open\command" "" '"$INSTDIR\tarnvale.exe" "%1"'
 SectionEnd
 
 Function .onInstSuccess
@@ -157,6 +163,7 @@ Section Uninstall
   Delete "$SMPROGRAMS\Tarnvale.lnk"
   !include "${FILES}.uninstall.nsh"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "${SCHEME_KEY}"
   ${If} $EXEDIR == $INSTDIR
     FileOpen $0 "${UNINSTALLING}" w
     FileClose $0

@@ -12,5 +12,8 @@ int main(int argc, char* argv[]) {
   const tarnvale::TTranslations translations;
   tarnvale::TForm1 Form1;
   Form1.show();
+  // A tarnvale: link the desktop started the program on.
+  for (const QString& arg : QApplication::arguments().mid(1))
+    if (arg.startsWith(QStringLiteral("tarnvale:"), Qt::CaseInsensitive)) Form1.InvitationOpen(arg);
   return app.exec();
 }

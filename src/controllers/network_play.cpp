@@ -1,12 +1,15 @@
 #include "network_play.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTimer>
@@ -16,8 +19,10 @@
 #include "game_model.h"
 #include "main_menu.h"
 #include "net_dialogs.h"
+#include "net_invitation.h"
 #include "players.h"
 #include "proposal_bar.h"
+#include "router_client.h"
 
 namespace tarnvale {
 
@@ -51,6 +56,23 @@ QString HostAddresses() {
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
     if (!a.isLoopback() && !a.isLinkLocal()) shown << a.toString();
   return shown.isEmpty() ? QStringLiteral("127.0.0.1") : Listed(shown);
+}
+
+// A global IPv6 address of this computer: no NAT stands in its way.
+QString GlobalIpv6() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+    if (a.protocol() != QAbstractSocket::IPv6Protocol || a.isLoopback() || a.isLinkLocal() ||
+        a.isUniqueLocalUnicast() || a.isSiteLocal() || !a.isGlobal())
+      continue;
+    return a.toString();
+  }
+  return {};
+}
+
+QString FirstAddress() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QStringLiteral("127.0.0.1");
 }
 
 bool IsBreach(TNetReason reason) {
@@ -100,6 +122,8 @@ TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu
       Players(players),
       Window(window),
       Options(std::move(options)) {
+  // What a killed program left open in the router goes now.
+  TRouterClient::RemoveLeftMapping();
   QAction* before = menu.QuitAct;
   HostAct = new QAction(tr("&Host a network game..."), this);
   JoinAct = new QAction(tr("&Join a network game..."), this);
@@ -137,13 +161,17 @@ void TNetworkPlay::HostClick() {
   if (Net) return;
   THostDialog dialog(&Window);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!HostGame(dialog.PlaysFox() ? TSide::Fox : TSide::Hound, static_cast<quint16>(dialog.Port())))
+  std::optional<TRouterAsk> router;
+  if (dialog.OpensRouter()) router = TRouterAsk{};
+  if (!HostGame(dialog.PlaysFox() ? TSide::Fox : TSide::Hound, static_cast<quint16>(dialog.Port()),
+                {}, router))
     Desktop().ShowMessage(&Window,
                           tr("Cannot host a game on port %1: %2").arg(dialog.Port()).arg(Error),
                           TMessageKind::Error);
 }
 
-bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings) {
+bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings,
+                            std::optional<TRouterAsk> router) {
   if (Net) return false;
   Timings = timings;
   auto session = std::make_unique<TNetSession>(Model, timings);
@@ -154,10 +182,15 @@ bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Hosting a network game"));
-  const QString waiting =
-      tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3");
-  Waiting->SetText(waiting.arg(HostAddresses()).arg(net->Port()).arg(net->Code()),
-                   waiting.arg(HostAddresses()).arg(net->Port()).arg(DigitByDigit(net->Code())));
+  if (router) {
+    router->InsidePort = net->Port();
+    Router = std::make_unique<TRouterClient>(*router);
+    connect(Router.get(), &TRouterClient::Answered, this, &TNetworkPlay::ShowWaiting);
+    Router->Open();
+  }
+  ShowWaiting();
+  connect(Waiting->AddButton(tr("&Copy invitation")), &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(Invitation()); });
   connect(Waiting, &QDialog::rejected, net, &TNetSession::Quit);
   connect(net, &TNetSession::PeerJoined, Waiting, &QDialog::accept);
   Waiting->setAttribute(Qt::WA_DeleteOnClose);
@@ -171,16 +204,133 @@ bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings
   return true;
 }
 
+void TNetworkPlay::ShowWaiting() {
+  if (!Waiting || !Net) return;
+  QString text = tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
+                     .arg(HostAddresses())
+                     .arg(Net->Port())
+                     .arg(Net->Code());
+  if (const QString v6 = GlobalIpv6(); !v6.isEmpty())
+    text += QStringLiteral("\n\n") +
+            tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
+               "(a firewall may still need the port open).")
+                .arg(v6)
+                .arg(Net->Port());
+  if (const QString router = RouterText(); !router.isEmpty())
+    text += QStringLiteral("\n\n") + router;
+  text += QStringLiteral("\n\n") + tr("Moves travel unencrypted: anyone on the way can read them.");
+  // A reader says the code digit by digit.
+  QString spoken = text;
+  if (const qsizetype at = text.indexOf(Net->Code()); at >= 0)
+    spoken = text.left(at) + DigitByDigit(Net->Code()) + text.mid(at + Net->Code().size());
+  Waiting->SetText(text, spoken);
+}
+
+QString TNetworkPlay::RouterText() const {
+  if (!Router) return {};
+  if (Router->Asking() && Router->Answer().Outcome != TRouterOutcome::Opened)
+    return tr("Opening your router…");
+  const TRouterAnswer& a = Router->Answer();
+  const quint16 port = a.InsidePort;
+  const QString byHand =
+      tr("To play across the internet, forward TCP port %1 to this computer in your router "
+         "by hand, or play on one network.")
+          .arg(port);
+  switch (a.Outcome) {
+    case TRouterOutcome::Opened:
+      if (a.OutsidePort != port)
+        return tr("Your router is open for this game, on another port outside, as port %1 was "
+                  "taken there: from the internet the other player joins %2, port %3.")
+            .arg(port)
+            .arg(a.OutsideAddress)
+            .arg(a.OutsidePort);
+      return tr("Your router is open for this game: from the internet the other player joins "
+                "%1, port %2.")
+          .arg(a.OutsideAddress)
+          .arg(a.OutsidePort);
+    case TRouterOutcome::NoRouter:
+      return Sentences(tr("No router answered (neither NAT-PMP nor UPnP)."), byHand);
+    case TRouterOutcome::NotAvailable:
+      return Sentences(tr("This build cannot open a router."), byHand);
+    case TRouterOutcome::BehindAnother:
+      if (a.Kind == TOutsideKind::Shared)
+        return tr("Your router's own outside address, %1, is shared with other customers of "
+                  "your provider (carrier-grade NAT): no port can be opened from here. Try "
+                  "IPv6 if you both have it, or let the other player host.")
+            .arg(a.OutsideAddress);
+      return tr("Your router's own outside address, %1, is private: a second router stands "
+                "between it and the internet, and no port can be opened from here. Open the "
+                "port in that router too, try IPv6, or let the other player host.")
+          .arg(a.OutsideAddress);
+    case TRouterOutcome::Refused:
+      break;
+  }
+  QString why;
+  switch (a.Refusal) {
+    case TRouterRefusal::NotAllowed:
+      why =
+          tr("Your router refused to open the port: it allows no mappings, or none for this "
+             "computer (turn on UPnP or NAT-PMP in its settings).");
+      break;
+    case TRouterRefusal::NoOutsideLink:
+      why =
+          tr("Your router refused to open the port: it has no public address of its own "
+             "outside.");
+      break;
+    case TRouterRefusal::Full:
+      why =
+          tr("Your router refused to open the port: it has no room for another mapping, or "
+             "every port tried is taken.");
+      break;
+    default:
+      why = tr("Your router refused to open the port; it said: %1.").arg(a.RouterWords);
+  }
+  return Sentences(why, byHand);
+}
+
+TWaitDialog* TNetworkPlay::WaitingBox() const {
+  return Waiting;
+}
+
+QString TNetworkPlay::Invitation() const {
+  if (!Net) return {};
+  TNetInvitation invitation{{}, Net->Port(), Net->Code().toStdString()};
+  if (Router && Router->Answer().Outcome == TRouterOutcome::Opened) {
+    invitation.Host = Router->Answer().OutsideAddress.toStdString();
+    invitation.Port = Router->Answer().OutsidePort;
+  } else if (const QString v6 = GlobalIpv6(); !v6.isEmpty()) {
+    invitation.Host = v6.toStdString();
+  } else {
+    invitation.Host = FirstAddress().toStdString();
+  }
+  return QString::fromStdString(FormatNetInvitation(invitation));
+}
+
 void TNetworkPlay::JoinClick() {
   AskJoin({}, 0);
 }
 
-void TNetworkPlay::AskJoin(const QString& address, int port) {
+void TNetworkPlay::OpenInvitation(const QString& text) {
+  const auto invitation = ParseNetInvitation(text.toStdString());
+  if (!invitation)
+    return Tell(tr("This invitation to a network game cannot be used: it is broken or holds "
+                   "something else. Nothing was connected; ask the host to send it again."),
+                TMessageKind::Error);
+  if (Net)
+    return Tell(tr("This window is in a network game already: leave it to take the invitation."),
+                TMessageKind::Information);
+  QTimer::singleShot(0, this, [this, i = *invitation] {
+    AskJoin(QString::fromStdString(i.Host), i.Port, QString::fromStdString(i.Code));
+  });
+}
+
+void TNetworkPlay::AskJoin(const QString& address, int port, const QString& code) {
   if (Net) return;
   TJoinDialog dialog(&Window);
   if (!address.isEmpty()) {
     dialog.AddressField()->setText(address);
     dialog.PortField()->setText(QString::number(port));
+    dialog.CodeField()->setText(code);
     dialog.CodeField()->setFocus();
   }
   TBeaconListener beacons(BeaconChannel);
@@ -273,8 +423,12 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
     ShowState();
   });
   connect(net, &TNetSession::Ended, this, &TNetworkPlay::Ended);
-  connect(net, &TNetSession::JoinsClosed, this, [this] {
-    Tell(tr("Too many wrong codes were tried: no one may join for a minute."), TMessageKind::Error);
+  connect(net, &TNetSession::JoinsClosed, this, [this](bool everyone) {
+    Tell(everyone ? tr("Too many wrong codes were tried from many addresses: no one may join for "
+                       "up to an hour.")
+                  : tr("Too many wrong codes came from one address: it may not join for a "
+                       "minute; others still may."),
+         TMessageKind::Error);
   });
   connect(net, &TNetSession::JoinRefused, this, [this] {
     StateLbl->setText(tr("Someone tried to join this game, which has its guest already."));
@@ -391,6 +545,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   const quint16 port = Net->Port();
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
+  Router.reset();  // hosting is over: the router's port closes
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(TSide::None);
   Bar->hide();
@@ -433,7 +588,9 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
         tr("The host no longer plays the game you were in: it was started anew, or another "
            "guest took your place. Join it again with its code.");
   else if (failure == TNetConnectFailure::Refused)
-    text = tr("No game is hosted at that address and port: the connection was refused.");
+    text =
+        tr("No game is hosted at that address and port: the connection was refused. The "
+           "port may not be open in the host's router, or the host has stopped.");
   else if (failure == TNetConnectFailure::UnknownHost)
     text = tr("No computer of that name was found on the network.");
   else if (failure == TNetConnectFailure::NoAnswer)

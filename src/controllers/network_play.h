@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "beacon_sockets.h"
 #include "desktop.h"
 #include "net_session.h"
 #include "players.h"
+#include "router_protocols.h"
 
 class QAction;
 class QLabel;
@@ -19,6 +21,7 @@ namespace tarnvale {
 class TGameModel;
 class TMainMenu;
 class TProposalBar;
+class TRouterClient;
 class TWaitDialog;
 
 // Game > Host / Join a network game, and the window's side of one: the
@@ -36,10 +39,20 @@ class TNetworkPlay : public QObject {
   TNetSession* Session() const { return Net.get(); }
   TProposalBar* ProposalBar() const { return Bar; }
   QLabel* StateLabel() const { return StateLbl; }
+  TWaitDialog* WaitingBox() const;
+  // The line Copy invitation puts on the clipboard: the best address the
+  // other player can reach, the port there and the code.
+  QString Invitation() const;
   // What the dialogs start, once their choices are made; tests call them.
-  bool HostGame(TSide side, quint16 port, const TNetTimings& timings = {});
+  // With a router ask, the home router is asked to open the port (its
+  // inside port is the one listened on) for as long as the game is hosted.
+  bool HostGame(TSide side, quint16 port, const TNetTimings& timings = {},
+                std::optional<TRouterAsk> router = std::nullopt);
   void JoinGame(const QString& address, quint16 port, const QString& code,
                 const TNetTimings& timings = {});
+  // An invitation clicked in a chat (the tarnvale: scheme): the join dialog,
+  // filled in, asks before anything connects; a broken one is refused.
+  void OpenInvitation(const QString& text);
 
   // The game's state as a reader is to hear it when asked; empty when no
   // network game is on.
@@ -68,7 +81,7 @@ class TNetworkPlay : public QObject {
   void HostClick();
   void JoinClick();
   // The join dialog, its address and port filled in when given.
-  void AskJoin(const QString& address, int port);
+  void AskJoin(const QString& address, int port, const QString& code = {});
   void Start(std::unique_ptr<TNetSession> session);
   void Finish();
   void ShowState();
@@ -91,6 +104,9 @@ class TNetworkPlay : public QObject {
   QString ProposalText(const TNetProposal& proposal, bool own) const;
   static QString OutcomeText(TNetOutcome outcome);
   void AskCodeAgain(int left);
+  // The waiting box's text, with what the router said so far.
+  void ShowWaiting();
+  QString RouterText() const;
   // A box, shown once the event at hand is handled.
   void Tell(const QString& text, TMessageKind kind);
 
@@ -102,6 +118,7 @@ class TNetworkPlay : public QObject {
   QPointer<TWaitDialog> Waiting;
   QString Error;
   TNetTimings Timings;  // the session's, for what the texts say of them
+  std::unique_ptr<TRouterClient> Router;
   QLabel* StateLbl = nullptr;
   TProposalBar* Bar = nullptr;
   // What a reader was last told of the game's state.

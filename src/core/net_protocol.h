@@ -22,9 +22,14 @@ constexpr int NetCodeDigits = 6;
 constexpr int NetTokenHexDigits = 32;
 // Codes tried on one connection before the host closes it.
 constexpr int NetWrongPerLink = 3;
-// Wrong codes over all connections within NetWrongWindowMs before joins
-// close for NetClosedMs.
+// Wrong codes from one address, over its connections, within
+// NetWrongWindowMs before that address is shut out for NetClosedMs.
 constexpr int NetWrongBeforeClosing = 10;
+// Wrong codes from all addresses within NetWrongCapWindowMs before joins
+// close to everyone until the oldest of them is that old: what keeps
+// strangers with many addresses from guessing a code within a year.
+constexpr int NetWrongCap = 40;
+constexpr int NetWrongCapWindowMs = 3600000;
 // Messages in one second, the game's lines not counted, before a flood.
 constexpr int NetMaxMessagesPerSecond = 400;
 // Connections still greeting at once; more are turned away at the door.

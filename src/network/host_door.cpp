@@ -1,5 +1,6 @@
 #include "host_door.h"
 
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -111,11 +112,12 @@ void THostDoor::Message(TPending* p, const TNetMessage& message) {
     return;
   }
   const qint64 now = Clock.elapsed();
-  if (Guard.Closed(now)) return link->Close(TNetReason::Closed);
+  const std::string from = link->Socket()->peerAddress().toString().toStdString();
+  if (Guard.Closed(now, from) != TJoinGuard::TShut::Open) return link->Close(TNetReason::Closed);
   if (SameSecret(QString::fromStdString(join->Code), JoinCode)) return Admit(p, false);
-  if (Guard.Wrong(now)) {
+  if (const TJoinGuard::TShut shut = Guard.Wrong(now, from); shut != TJoinGuard::TShut::Open) {
     link->Close(TNetReason::Closed);
-    emit JoinsClosed();
+    emit JoinsClosed(shut == TJoinGuard::TShut::Everyone);
     return;
   }
   if (++p->Wrong >= NetWrongPerLink) return link->Close(TNetReason::WrongCode);

@@ -47,8 +47,9 @@ class THostDoor : public QObject {
  signals:
   // The link is the receiver's now: the door holds it no more.
   void Admitted(TNetLink* link, bool rejoin);
-  // Too many wrong codes: no one may join for a while.
-  void JoinsClosed();
+  // Too many wrong codes: from one address, which may not join for a
+  // while, or from all of them, and then no one may.
+  void JoinsClosed(bool everyone);
   // A code came for a seat that is taken.
   void JoinRefused();
 

@@ -128,8 +128,9 @@ class TNetSession : public QObject {
   void PeerJoined();
   // The game ended, by the peer (byPeer) or by this side, for this reason.
   void Ended(TNetReason reason, bool byPeer);
-  // Too many wrong codes: no one may join for a while.
-  void JoinsClosed();
+  // Too many wrong codes: from one address, which may not join for a
+  // while, or from all of them, and then no one may.
+  void JoinsClosed(bool everyone);
   // A wrong code was sent (as guest): tries left on this connection, which
   // stays open for RetryCode.
   void CodeRefused(int left);

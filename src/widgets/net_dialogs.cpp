@@ -1,5 +1,6 @@
 #include "net_dialogs.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "net_address.h"
+#include "net_invitation.h"
 
 namespace tarnvale {
 
@@ -71,6 +73,12 @@ THostDialog::THostDialog(QWidget* parent) : QDialog(parent) {
   Fault = FaultLine(this);
   form->addRow(side);
   form->addRow(tr("Port:"), PortBox);
+  Router = new QCheckBox(tr("&Open my router for this game"), this);
+  Router->setChecked(true);
+  Router->setToolTip(
+      tr("Asks the home router (NAT-PMP or UPnP) to let the other player in from the internet "
+         "on this port while the game is hosted."));
+  form->addRow(Router);
   form->addRow(Fault);
   form->addRow(
       new QLabel(tr("The fox's column and the first move are this window's options."), this));
@@ -87,6 +95,10 @@ bool THostDialog::PlaysFox() const {
 
 int THostDialog::Port() const {
   return PortOf(PortBox);
+}
+
+bool THostDialog::OpensRouter() const {
+  return Router->isChecked();
 }
 
 void THostDialog::accept() {
@@ -219,11 +231,33 @@ QString TJoinDialog::Code() const {
   return CodeBox->text();
 }
 
+bool TJoinDialog::TakeInvitation(const QString& text) {
+  const auto invitation = ParseNetInvitation(text.toStdString());
+  if (!invitation) {
+    ShowFault(Fault, tr("That is not a whole invitation: one reads like "
+                        "tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again."));
+    Ok->setEnabled(false);
+    return false;
+  }
+  Taking = true;
+  AddressBox->setText(QString::fromStdString(invitation->Host));
+  PortBox->setText(QString::number(invitation->Port));
+  CodeBox->setText(QString::fromStdString(invitation->Code));
+  Taking = false;
+  Ok->setFocus();
+  return Check();
+}
+
 void TJoinDialog::accept() {
   if (Check()) QDialog::accept();
 }
 
 bool TJoinDialog::Check() {
+  // A pasted invitation fills every field; while it is being taken in, the
+  // fields' own changes come here too and are left to that.
+  if (Taking) return false;
+  if (LooksLikeNetInvitation(AddressBox->text().toStdString()))
+    return TakeInvitation(AddressBox->text());
   const bool typed = !AddressBox->text().trimmed().isEmpty();
   const auto address = ParseNetAddress(AddressBox->text().toStdString());
   // A port after the address is the one joined; the field's would be ignored.
@@ -247,22 +281,31 @@ TWaitDialog::TWaitDialog(QWidget* parent, const QString& title) : QDialog(parent
   setWindowTitle(title);
   setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
-  Text = new QLabel(this);
+  Label = new QLabel(this);
   // Reached by Tab, so that a reader can hear it again.
-  Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Text->setFocusPolicy(Qt::StrongFocus);
-  layout->addWidget(Text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Label->setFocusPolicy(Qt::StrongFocus);
+  Label->setWordWrap(true);
+  layout->addWidget(Label);
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(Buttons);
 }
 
 void TWaitDialog::SetText(const QString& text, const QString& spoken) {
-  Text->setText(text);
-  Text->setAccessibleName(spoken.isEmpty() ? text : spoken);
+  Label->setText(text);
+  Label->setAccessibleName(spoken.isEmpty() ? text : spoken);
   adjustSize();
   // Read first as the dialog opens: it says what to give the other player.
-  Text->setFocus(Qt::OtherFocusReason);
+  Label->setFocus(Qt::OtherFocusReason);
+}
+
+QString TWaitDialog::Text() const {
+  return Label->text();
+}
+
+QPushButton* TWaitDialog::AddButton(const QString& text) {
+  return Buttons->addButton(text, QDialogButtonBox::ActionRole);
 }
 
 }  // namespace tarnvale

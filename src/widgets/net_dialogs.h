@@ -8,6 +8,8 @@
 #include "net_beacon.h"
 #include "net_ports.h"
 
+class QCheckBox;
+class QDialogButtonBox;
 class QGroupBox;
 class QHostAddress;
 class QLabel;
@@ -34,6 +36,9 @@ class THostDialog : public QDialog {
   QRadioButton* FoxButton() const { return FoxBtn; }
   QRadioButton* HoundsButton() const { return HoundsBtn; }
   QLabel* FaultLabel() const { return Fault; }
+  // Whether the home router is asked to open the port while the game waits.
+  bool OpensRouter() const;
+  QCheckBox* RouterBox() const { return Router; }
   void accept() override;
 
  private:
@@ -41,6 +46,7 @@ class THostDialog : public QDialog {
 
   QRadioButton* FoxBtn;
   QRadioButton* HoundsBtn;
+  QCheckBox* Router;
   QLineEdit* PortBox;
   QLabel* Fault;
   QPushButton* Ok;
@@ -68,6 +74,9 @@ class TJoinDialog : public QDialog {
   QLineEdit* PortField() const { return PortBox; }
   QLineEdit* CodeField() const { return CodeBox; }
   QLabel* FaultLabel() const { return Fault; }
+  // Fills all three fields from a pasted invitation; false, with the
+  // fault shown, for a broken one.
+  bool TakeInvitation(const QString& text);
   void accept() override;
 
  private:
@@ -87,6 +96,7 @@ class TJoinDialog : public QDialog {
   QElapsedTimer Clock;
   QTimer Sweeper;
   bool Unlisting = false;
+  bool Taking = false;
 };
 
 // A box that stays open, without holding the window, while something is
@@ -97,9 +107,13 @@ class TWaitDialog : public QDialog {
   TWaitDialog(QWidget* parent, const QString& title);
   // spoken: the same as a reader is to hear it, when it differs.
   void SetText(const QString& text, const QString& spoken = {});
+  QString Text() const;
+  // A button beside Cancel that leaves the box open.
+  QPushButton* AddButton(const QString& text);
 
  private:
-  QLabel* Text;
+  QLabel* Label;
+  QDialogButtonBox* Buttons;
 };
 
 }  // namespace tarnvale

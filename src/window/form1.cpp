@@ -399,6 +399,10 @@ void TForm1::LoadbtnClick() {
   Files->Load();
 }
 
+void TForm1::InvitationOpen(const QString& text) {
+  Network->OpenInvitation(text);
+}
+
 void TForm1::ReviewGameClick() {
   if (!Review) {
     Review = new TReviewWindow(Model, *Navigator, this);

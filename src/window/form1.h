@@ -69,6 +69,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void SaveBtnClick();
   void LoadbtnClick();
   void ReviewGameClick();
+  // The program was started on an invitation (a tarnvale: link).
+  void InvitationOpen(const QString& text);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void BoardDragOver(TPiece* source, int x, int y, bool& accept);
   void BoardDragDrop(TPiece* source, int x, int y);

@@ -33,8 +33,9 @@ def wait_window(name, seconds=10):
     deadline = time.time() + seconds
     while time.time() < deadline:
         found = xdo("search", "--onlyvisible", "--pid", str(pid), "--name", name)
-        # A search may also list the main window, whatever the name.
-        found = [w for w in found if w != main]
+        # A search may also list other windows of the program, whatever their
+        # names (the main window, the waiting box): their names must match too.
+        found = [w for w in found if w != main and re.search(name, " ".join(xdo("getwindowname", w)))]
         if found:
             return found[-1]
         time.sleep(0.05)

@@ -8,15 +8,20 @@
 // NET_PEER_PACE_MS (default 300) is the pause before each of its moves;
 // NET_PEER_OUT names a file the final move list is written to;
 // NET_PEER_DROP_AFTER=N cuts a guest's line once the game has N moves.
+// NET_PEER_ROUTER=any|natpmp|upnp has a host open its router's port (with
+// NET_PEER_LEASE seconds, NET_PEER_GATEWAY a NAT-PMP router's address) and
+// remove it on leaving; `net_peer clean` removes one a killed host left.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "game_model.h"
 #include "net_session.h"
+#include "router_client.h"
 
 namespace tarnvale {
 namespace {
@@ -114,6 +119,32 @@ class TPeer : public QObject {
   bool Dropped = false;
 };
 
+const char* const OutcomeNames[] = {"OPENED", "NOROUTER", "REFUSED", "BEHIND", "NOTAVAILABLE"};
+const char* const ViaNames[] = {"-", "natpmp", "upnp"};
+
+std::unique_ptr<TRouterClient> OpenRouter(quint16 port) {
+  const QString which = qEnvironmentVariable("NET_PEER_ROUTER");
+  if (which.isEmpty()) return nullptr;
+  TRouterAsk ask;
+  ask.InsidePort = port;
+  ask.Only = which == "natpmp" ? TRouterVia::NatPmp
+             : which == "upnp" ? TRouterVia::Upnp
+                               : TRouterVia::None;
+  if (qEnvironmentVariableIsSet("NET_PEER_LEASE"))
+    ask.LeaseSeconds = qEnvironmentVariableIntValue("NET_PEER_LEASE");
+  ask.NatPmpGateway = qEnvironmentVariable("NET_PEER_GATEWAY");
+  auto client = std::make_unique<TRouterClient>(ask);
+  QObject::connect(client.get(), &TRouterClient::Answered, [](const TRouterAnswer& a) {
+    std::printf("ROUTER %s %s %s %u %d %s\n", OutcomeNames[static_cast<int>(a.Outcome)],
+                ViaNames[static_cast<int>(a.Via)],
+                a.OutsideAddress.isEmpty() ? "-" : qPrintable(a.OutsideAddress), a.OutsidePort,
+                a.LeaseSeconds, qPrintable(a.RouterWords));
+    std::fflush(stdout);
+  });
+  client->Open();
+  return client;
+}
+
 }  // namespace
 }  // namespace tarnvale
 
@@ -121,7 +152,13 @@ int main(int argc, char* argv[]) {
   using namespace tarnvale;
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (args.size() == 2 && args[1] == "clean") {
+    TRouterClient::RemoveLeftMapping();
+    TRouterClient::WaitForRouterCalls();
+    return 0;
+  }
   TPeer peer;
+  std::unique_ptr<TRouterClient> router;
   if (args.size() == 4 && args[1] == "host") {
     if (!peer.Session.Host(args[3] == "fox" ? TSide::Fox : TSide::Hound, args[2].toUShort())) {
       std::fprintf(stderr, "cannot host: %s\n", qPrintable(peer.Session.ErrorText()));
@@ -129,11 +166,18 @@ int main(int argc, char* argv[]) {
     }
     std::printf("CODE %s %u\n", qPrintable(peer.Session.Code()), peer.Session.Port());
     std::fflush(stdout);
+    router = OpenRouter(peer.Session.Port());
   } else if (args.size() == 5 && args[1] == "join") {
     peer.Session.Join(args[2], args[3].toUShort(), args[4]);
   } else {
     std::fprintf(stderr, "usage: net_peer host PORT fox|hounds | join ADDRESS PORT CODE\n");
     return 2;
   }
-  return app.exec();
+  const int status = app.exec();
+  if (router) {
+    router->Close();
+    TRouterClient::WaitForRouterCalls();
+    std::printf("ROUTER_CLOSED\n");
+  }
+  return status;
 }

@@ -64,7 +64,9 @@ function(check_installed_tree root bindir)
   endforeach()
 
   file(STRINGS ${root}/share/applications/${app_id}.desktop entry)
-  foreach(line IN ITEMS "Exec=tarnvale" "Icon=${app_id}" "Categories=Game;BoardGame;")
+  # %u: a tarnvale: link clicked elsewhere starts the program on it.
+  foreach(line IN ITEMS "Exec=tarnvale %u" "Icon=${app_id}" "Categories=Game;BoardGame;"
+               "MimeType=x-scheme-handler/tarnvale;")
     if(NOT line IN_LIST entry)
       fail("the desktop entry lacks ${line}")
     endif()

@@ -75,7 +75,8 @@ TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Fake.Messages.isEmpty(); }, 10000));
   EXPECT_EQ(Fake.Messages.front().Text,
-            "Too many wrong codes were tried: no one may join for a minute.");
+            "Too many wrong codes came from one address: it may not join for a minute; others "
+            "still may.");
   QTest::qWait(50);
   ASSERT_TRUE(W().Network->Live());
   EXPECT_EQ(W().Network->Session()->State(), TNetSession::TState::Waiting);

@@ -1,0 +1,264 @@
+// The router client against a NAT-PMP router of the test's own
+// (fake_natpmp.h), answering from this thread's event loop while the
+// client's worker waits for it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "fake_igd.h"
+#include "fake_natpmp.h"
+#include "net_fixture.h"
+#include "router_client.h"
+
+namespace tarnvale {
+namespace {
+
+class RouterClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+    ASSERT_TRUE(Router.Bound) << "cannot bind " << Router.Address.toStdString();
+    QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale")).clear();
+  }
+  void TearDown() override { TRouterClient::WaitForRouterCalls(); }
+
+  TRouterAsk Ask(quint16 port = 47624) const {
+    TRouterAsk ask;
+    ask.InsidePort = port;
+    ask.Only = TRouterVia::NatPmp;
+    ask.NatPmpGateway = Router.Address;
+    ask.NatPmpWaitMs = 2000;
+    return ask;
+  }
+  static TRouterAnswer Await(TRouterClient& client) {
+    bool answered = false;
+    QObject::connect(&client, &TRouterClient::Answered, [&answered] { answered = true; });
+    client.Open();
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return client.Answer();
+  }
+  static bool Remembered() {
+    QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+    return settings.childGroups().contains(QStringLiteral("router"));
+  }
+
+  TFakeNatPmp Router;
+};
+
+TEST_F(RouterClient, OpensThePortAndTellsTheOutsideAddress) {
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.Via, TRouterVia::NatPmp);
+  EXPECT_EQ(a.OutsideAddress, QStringLiteral("203.0.113.9"));
+  EXPECT_EQ(a.OutsidePort, 47624);
+  EXPECT_EQ(a.LeaseSeconds, 3600);
+  ASSERT_EQ(Router.Requests.size(), 1u);
+  EXPECT_EQ(Router.Requests[0].Inside, 47624);
+  EXPECT_TRUE(Remembered());
+}
+
+TEST_F(RouterClient, ShowsTheOtherPortARouterGives) {
+  Router.PortShift = 3;
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).OutsidePort, 47627);
+}
+
+TEST_F(RouterClient, TellsEachRefusalApart) {
+  const struct {
+    quint16 Code;
+    TRouterRefusal Refusal;
+  } cases[] = {{2, TRouterRefusal::NotAllowed},
+               {3, TRouterRefusal::NoOutsideLink},
+               {4, TRouterRefusal::Full},
+               {9, TRouterRefusal::Other}};
+  for (const auto& c : cases) {
+    Router.ResultCode = c.Code;
+    TRouterClient client(Ask());
+    const TRouterAnswer a = Await(client);
+    EXPECT_EQ(a.Outcome, TRouterOutcome::Refused) << c.Code;
+    EXPECT_EQ(a.Refusal, c.Refusal) << c.Code;
+    EXPECT_FALSE(Remembered());
+  }
+}
+
+TEST_F(RouterClient, MapsNothingBehindAnotherRoutersAddress) {
+  for (const char* outside : {"100.64.1.2", "192.168.0.1", "10.0.0.1", "172.20.0.1"}) {
+    Router.Public = QString::fromLatin1(outside);
+    TRouterClient client(Ask());
+    EXPECT_EQ(Await(client).Outcome, TRouterOutcome::BehindAnother) << outside;
+  }
+  EXPECT_TRUE(Router.Requests.empty());
+}
+
+TEST_F(RouterClient, TakesSilenceAndGarbageForNoRouter) {
+  for (const bool garbage : {false, true}) {
+    TRouterAsk ask = Ask();
+    ask.NatPmpWaitMs = 300;
+    if (!garbage) ask.NatPmpGateway = QStringLiteral("127.38.255.254");  // nothing listens
+    Router.Garbage = garbage;
+    TRouterClient client(ask);
+    EXPECT_EQ(Await(client).Outcome, TRouterOutcome::NoRouter) << garbage;
+  }
+}
+
+TEST_F(RouterClient, RemovesTheMappingWhenClosedOrDestroyed) {
+  for (const bool destroy : {false, true}) {
+    Router.Requests.clear();
+    auto client = std::make_unique<TRouterClient>(Ask());
+    Await(*client);
+    if (destroy)
+      client.reset();
+    else
+      client->Close();
+    ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 2; })) << destroy;
+    EXPECT_EQ(Router.Requests[1].Lease, 0u);
+    TRouterClient::WaitForRouterCalls();
+    EXPECT_FALSE(Remembered());
+  }
+}
+
+TEST_F(RouterClient, RemovesAMappingAnsweredAfterItsClientWent) {
+  auto client = std::make_unique<TRouterClient>(Ask());
+  client->Open();
+  client.reset();  // before the worker is back
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 2; }));
+  EXPECT_EQ(Router.Requests[1].Lease, 0u);
+}
+
+TEST_F(RouterClient, RenewsBeforeTheLeaseEnds) {
+  TRouterAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  TRouterClient client(ask);
+  Await(client);
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 2; }, 3000));
+  EXPECT_EQ(Router.Requests[1].Outside, 47624);
+  EXPECT_EQ(Router.Requests[1].Lease, 1u);
+}
+
+TEST_F(RouterClient, AsksAgainWhenARenewalIsNotAnswered) {
+  TRouterAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  ask.NatPmpWaitMs = 300;
+  TRouterClient client(ask);
+  Await(client);
+  bool told = false;
+  QObject::connect(&client, &TRouterClient::Answered, [&told] { told = true; });
+  Router.Mute = true;  // the renewal gets no answer
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 1 && !client.Asking(); }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return client.Asking(); }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return !client.Asking(); }, 3000));
+  Router.Mute = false;
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() >= 2; }, 5000));
+  EXPECT_EQ(client.Answer().Outcome, TRouterOutcome::Opened) << "the mapping is still held";
+  EXPECT_FALSE(told) << "nothing changed to be told";
+}
+
+TEST_F(RouterClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
+  // What a program killed with the port open leaves in the settings.
+  QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+  settings.setValue(QStringLiteral("router/open/via"), static_cast<int>(TRouterVia::NatPmp));
+  settings.setValue(QStringLiteral("router/open/inside"), 47624);
+  settings.setValue(QStringLiteral("router/open/outside"), 47624);
+  settings.setValue(QStringLiteral("router/open/gateway"), Router.Address);
+  settings.sync();
+  TRouterClient::RemoveLeftMapping();
+  ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 1; }));
+  EXPECT_EQ(Router.Requests[0].Lease, 0u);
+  TRouterClient::WaitForRouterCalls();
+  EXPECT_FALSE(Remembered());
+}
+
+// The UPnP side, against an Internet Gateway Device of the test's own.
+class UpnpRouterClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+  }
+  void TearDown() override { TRouterClient::WaitForRouterCalls(); }
+  TRouterAsk Ask() const {
+    TRouterAsk ask;
+    ask.InsidePort = 47624;
+    ask.Only = TRouterVia::Upnp;
+    ask.UpnpDescriptionUrl = Igd.DescriptionUrl();
+    return ask;
+  }
+  TRouterAnswer Await(TRouterClient& client) {
+    bool answered = false;
+    QObject::connect(&client, &TRouterClient::Answered, [&answered] { answered = true; });
+    client.Open();
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return client.Answer();
+  }
+  std::vector<int> Added() const {
+    std::vector<int> ports;
+    for (const TIgdAction& a : Igd.Actions)
+      if (a.Name == "AddPortMapping") ports.push_back(a.ExternalPort);
+    return ports;
+  }
+
+  TFakeIgd Igd;
+};
+
+TEST_F(UpnpRouterClient, OpensThePortAndTellsTheOutsideAddress) {
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.Via, TRouterVia::Upnp);
+  EXPECT_EQ(a.OutsideAddress, QStringLiteral("203.0.113.9"));
+  EXPECT_EQ(a.OutsidePort, 47624);
+  EXPECT_EQ(a.LeaseSeconds, 3600);
+  EXPECT_EQ(Added(), std::vector<int>{47624});
+}
+
+TEST_F(UpnpRouterClient, TakesTheNextPortWhereOneIsAnotherComputers) {
+  Igd.Refusals = {{47624, 718}, {47625, 718}};
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).OutsidePort, 47626);
+  EXPECT_EQ(Added(), (std::vector<int>{47624, 47625, 47626}));
+}
+
+TEST_F(UpnpRouterClient, AsksForAPermanentMappingWhereOnlyThoseAreTaken) {
+  Igd.LeaseRefusal = 725;
+  TRouterClient client(Ask());
+  const TRouterAnswer a = Await(client);
+  EXPECT_EQ(a.Outcome, TRouterOutcome::Opened);
+  EXPECT_EQ(a.LeaseSeconds, 0);
+}
+
+TEST_F(UpnpRouterClient, TellsEachRefusalApart) {
+  const struct {
+    int Code;
+    TRouterRefusal Refusal;
+  } cases[] = {{606, TRouterRefusal::NotAllowed},
+               {728, TRouterRefusal::Full},
+               {718, TRouterRefusal::Full},  // every port tried is taken
+               {501, TRouterRefusal::Other}};
+  for (const auto& c : cases) {
+    Igd.Refusals.clear();
+    for (int port = 47624; port < 47640; ++port) Igd.Refusals.push_back({port, c.Code});
+    TRouterClient client(Ask());
+    const TRouterAnswer a = Await(client);
+    EXPECT_EQ(a.Outcome, TRouterOutcome::Refused) << c.Code;
+    EXPECT_EQ(a.Refusal, c.Refusal) << c.Code;
+  }
+}
+
+TEST_F(UpnpRouterClient, MapsNothingBehindASharedAddress) {
+  Igd.Public = "100.64.7.7";
+  TRouterClient client(Ask());
+  EXPECT_EQ(Await(client).Outcome, TRouterOutcome::BehindAnother);
+  EXPECT_TRUE(Added().empty());
+}
+
+TEST_F(UpnpRouterClient, RemovesTheMappingWhenClosed) {
+  TRouterClient client(Ask());
+  Await(client);
+  client.Close();
+  ASSERT_TRUE(WaitFor([&] { return Igd.Actions.back().Name == "DeletePortMapping"; }));
+  EXPECT_EQ(Igd.Actions.back().ExternalPort, 47624);
+}
+
+}  // namespace
+}  // namespace tarnvale

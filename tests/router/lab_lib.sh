@@ -1,0 +1,76 @@
+# shellcheck shell=bash
+# The router lab's network: namespaces ${lab}router, ${lab}home and
+# ${lab}out, veth pairs that carry documentation prefixes only, a router
+# with a home router's nftables firewall (forwarding dropped but for what
+# the DNAT map lets in, masquerade outside), and no route out of the
+# machine, which is checked. Set lab and dir before sourcing; lab_down
+# takes it all away again.
+: "${lab:?}" "${dir:?}" "${here:?}"
+home_net=198.51.100 outside_net=203.0.113
+pids=()
+lab_down() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  for n in router home out; do ip netns del "$lab$n" 2>/dev/null || true; done
+}
+# Not for what runs in the background: $! would be a subshell's.
+in_ns() { local n=$1; shift; ip netns exec "$lab$n" "$@"; }
+
+lab_up() {
+  for n in router home out; do ip netns add "$lab$n"; ip -n "$lab$n" link set lo up; done
+  ip link add "${lab}h" netns "${lab}home" type veth peer name "${lab}rh" netns "${lab}router"
+  ip link add "${lab}ro" netns "${lab}router" type veth peer name "${lab}o" netns "${lab}out"
+  ip -n "${lab}home" addr add $home_net.2/24 dev "${lab}h"
+  ip -n "${lab}router" addr add $home_net.1/24 dev "${lab}rh"
+  ip -n "${lab}router" addr add $outside_net.1/24 dev "${lab}ro"
+  ip -n "${lab}out" addr add $outside_net.2/24 dev "${lab}o"
+  local pair n dev
+  for pair in "home ${lab}h" "router ${lab}rh" "router ${lab}ro" "out ${lab}o"; do
+    read -r n dev <<<"$pair"
+    ip -n "$lab$n" link set "$dev" up
+  done
+  ip -n "${lab}home" route add default via $home_net.1
+  in_ns router sysctl -qw net.ipv4.ip_forward=1
+
+  # No packet may leave the machine: the router and the guest have no
+  # default route, the host's goes to the router, and the machine's own
+  # namespace holds neither prefix.
+  for n in router out; do
+    if ip -n "$lab$n" route show default | grep -q .; then
+      echo "FAIL: the $n namespace has a default route"; exit 1
+    fi
+  done
+  if ip -4 addr show | grep -qE "inet ($home_net|$outside_net)\."; then
+    echo "FAIL: the machine's own namespace holds a lab prefix"; exit 1
+  fi
+
+  in_ns router nft -f - <<NFT
+table ip lab {
+  map ports { type inet_service : ipv4_addr . inet_service; }
+  chain pre { type nat hook prerouting priority -100; iifname "${lab}ro" dnat ip to tcp dport map @ports; }
+  chain post { type nat hook postrouting priority 100; oifname "${lab}ro" masquerade; }
+  chain through {
+    type filter hook forward priority 0; policy drop;
+    ct state established,related accept
+    iifname "${lab}rh" accept
+    ct status dnat accept
+  }
+}
+NFT
+}
+
+# The mappings in force: the elements of the DNAT rule's map.
+mapped() {
+  in_ns router nft list map ip lab ports | grep -oE '[0-9]+ : [0-9.]+ \. [0-9]+' | wc -l
+}
+
+# start_router PUBLIC_ADDRESS [--refuse CODE]: the router's NAT-PMP side.
+start_router() {
+  ip netns exec "${lab}router" python3 "$here/natpmp_router.py" $home_net.1 "$@" \
+    >"$dir/router.log" 2>&1 &
+  router=$!
+  pids+=("$router")
+  for _ in $(seq 100); do grep -q READY "$dir/router.log" && return; sleep 0.05; done
+  echo "the test router did not start"; cat "$dir/router.log"; exit 1
+}
+stop_router() { kill "$router" 2>/dev/null || true; wait "$router" 2>/dev/null || true; }
