@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzzers for a bounded time each and fails on any finding: the
 # move-list reader for SECONDS, the network protocol's reader for
-# NET_FUZZ_SECONDS (half of SECONDS unless set).
+# NET_FUZZ_SECONDS (half of SECONDS unless set), and the game-record and
+# position reader for as long as the protocol's.
 # Usage: tools/fuzz.sh BUILD_DIR [SECONDS]; FUZZ_WORKERS sets the processes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,3 +40,4 @@ run_fuzzer() {
 
 run_fuzzer move_list_fuzz tests/move_lists "$seconds" 2048
 run_fuzzer net_protocol_fuzz tests/net_messages "$net_seconds" 4096
+run_fuzzer pgn_fuzz tests/pgn_games "$net_seconds" 65536

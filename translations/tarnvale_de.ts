@@ -373,6 +373,10 @@
         <source>The file %1 stops being a move list at line %2, &quot;%3&quot;: %4. The moves before that line were replayed.</source>
         <translation>Die Datei %1 ist ab Zeile %2 („%3“) keine Zugliste mehr: %4. Die Züge vor dieser Zeile wurden nachgespielt.</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>Diese Partie begann in einer aufgestellten Stellung, die eine einfache Zugliste nicht festhalten kann. Möchtest du sie stattdessen als PGN-Partie exportieren?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -431,6 +435,107 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>Züge stehen unten. Ein Klick auf einen Zug stellt das Brett davor wieder her</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>Hunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1. %2 (Zeile %3, %n Zug)</numerusform>
+            <numerusform>%1. %2 (Zeile %3, %n Züge)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>, bricht vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>Anfang: %1, am Zug: %2</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>Gelesene Züge: %1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>Wer diese Partie spielt, bekommt die Züge vor dieser Zeile.</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>Portable Game Notation (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>Partie exportieren (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Partie importieren (PGN)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>Ein Netzwerkspiel kann nicht in einer anderen Stellung beginnen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>Die Zwischenablage enthält keine Stellung, die Tarnvale spielen kann (Zeichen %1: %2). Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Speichern nach %1 nicht möglich: keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>Die Partie wurde bis zu dem Zug geschrieben, der sie entschied; der %n Zug danach steht nicht in der Datei.</numerusform>
+            <numerusform>Die Partie wurde bis zu dem Zug geschrieben, der sie entschied; die %n Züge danach stehen nicht in der Datei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>Die Datei %1 ist größer als 16 MiB. Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>Die Datei %1 enthält keine Partie. Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>(die Datei enthält mehr Partien; die ersten %1 sind aufgeführt)</translation>
     </message>
 </context>
 <context>
@@ -718,6 +823,25 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Partie importieren (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>&amp;Partien in der Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>&amp;Gelesen:</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>Diese Partie &amp;spielen</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TInfoDialogs</name>
     <message>
         <source>How to play</source>
@@ -879,6 +1003,30 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Play with the keys: on the board the arrow keys move the cursor, Space picks up a piece and puts it down, Escape puts it back</source>
         <translation>Mit den Tasten spielen: Auf dem Brett bewegen die Pfeiltasten den Cursor, die Leertaste nimmt eine Figur auf und setzt sie ab, Escape legt sie zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>Partie &amp;importieren (PGN)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>Partie e&amp;xportieren (PGN)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Brett als Bil&amp;d exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>Stellung &amp;kopieren (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>Stellung ein&amp;fügen (FEN)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>Brett als Bild k&amp;opieren</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1287,93 @@ Code: %3</translation>
     <message>
         <source>&amp;Withdraw</source>
         <translation>&amp;Zurückziehen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>eine Figur steht außerhalb des Bretts</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>eine Figur steht auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>zwei Figuren stehen auf einem Feld</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>dort ist die Partie schon gewonnen</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>die Seite am Zug kann nicht ziehen</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>es gibt keine Stellung</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>das Brett hat nicht acht Reihen</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>eine Reihe hat nicht acht Felder</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>eine andere Figur als der Fuchs (F) oder ein Hund (h)</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>es gibt nicht genau einen Fuchs</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>es gibt nicht genau vier Hunde</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>die Seite am Zug ist weder w (Fuchs) noch b (Hunde)</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>ein Feld nach dem Brett ist falsch</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>ein Tag ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>ein Kommentar wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>die Partie ist nicht Fuchs und Hunde</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>es ist kein Zug</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>der Zug ist dort nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>mehr als ein Hund kann diesen Zug machen</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>Zeile %1, „%2“: %3</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,13 @@ void TFileService::Save(const QStringList& lines) {
     Desktop().ShowMessage(Window, tr("No moves to save"), TMessageKind::Information);
     return;
   }
+  if (Model.Game().StartsFromSetUp()) {
+    if (Desktop().Ask(Window, tr("This game began in a set-up position, which a plain move list "
+                                 "cannot hold. Export it as a PGN game instead?")) &&
+        OfferRecord)
+      OfferRecord();
+    return;
+  }
   if (!SaveDialog1.Execute(Window)) return;
   if (IsSpecialFile(SaveDialog1.FileName)) {
     ShowError(tr("Cannot save to %1: it is not a regular file.").arg(SaveDialog1.FileName));

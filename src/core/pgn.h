@@ -45,6 +45,8 @@ struct TPgnRecord {
 // lets the winner move on, which the variant's turns cannot write.
 TPgnRecord RecordOf(const TGame& game, const std::string& date = "????.??.??");
 TGameEnd EndOf(const TPgnRecord& record);
+// The tags Tarnvale writes for the record's start and moves.
+std::vector<TPgnTag> TagsFor(const TPgnRecord& record, const std::string& date = "????.??.??");
 // "1-0" (the fox), "0-1", "1/2-1/2" (nobody can win), "*".
 std::string ResultText(TGameEnd end);
 std::string TerminationText(TGameEnd end);

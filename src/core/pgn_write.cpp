@@ -83,21 +83,26 @@ TPgnRecord RecordOf(const TGame& game, const std::string& date) {
     p = After(p, move);
   }
   record.LeftOut = history.size() - record.Moves.size();
-  const TGameEnd end = EndOf(record);
-  record.Tags = {{"Event", "Tarnvale game"},
-                 {"Site", "?"},
-                 {"Date", date},
-                 {"Round", "-"},
-                 {"White", "Fox"},
-                 {"Black", "Hounds"},
-                 {"Result", ResultText(end)},
-                 {"Variant", std::string(VariantName)}};
-  if (!(record.Start == VariantStart())) {
-    record.Tags.push_back({"SetUp", "1"});
-    record.Tags.push_back({"FEN", WriteFen(record.Start)});
-  }
-  record.Tags.push_back({"Termination", TerminationText(end)});
+  record.Tags = TagsFor(record, date);
   return record;
+}
+
+std::vector<TPgnTag> TagsFor(const TPgnRecord& record, const std::string& date) {
+  const TGameEnd end = EndOf(record);
+  std::vector<TPgnTag> tags = {{"Event", "Tarnvale game"},
+                               {"Site", "?"},
+                               {"Date", date},
+                               {"Round", "-"},
+                               {"White", "Fox"},
+                               {"Black", "Hounds"},
+                               {"Result", ResultText(end)},
+                               {"Variant", std::string(VariantName)}};
+  if (!(record.Start == VariantStart())) {
+    tags.push_back({"SetUp", "1"});
+    tags.push_back({"FEN", WriteFen(record.Start)});
+  }
+  tags.push_back({"Termination", TerminationText(end)});
+  return tags;
 }
 
 std::string WritePgn(const TPgnRecord& record) {

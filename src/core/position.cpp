@@ -16,9 +16,8 @@ TPosition OptionsStart(int foxColumn, TSide firstMover) {
 }
 
 TPosition Normalized(TPosition position) {
-  std::sort(position.Hounds.begin(), position.Hounds.end(), [](TSquare a, TSquare b) {
-    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
-  });
+  std::sort(position.Hounds.begin(), position.Hounds.end(),
+            [](TSquare a, TSquare b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
   return position;
 }
 

@@ -11,6 +11,7 @@ class TAnalysisController;
 class TAnnouncer;
 class TBoardView;
 class TFileService;
+class TGameRecords;
 class THistoryNavigator;
 class TKeyboardPlay;
 class TKeyPreview;
@@ -43,6 +44,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TBoardView* BoardView = nullptr;
   THistoryNavigator* Navigator = nullptr;
   TFileService* Files = nullptr;
+  TGameRecords* Records = nullptr;
   TStatusLabels* Status = nullptr;
   TAnnouncer* Announcer = nullptr;
   TMainMenu* MainMenu = nullptr;

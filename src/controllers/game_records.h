@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "desktop.h"
+
+class QWidget;
+
+namespace tarnvale {
+
+class TGameModel;
+class TPlayers;
+
+// Positions and games as other programs read them, and the board as a
+// picture: the clipboard, the dialogs and the files.
+class TGameRecords : public QObject {
+  Q_OBJECT
+ public:
+  // board gives the board's control once there is one.
+  TGameRecords(TGameModel& model, TPlayers& players, QWidget* window,
+               std::function<QWidget*()> board);
+
+  void CopyPosition();
+  void PastePosition();
+  void ExportGame();
+  void ImportGame();
+  void CopyPicture();
+  void ExportPicture();
+
+  TFileDialog ExportDialog;
+  TFileDialog ImportDialog;
+  TFileDialog PictureDialog;
+
+ private:
+  // A change the window's other player would have to agree to: a network
+  // game cannot take one yet.
+  bool RefusedInNetworkGame();
+  void ShowError(const QString& text);
+
+  TGameModel& Model;
+  TPlayers& Players;
+  QWidget* Window;
+  std::function<QWidget*()> Board;
+};
+
+}  // namespace tarnvale
