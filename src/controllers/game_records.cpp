@@ -135,8 +135,10 @@ void TGameRecords::ExportGame() {
 }
 
 void TGameRecords::ImportGame() {
-  if (!ImportDialog.Execute(Window)) return;
-  const QString path = ImportDialog.FileName;
+  if (ImportDialog.Execute(Window)) ImportFile(ImportDialog.FileName);
+}
+
+void TGameRecords::ImportFile(const QString& path) {
   QFile file(path);
   if (IsSpecialFile(path) || !file.open(QIODevice::ReadOnly)) {
     ShowError(tr("Cannot open file %1").arg(path));

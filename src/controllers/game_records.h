@@ -25,6 +25,8 @@ class TGameRecords : public QObject {
   void PastePosition();
   void ExportGame();
   void ImportGame();
+  // The same for a file the desktop named: the dialog lists its games.
+  void ImportFile(const QString& path);
   void CopyPicture();
   void ExportPicture();
 

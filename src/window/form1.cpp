@@ -283,6 +283,8 @@ void TForm1::FormActivate() {
   Model.ShowWinCounts();
   movelist->clear();
   Files->SetInitialDir(TFileService::StartFolder(QCoreApplication::applicationDirPath()));
+  if (!StartFile.isEmpty())
+    QTimer::singleShot(0, Records, [this] { Records->ImportFile(std::exchange(StartFile, {})); });
 }
 
 void TForm1::CreateBoard() {

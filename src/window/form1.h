@@ -53,6 +53,11 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TNetworkPlay* Network = nullptr;
   // Made when first asked for, so the start pays nothing for it.
   TReviewWindow* Review = nullptr;
+  QString StartFile;
+
+  // A game record the desktop asked the program to open, imported once the
+  // window is up.
+  void OpenAtStart(const QString& path) { StartFile = path; }
 
   // Handlers.
   void FormActivate();
