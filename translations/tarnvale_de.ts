@@ -1028,6 +1028,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Copy &amp;board as picture</source>
         <translation>Brett als Bild k&amp;opieren</translation>
     </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Stellung &amp;aufstellen...</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TNetworkPlay</name>
@@ -1272,6 +1276,45 @@ Code: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zuerst zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Stellung aufstellen</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Zieh eine Figur, um sie zu versetzen, oder vom Brett, um sie wegzunehmen. Ein Klick auf ein leeres Feld setzt einen Hund, mit Umschalt oder der rechten Maustaste den Fuchs; mit den Tasten: Pfeile, H, F und Entf.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Fuchs</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Hunde</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>&amp;Startstellung</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Nicht spielbar: eine Partie braucht einen Fuchs und vier Hunde.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Nicht spielbar: %1.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1570,29 @@ Code: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Aufstellbrett</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>kein Fuchs</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>Fuchs auf %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; Hunde auf: %2; Cursor auf %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keinem Feld</translation>
     </message>
 </context>
 <context>

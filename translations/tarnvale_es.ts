@@ -1026,6 +1026,10 @@ todas las casillas a las que podría ir.</translation>
         <source>Copy &amp;board as picture</source>
         <translation>Copiar tablero como &amp;imagen</translation>
     </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Preparar una &amp;posición...</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TNetworkPlay</name>
@@ -1270,6 +1274,45 @@ Código: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Tu propuesta espera respuesta: retírala primero.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Preparar una posición</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Arrastra una pieza para moverla, o fuera del tablero para quitarla. Un clic en una casilla vacía pone un perro; con Mayús o el botón derecho, el zorro. Con el teclado: flechas, H, F y Supr.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Bando que juega</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Zorro</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Perros</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>Posición &amp;inicial</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>No se puede jugar: una partida necesita un zorro y cuatro perros.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>No se puede jugar: %1.</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,29 @@ Código: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Tablero de preparación</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>sin zorro</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>zorro en %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; perros en: %2; cursor en %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna casilla</translation>
     </message>
 </context>
 <context>

@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
-        <translation>Cette partie a commencé dans une position mise en place, qu’une simple liste de coups ne peut pas conserver. Voulez-vous plutôt l’exporter en partie PGN ?</translation>
+        <translation>Cette partie a commencé dans une position mise en place, qu’une simple liste de coups ne peut pas conserver. Voulez-vous plutôt l’exporter en partie PGN&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -464,11 +464,11 @@
     </message>
     <message>
         <source>Start: %1, %2 to move</source>
-        <translation>Départ : %1, au trait : %2</translation>
+        <translation>Départ&#x202f;: %1, au trait&#x202f;: %2</translation>
     </message>
     <message>
         <source>Moves read: %1</source>
-        <translation>Coups lus : %1</translation>
+        <translation>Coups lus&#x202f;: %1</translation>
     </message>
     <message>
         <source>Playing this game takes the moves before that line.</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
-        <translation>Le presse-papiers ne contient aucune position que Tarnvale puisse jouer (caractère %1 : %2). La partie est restée telle quelle.</translation>
+        <translation>Le presse-papiers ne contient aucune position que Tarnvale puisse jouer (caractère %1&#x202f;: %2). La partie est restée telle quelle.</translation>
     </message>
     <message>
         <source>Cannot save to %1: it is not a regular file.</source>
-        <translation>Impossible d’enregistrer dans %1 : ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d’enregistrer dans %1&#x202f;: ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
@@ -517,8 +517,8 @@
     <message numerus="yes">
         <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
         <translation>
-            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée ; le %n coup suivant n’est pas dans le fichier.</numerusform>
-            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée ; les %n coups suivants ne sont pas dans le fichier.</numerusform>
+            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée&#x202f;; le %n coup suivant n’est pas dans le fichier.</numerusform>
+            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée&#x202f;; les %n coups suivants ne sont pas dans le fichier.</numerusform>
         </translation>
     </message>
     <message>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>(the file holds more games; the first %1 are listed)</source>
-        <translation>(le fichier contient d’autres parties ; les %1 premières sont listées)</translation>
+        <translation>(le fichier contient d’autres parties&#x202f;; les %1 premières sont listées)</translation>
     </message>
 </context>
 <context>
@@ -828,11 +828,11 @@ toutes les cases où il pourrait aller.</translation>
     </message>
     <message>
         <source>&amp;Games in the file:</source>
-        <translation>&amp;Parties du fichier :</translation>
+        <translation>&amp;Parties du fichier&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;What was read:</source>
-        <translation>&amp;Ce qui a été lu :</translation>
+        <translation>&amp;Ce qui a été lu&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Play this game</source>
@@ -1025,6 +1025,10 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>Copier le plateau en &amp;image</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>&amp;Mettre en place une position...</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,45 @@ Code&#x202f;: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Mettre en place une position</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard ; au clavier : flèches, H, F et Suppr.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Camp au trait</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Renard</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Chiens</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>Position de &amp;départ</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Injouable : une partie demande un renard et quatre chiens.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Injouable : %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1371,7 +1414,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Line %1, &quot;%2&quot;: %3</source>
-        <translation>Ligne %1, « %2 » : %3</translation>
+        <translation>Ligne %1, «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,29 @@ Code&#x202f;: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Plateau de mise en place</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>pas de renard</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>renard en %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1 ; chiens en : %2 ; curseur en %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune case</translation>
     </message>
 </context>
 <context>

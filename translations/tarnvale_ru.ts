@@ -1032,6 +1032,10 @@ square it could move to.</source>
         <source>Copy &amp;board as picture</source>
         <translation>Копировать доску как &amp;изображение</translation>
     </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Р&amp;асставить позицию...</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TNetworkPlay</name>
@@ -1282,6 +1286,45 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Расстановка позиции</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Перетащите фигуру, чтобы переставить её, или за доску, чтобы убрать. Щелчок по пустому полю ставит гончую, с Shift или правой кнопкой — лису; с клавиатуры: стрелки, H, F и Delete.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Чей ход</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Лиса</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Гончие</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>&amp;Начальная позиция</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Играть нельзя: нужны одна лиса и четыре гончие.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Играть нельзя: %1.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1581,29 @@ Code: %3</source>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Доска для расстановки</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>лисы нет</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>лиса на %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; гончие на: %2; курсор на %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нигде</translation>
     </message>
 </context>
 <context>

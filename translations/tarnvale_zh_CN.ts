@@ -1012,6 +1012,10 @@ square it could move to.</source>
         <source>Copy &amp;board as picture</source>
         <translation>复制棋盘图片(&amp;B)</translation>
     </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>摆放局面(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TNetworkPlay</name>
@@ -1250,6 +1254,45 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>你的提议正在等待答复：请先撤回它。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>摆放局面</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>拖动棋子可移动它，拖出棋盘即可拿走。单击空格放一只猎犬，按住 Shift 或用右键则放狐狸；键盘：方向键、H、F 和 Delete。</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>走棋方</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>狐狸(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>猎犬(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>起始局面(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>无法对局：需要一只狐狸和四只猎犬。</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>无法对局：%1。</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1547,29 @@ Code: %3</source>
 %2</source>
         <translation>%1。
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>摆放棋盘</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>没有狐狸</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>狐狸在 %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1；猎犬在：%2；光标在 %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,11 @@
 #include "import_dialog.h"
 #include "pgn.h"
 #include "players.h"
+#include "position_editor.h"
 #include "record_texts.h"
 #include "solver.h"
+#include "solver_tables.h"
+#include "translations.h"
 
 namespace tarnvale {
 
@@ -83,6 +86,20 @@ bool TGameRecords::RefusedInNetworkGame() {
 
 void TGameRecords::ShowError(const QString& text) {
   Desktop().ShowMessage(Window, text, TMessageKind::Error);
+}
+
+void TGameRecords::SetUpPosition() {
+  const TGame& game = Model.Game();
+  const TPosition start = game.StartsFromSetUp() ? VariantStart() : game.StartPosition();
+  const TPosition shown = TSolver::PositionOf(game).value_or(start);
+  TPositionEditor editor(Window, shown, start, [](const TPosition& p) {
+    // The table takes a moment to build once; after that every look-up is at once.
+    return AnalysisSentence(SolverTables().Wait().Analyse(p), p.Turn);
+  });
+  if (!Desktop().ExecuteDialog(editor)) return;
+  const auto position = editor.Position();
+  if (!position || RefusedInNetworkGame()) return;
+  Model.SetUp(*position);
 }
 
 void TGameRecords::CopyPosition() {

@@ -21,6 +21,8 @@ class TGameRecords : public QObject {
   TGameRecords(TGameModel& model, TPlayers& players, QWidget* window,
                std::function<QWidget*()> board);
 
+  // Game › Set up a position: the editor, and a new game from what it gives.
+  void SetUpPosition();
   void CopyPosition();
   void PastePosition();
   void ExportGame();

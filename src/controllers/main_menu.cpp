@@ -20,6 +20,7 @@ TMainMenu::TMainMenu(QMainWindow& window)
   LoadAct = Item(GameMenu, tr("&Load..."), QKeySequence(Qt::CTRL | Qt::Key_O));
   SaveAct = Item(GameMenu, tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
   GameMenu->addSeparator();
+  SetUpAct = Item(GameMenu, tr("Set &up a position..."), {});
   ImportGameAct = Item(GameMenu, tr("&Import game (PGN)..."), {});
   ExportGameAct = Item(GameMenu, tr("E&xport game (PGN)..."), {});
   ExportPictureAct = Item(GameMenu, tr("Export &picture..."), {});

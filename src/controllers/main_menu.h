@@ -33,6 +33,7 @@ class TMainMenu : public QObject {
   QAction* NewGameAct = nullptr;
   QAction* LoadAct = nullptr;
   QAction* SaveAct = nullptr;
+  QAction* SetUpAct = nullptr;
   QAction* ImportGameAct = nullptr;
   QAction* ExportGameAct = nullptr;
   QAction* ExportPictureAct = nullptr;

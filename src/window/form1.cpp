@@ -223,6 +223,7 @@ void TForm1::ConnectMenu() {
   connect(MainMenu->LoadAct, &QAction::triggered, this, &TForm1::LoadbtnClick);
   connect(MainMenu->SaveAct, &QAction::triggered, this, &TForm1::SaveBtnClick);
   connect(MainMenu->UndoAct, &QAction::triggered, this, &TForm1::UndoBtnClick);
+  connect(MainMenu->SetUpAct, &QAction::triggered, Records, &TGameRecords::SetUpPosition);
   connect(MainMenu->ImportGameAct, &QAction::triggered, Records, &TGameRecords::ImportGame);
   connect(MainMenu->ExportGameAct, &QAction::triggered, Records, &TGameRecords::ExportGame);
   connect(MainMenu->ExportPictureAct, &QAction::triggered, Records, &TGameRecords::ExportPicture);

@@ -10,6 +10,8 @@
 #include "game_records.h"
 #include "import_dialog.h"
 #include "main_menu.h"
+#include "position_editor.h"
+#include "set_up_board.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -139,6 +141,87 @@ TEST_F(TGameRecordsTest, TheBoardsPictureIsTheBoardAsShown) {
   const QImage saved(PathOf("board.png"));
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+class TPositionEditorTest : public TWindowTest {
+ protected:
+  // Opens the editor, lets act work on it, and answers it as act says.
+  void Edit(const std::function<bool(TPositionEditor&)>& act) {
+    Fake.OnDialog = [&](QDialog& dialog) { return act(dynamic_cast<TPositionEditor&>(dialog)); };
+    W().MainMenu->SetUpAct->trigger();
+  }
+  static void Click(TSetUpBoard& board, TSquare sq, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(&board, button, {}, board.CellRect(sq).center());
+  }
+  static void Drag(TSetUpBoard& board, TSquare from, QPoint to) {
+    QTest::mousePress(&board, Qt::LeftButton, {}, board.CellRect(from).center());
+    QTest::mouseMove(&board, to);
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, to);
+  }
+};
+
+TEST_F(TPositionEditorTest, APositionSetUpByTheMouseIsJudgedLiveAndStartsTheGame) {
+  Edit([](TPositionEditor& editor) {
+    TSetUpBoard& board = *editor.Board;
+    EXPECT_TRUE(editor.OkBtn->isEnabled()) << "it opens on the game's position";
+    const QString opened = editor.ValueLbl->text();
+    QTest::mouseClick(editor.ClearBtn, Qt::LeftButton);
+    EXPECT_FALSE(editor.OkBtn->isEnabled());
+    EXPECT_TRUE(editor.ValueLbl->text().contains("one fox and four hounds"));
+    for (const TSquare sq : {TSquare{1, 0}, TSquare{3, 0}, TSquare{5, 0}, TSquare{7, 0}})
+      Click(board, sq);
+    Click(board, {4, 7}, Qt::RightButton);
+    EXPECT_TRUE(editor.OkBtn->isEnabled());
+    // The fox dragged to a light square, then on past the hounds.
+    Drag(board, {4, 7}, board.CellRect({4, 6}).center());
+    EXPECT_FALSE(editor.OkBtn->isEnabled());
+    EXPECT_TRUE(editor.ValueLbl->text().contains("light square"));
+    Drag(board, {4, 6}, board.CellRect({6, 1}).center());
+    Drag(board, {7, 0}, board.CellRect({7, 2}).center());
+    Drag(board, {5, 0}, board.CellRect({5, 2}).center());
+    Drag(board, {3, 0}, board.CellRect({3, 2}).center());
+    Drag(board, {1, 0}, board.CellRect({1, 2}).center());
+    EXPECT_FALSE(editor.OkBtn->isEnabled());
+    EXPECT_TRUE(editor.ValueLbl->text().contains("already won"));
+    // Dragged off the board, a hound is gone; the keys put it back.
+    Drag(board, {1, 2}, QPoint(-20, -20));
+    EXPECT_EQ(board.Pieces().size(), 4u);
+    QTest::mouseClick(editor.StartBtn, Qt::LeftButton);
+    EXPECT_EQ(editor.ValueLbl->text(), opened);
+    Drag(board, {0, 7}, board.CellRect({1, 6}).center());
+    editor.HoundsToMove->click();
+    EXPECT_TRUE(editor.OkBtn->isEnabled());
+    EXPECT_FALSE(editor.ValueLbl->text().isEmpty());
+    return true;
+  });
+  EXPECT_TRUE(G().StartsFromSetUp());
+  EXPECT_EQ(G().Turn(), TSide::Hound);
+  EXPECT_EQ(G().Piece(0).Square, (TSquare{1, 6}));
+}
+
+TEST_F(TPositionEditorTest, TheKeysPlacePiecesAndACancelledEditorChangesNothing) {
+  const TGameSnapshot before = Snapshot();
+  Edit([](TPositionEditor& editor) {
+    TSetUpBoard& board = *editor.Board;
+    QTest::mouseClick(editor.ClearBtn, Qt::LeftButton);
+    board.setFocus();
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_H);
+    EXPECT_EQ(board.Pieces().size(), 1u);
+    EXPECT_TRUE(board.accessibleDescription().contains("hounds on: b1"));
+    QTest::keyClick(&board, Qt::Key_F);
+    EXPECT_TRUE(board.accessibleDescription().contains("fox on b1"));
+    QTest::keyClick(&board, Qt::Key_Delete);
+    EXPECT_TRUE(board.Pieces().empty());
+    return false;
+  });
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace
