@@ -10,7 +10,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libg
   file lintian man-db groff-base
   xvfb xauth xdotool imagemagick openbox x11-utils iproute2 util-linux python3
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
-  orca speech-dispatcher nodejs "$@")
+  orca speech-dispatcher nodejs qt6-svg-dev libgif-dev "$@")
 # npm runs the check against the variant engine's library; a Node.js from
 # elsewhere brings its own npm, which Debian's package would clash with.
 command -v npm > /dev/null || packages+=(npm)

@@ -537,6 +537,14 @@
         <source>(the file holds more games; the first %1 are listed)</source>
         <translation>(die Datei enthält mehr Partien; die ersten %1 sind aufgeführt)</translation>
     </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Die ganze Partie als animiertes GIF (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>

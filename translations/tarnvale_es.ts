@@ -537,6 +537,14 @@
         <source>(the file holds more games; the first %1 are listed)</source>
         <translation>(el archivo contiene más partidas; se muestran las %1 primeras)</translation>
     </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Toda la partida como GIF animado (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>

@@ -537,6 +537,14 @@
         <source>(the file holds more games; the first %1 are listed)</source>
         <translation>(le fichier contient d’autres parties&#x202f;; les %1 premières sont listées)</translation>
     </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Toute la partie en GIF animé (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>
@@ -1284,7 +1292,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
-        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard ; au clavier : flèches, H, F et Suppr.</translation>
+        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard&#x202f;; au clavier&#x202f;: flèches, H, F et Suppr.</translation>
     </message>
     <message>
         <source>Side to move</source>
@@ -1308,11 +1316,11 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Cannot be played: a game needs one fox and four hounds.</source>
-        <translation>Injouable : une partie demande un renard et quatre chiens.</translation>
+        <translation>Injouable&#x202f;: une partie demande un renard et quatre chiens.</translation>
     </message>
     <message>
         <source>Cannot be played: %1.</source>
-        <translation>Injouable : %1.</translation>
+        <translation>Injouable&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1594,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1; hounds on: %2; cursor on %3</source>
-        <translation>%1 ; chiens en : %2 ; curseur en %3</translation>
+        <translation>%1&#x202f;; chiens en&#x202f;: %2&#x202f;; curseur en %3</translation>
     </message>
     <message>
         <source>none</source>

@@ -543,6 +543,14 @@
         <source>(the file holds more games; the first %1 are listed)</source>
         <translation>(в файле больше партий; показаны первые %1)</translation>
     </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Вся партия в виде анимированного GIF (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>

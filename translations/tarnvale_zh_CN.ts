@@ -531,6 +531,14 @@
         <source>(the file holds more games; the first %1 are listed)</source>
         <translation>（文件中还有更多对局；只列出前 %1 盘）</translation>
     </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 图形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>整盘棋的动画 GIF (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::THelpText</name>

@@ -3,18 +3,25 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QWidget>
 
+#ifdef TARNVALE_HAVE_SVG
+#include <QSvgGenerator>
+#endif
+
 #include "file_checks.h"
 #include "game_model.h"
+#include "gif_writer.h"
 #include "import_dialog.h"
 #include "pgn.h"
 #include "players.h"
 #include "position_editor.h"
+#include "position_picture.h"
 #include "record_texts.h"
 #include "solver.h"
 #include "solver_tables.h"
@@ -68,13 +75,12 @@ TGameRecords::TGameRecords(TGameModel& model, TPlayers& players, QWidget* window
   const QStringList games = {tr("Portable game notation (*.pgn)"), tr("All files (*)")};
   ExportDialog = {true, tr("Export game (PGN)"), QStringLiteral("pgn"), games, {}, {}, 0};
   ImportDialog = {false, tr("Import game (PGN)"), QStringLiteral("pgn"), games, {}, {}, 0};
-  PictureDialog = {true,
-                   tr("Export picture"),
-                   QStringLiteral("png"),
-                   QStringList{tr("PNG image (*.png)")},
-                   {},
-                   {},
-                   0};
+  QStringList pictures{tr("PNG image (*.png)")};
+#ifdef TARNVALE_HAVE_SVG
+  pictures << tr("SVG drawing (*.svg)");
+#endif
+  if (CanWriteGif()) pictures << tr("The whole game as an animated GIF (*.gif)");
+  PictureDialog = {true, tr("Export picture"), QStringLiteral("png"), pictures, {}, {}, 0};
 }
 
 bool TGameRecords::RefusedInNetworkGame() {
@@ -202,8 +208,37 @@ void TGameRecords::ExportPicture() {
   QWidget* board = Board();
   if (!board || !PictureDialog.Execute(Window)) return;
   const QString path = PictureDialog.FileName;
-  if (IsSpecialFile(path) || !board->grab().toImage().save(path, "PNG"))
-    ShowError(tr("Cannot write file %1").arg(path));
+  const QString kind = QFileInfo(path).suffix().toLower();
+  bool written = false;
+  if (IsSpecialFile(path)) {
+    written = false;
+  } else if (kind == QLatin1String("gif")) {
+    written = WriteAnimatedGif(path, GameFrames(), FrameMs);
+#ifdef TARNVALE_HAVE_SVG
+  } else if (kind == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(board->size());
+    svg.setViewBox(board->rect());
+    svg.setTitle(QStringLiteral("Tarnvale"));
+    board->render(&svg);
+    written = QFileInfo(path).size() > 0;
+#endif
+  } else {
+    written = board->grab().toImage().save(path, "PNG");
+  }
+  if (!written) ShowError(tr("Cannot write file %1").arg(path));
+}
+
+std::vector<QImage> TGameRecords::GameFrames() const {
+  const TGame& game = Model.Game();
+  TPosition p = game.StartPosition();
+  std::vector<QImage> frames{PositionPicture(p)};
+  for (const TMoveRec& m : game.History()) {
+    PieceSquareOf(p, m.PieceNbr) = m.ToSq;
+    frames.push_back(PositionPicture(p));
+  }
+  return frames;
 }
 
 }  // namespace tarnvale

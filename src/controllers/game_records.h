@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "desktop.h"
 
@@ -31,6 +33,10 @@ class TGameRecords : public QObject {
   void ImportFile(const QString& path);
   void CopyPicture();
   void ExportPicture();
+
+  // The animated game: a frame for the start and one after each move.
+  std::vector<QImage> GameFrames() const;
+  static constexpr int FrameMs = 700;
 
   TFileDialog ExportDialog;
   TFileDialog ImportDialog;

@@ -2,12 +2,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "file_bytes.h"
 #include "game_records.h"
+#include "gif_writer.h"
 #include "import_dialog.h"
 #include "main_menu.h"
 #include "position_editor.h"
@@ -141,6 +143,33 @@ TEST_F(TGameRecordsTest, TheBoardsPictureIsTheBoardAsShown) {
   const QImage saved(PathOf("board.png"));
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(TGameRecordsTest, TheWholeGameGoesToAnAnimatedGifOfAFramePerMove) {
+  if (!CanWriteGif()) GTEST_SKIP() << "this build has no giflib";
+  Play({"a8-b7", "b1-a2", "b7-c6"});
+  Fake.Answers << PathOf("game.gif");
+  Trigger(W().MainMenu->ExportPictureAct);
+  QImageReader reader(PathOf("game.gif"));
+  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+  EXPECT_EQ(reader.imageCount(), 4) << "the start and a frame after each move";
+  const auto frames = W().Records->GameFrames();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const QImage frame = reader.read();
+    EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32),
+              frames[i].convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_TRUE(Fake.Messages.isEmpty());
+}
+
+TEST_F(TGameRecordsTest, TheBoardGoesToAnSvgDrawingWhereTheBuildHasQtSvg) {
+  if (!W().Records->PictureDialog.Filters.join(' ').contains("svg")) GTEST_SKIP() << "no Qt SVG";
+  Fake.Answers << PathOf("board.svg");
+  Trigger(W().MainMenu->ExportPictureAct);
+  const QByteArray svg = ReadAll(PathOf("board.svg"));
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(Fake.Messages.isEmpty());
 }
 
 }  // namespace
