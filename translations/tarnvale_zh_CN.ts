@@ -813,6 +813,10 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开“键盘下棋”后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在载入完成时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“电脑 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>“游戏 &gt; 摆放局面”可为新对局任意摆放棋子，并显示在最佳走法下从该局面谁会获胜。“编辑 &gt; 复制局面 (FEN)”和“粘贴局面 (FEN)”，以及“游戏 &gt; 导出对局 (PGN)”和“导入对局 (PGN)”，可与其他程序交换局面和对局；从摆好的局面开始的对局只能这样保存。“游戏 &gt; 导出图片”可将棋盘写成 PNG 或 SVG，或把整盘棋写成动画 GIF。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
