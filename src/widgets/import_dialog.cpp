@@ -28,7 +28,8 @@ TImportDialog::TImportDialog(QWidget* parent, const QStringList& titles, const Q
   layout->addWidget(readLabel);
   layout->addWidget(Details);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  buttons->addButton(tr("&Play this game"), QDialogButtonBox::AcceptRole);
+  QPushButton* play = buttons->addButton(tr("&Play this game"), QDialogButtonBox::AcceptRole);
+  play->setDefault(true);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -37,6 +38,11 @@ TImportDialog::TImportDialog(QWidget* parent, const QStringList& titles, const Q
   });
   Choose(0);
   resize(520, 420);
+  // Return plays the game shown; with several, the list takes the keys first.
+  if (titles.size() > 1)
+    Games->setFocus();
+  else
+    play->setFocus();
 }
 
 int TImportDialog::Chosen() const {

@@ -56,8 +56,15 @@ TPositionEditor::TPositionEditor(QWidget* parent, const TPosition& shown, const 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(Board, &TSetUpBoard::Changed, this, &TPositionEditor::Refresh);
   connect(FoxToMove, &QRadioButton::toggled, this, &TPositionEditor::Refresh);
-  connect(ClearBtn, &QPushButton::clicked, this, [this] { Board->SetPieces({}); });
-  connect(StartBtn, &QPushButton::clicked, this, [this, start] { Show(start); });
+  // Back to the board after either, so the keys place pieces at once.
+  connect(ClearBtn, &QPushButton::clicked, this, [this] {
+    Board->SetPieces({});
+    Board->setFocus();
+  });
+  connect(StartBtn, &QPushButton::clicked, this, [this, start] {
+    Show(start);
+    Board->setFocus();
+  });
   Show(shown);
   Board->setFocus();
 }
