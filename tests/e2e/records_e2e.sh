@@ -18,6 +18,14 @@ if [ "${1:-}" != --inner ]; then
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # In a sanitizer build: what the client libraries of a real display leak
+  # is theirs, not the program's. Any suppressions given stay in force.
+  given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
+  {
+    if [ -f "$given" ]; then cat "$given"; fi
+    echo "leak:libdbus-1.so"
+  } > "$work/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
     bash "$0" --inner "$program" "$work"
   exit
