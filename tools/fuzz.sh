@@ -2,7 +2,8 @@
 # Runs the fuzzers for a bounded time each and fails on any finding: the
 # move-list reader for SECONDS, the network protocol's reader for
 # NET_FUZZ_SECONDS (half of SECONDS unless set), the invitation's and the
-# router's outside address's readers for a quarter of SECONDS.
+# router's outside address's readers for a quarter of SECONDS, and the
+# game-record and position reader for as long as the protocol's.
 # Usage: tools/fuzz.sh BUILD_DIR [SECONDS]; FUZZ_WORKERS sets the processes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +45,8 @@ run_fuzzer() {
 status=0
 for fuzzer in "move_list_fuzz tests/move_lists $seconds 2048" \
   "net_protocol_fuzz tests/net_messages $net_seconds 4096" \
-  "invitation_fuzz tests/invitations $(((seconds + 3) / 4)) 512"; do
+  "invitation_fuzz tests/invitations $(((seconds + 3) / 4)) 512" \
+  "pgn_fuzz tests/pgn_games $net_seconds 65536"; do
   read -r name seeds time max_len <<< "$fuzzer"
   if run_fuzzer "$name" "$seeds" "$time" "$max_len"; then
     echo "part: $name passed"

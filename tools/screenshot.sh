@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot from the real window: starts the program in
 # a virtual X server, plays a few moves with the keyboard and saves the
-# window's picture.
-#   tools/screenshot.sh [PROGRAM] [OUT.png]
+# window's picture, or with "editor" the position editor's opened on it.
+#   tools/screenshot.sh [PROGRAM] [OUT.png] [window|editor]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != --inner ]; then
   program=$(realpath "${1:-build/src/app/tarnvale}")
-  out=$(realpath -m "${2:-docs/screenshot.png}")
+  what=${3:-window}
+  out=$(realpath -m "${2:-docs/$([ "$what" = editor ] && echo editor || echo screenshot).png}")
   [ -x "$program" ] || { echo "no program at $program; build first" >&2; exit 1; }
   for tool in xvfb-run xdotool import; do
     command -v "$tool" > /dev/null || { echo "$tool is missing; run tools/setup.sh" >&2; exit 1; }
@@ -20,13 +21,14 @@ if [ "${1:-}" != --inner ]; then
   export HOME=$work XDG_RUNTIME_DIR=$work/run
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
-    bash "$0" --inner "$program" "$out"
+    bash "$0" --inner "$program" "$out" "$what"
   echo "wrote $out"
   exit
 fi
 
 program=$2
 out=$3
+what=$4
 "$program" > /dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2> /dev/null || true' EXIT
@@ -62,4 +64,18 @@ xdotool key --delay 50 alt+v k
 # The pointer out of the way, so nothing shows hovered.
 xdotool mousemove 1270 1010
 sleep 0.5
+if [ "$what" = editor ]; then
+  xdotool key alt+g
+  sleep 0.3
+  xdotool key u
+  editor=""
+  for _ in $(seq 100); do
+    editor=$(xdotool search --onlyvisible --name '^Set up a position$' 2> /dev/null | head -n 1) || true
+    [ -n "$editor" ] && break
+    sleep 0.1
+  done
+  [ -n "$editor" ] || { echo "no editor appeared" >&2; exit 1; }
+  sleep 0.5
+  window=$editor
+fi
 import -window "$window" "$out"

@@ -14,6 +14,9 @@ esac
 packages=("${play_packages[@]}")
 [ "$purpose" = play ] || packages+=("${test_packages[@]}")
 packages+=("$@")
+# npm runs the check against the variant engine's library; a Node.js from
+# elsewhere brings its own npm, which Debian's package would clash with.
+[ "$purpose" = play ] || command -v npm > /dev/null || packages+=(npm)
 
 mapfile -t missing < <(missing_packages "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0

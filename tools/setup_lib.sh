@@ -6,7 +6,7 @@
 # shellcheck disable=SC2034 # used by the scripts that source this
 play_packages=(g++ cmake ninja-build dpkg-dev qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n librsvg2-bin fonts-liberation fonts-wqy-microhei libnatpmp-dev
-  libminiupnpc-dev)
+  libminiupnpc-dev qt6-svg-dev libgif-dev)
 # The rest of what the tests, the sanitizer and fuzzer builds, the lint and
 # the benchmarks need.
 # shellcheck disable=SC2034
@@ -15,7 +15,7 @@ test_packages=(qt6-base-private-dev libgtest-dev libbenchmark-dev
   desktop-file-utils appstream file lintian man-db groff-base
   xvfb xauth xdotool xclip imagemagick openbox x11-utils iproute2 nftables miniupnpd-nftables
   util-linux python3
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin orca speech-dispatcher)
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin orca speech-dispatcher nodejs)
 
 # How long a package that dpkg is setting up is waited for, and how often
 # its state is looked at meanwhile.

@@ -457,6 +457,10 @@
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Die Datei %1 ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>Diese Partie begann in einer aufgestellten Stellung, die eine einfache Zugliste nicht festhalten kann. Möchtest du sie stattdessen als PGN-Partie exportieren?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -515,6 +519,115 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>Züge stehen unten. Ein Klick auf einen Zug stellt das Brett davor wieder her</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>Hunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1. %2 (Zeile %3, %n Zug)</numerusform>
+            <numerusform>%1. %2 (Zeile %3, %n Züge)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>, bricht vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>Anfang: %1, am Zug: %2</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>Gelesene Züge: %1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>Wer diese Partie spielt, bekommt die Züge vor dieser Zeile.</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>Portable Game Notation (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>Partie exportieren (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Partie importieren (PGN)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Die ganze Partie als animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>Ein Netzwerkspiel kann nicht in einer anderen Stellung beginnen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>Die Zwischenablage enthält keine Stellung, die Tarnvale spielen kann (Zeichen %1: %2). Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Speichern nach %1 nicht möglich: keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>Die Partie wurde bis zu dem Zug geschrieben, der sie entschied; der %n Zug danach steht nicht in der Datei.</numerusform>
+            <numerusform>Die Partie wurde bis zu dem Zug geschrieben, der sie entschied; die %n Züge danach stehen nicht in der Datei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>Die Datei %1 ist größer als 16 MiB. Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>Die Datei %1 enthält keine Partie. Die Partie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>(die Datei enthält mehr Partien; die ersten %1 sind aufgeführt)</translation>
     </message>
 </context>
 <context>
@@ -851,6 +964,29 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
         <translation>Strg+Umschalt+Z, Strg+Y, R  Zug wiederholen</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>Spiel &gt; Stellung aufstellen stellt die Figuren für eine neue Partie beliebig auf und zeigt, wer von dort bei bestem Spiel gewinnt. Bearbeiten &gt; Stellung kopieren (FEN) und Stellung einfügen (FEN) sowie Spiel &gt; Partie exportieren (PGN) und Partie importieren (PGN) tauschen Stellungen und Partien mit anderen Programmen aus; eine Partie aus einer aufgestellten Stellung lässt sich nur so speichern. Spiel &gt; Brett als Bild exportieren schreibt das Brett als PNG oder SVG oder die ganze Partie als animiertes GIF.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Partie importieren (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>&amp;Partien in der Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>&amp;Gelesen:</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>Diese Partie &amp;spielen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1063,6 +1199,34 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>&amp;Where am I</source>
         <translation>&amp;Wo bin ich</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Stellung &amp;aufstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>Partie &amp;importieren (PGN)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>Partie e&amp;xportieren (PGN)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Brett als Bil&amp;d exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>Stellung &amp;kopieren (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>Stellung ein&amp;fügen (FEN)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>Brett als Bild k&amp;opieren</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1565,45 @@ Code: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Stellung aufstellen</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Zieh eine Figur, um sie zu versetzen, oder vom Brett, um sie wegzunehmen. Ein Klick auf ein leeres Feld setzt einen Hund, mit Umschalt oder der rechten Maustaste den Fuchs; mit den Tasten: Pfeile, H, F und Entf.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Fuchs</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Hunde</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>&amp;Startstellung</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Nicht spielbar: eine Partie braucht einen Fuchs und vier Hunde.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Nicht spielbar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1421,6 +1624,93 @@ Code: %3</translation>
     <message>
         <source>%1 to withdraw it.</source>
         <translation>%1 zum Zurückziehen.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>eine Figur steht außerhalb des Bretts</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>eine Figur steht auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>zwei Figuren stehen auf einem Feld</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>dort ist die Partie schon gewonnen</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>die Seite am Zug kann nicht ziehen</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>es gibt keine Stellung</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>das Brett hat nicht acht Reihen</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>eine Reihe hat nicht acht Felder</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>eine andere Figur als der Fuchs (F) oder ein Hund (h)</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>es gibt nicht genau einen Fuchs</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>es gibt nicht genau vier Hunde</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>die Seite am Zug ist weder w (Fuchs) noch b (Hunde)</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>ein Feld nach dem Brett ist falsch</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>ein Tag ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>ein Kommentar wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>die Partie ist nicht Fuchs und Hunde</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>es ist kein Zug</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>der Zug ist dort nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>mehr als ein Hund kann diesen Zug machen</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>Zeile %1, „%2“: %3</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1864,34 @@ Code: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Aufstellbrett</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>kein Fuchs</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>Fuchs auf %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; Hunde auf: %2; Cursor auf %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keinem Feld</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

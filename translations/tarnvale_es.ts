@@ -457,6 +457,10 @@
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>El archivo %1 ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>Esta partida empezó en una posición preparada, que una lista de jugadas simple no puede guardar. ¿Quieres exportarla como partida PGN?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -515,6 +519,115 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>Jugadas abajo. Pulsa una para volver al tablero de antes de esa jugada</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>perros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1. %2 (línea %3, %n jugada)</numerusform>
+            <numerusform>%1. %2 (línea %3, %n jugadas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>, se interrumpe antes</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>Inicio: %1, juegan: %2</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>Jugadas leídas: %1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>Al jugar esta partida se toman las jugadas anteriores a esa línea.</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>Notación portátil de partidas (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>Exportar partida (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Importar partida (PGN)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Toda la partida como GIF animado (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>Una partida en red no puede empezar en otra posición.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>El portapapeles no contiene ninguna posición que Tarnvale pueda jugar (carácter %1: %2). La partida se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>No se puede guardar en %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>No se puede escribir el archivo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>La partida se ha escrito hasta la jugada que la decidió; la %n jugada posterior no está en el archivo.</numerusform>
+            <numerusform>La partida se ha escrito hasta la jugada que la decidió; las %n jugadas posteriores no están en el archivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>El archivo %1 ocupa más de 16 MiB. La partida se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>El archivo %1 no contiene ninguna partida. La partida se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>(el archivo contiene más partidas; se muestran las %1 primeras)</translation>
     </message>
 </context>
 <context>
@@ -849,6 +962,29 @@ todas las casillas a las que podría ir.</translation>
         <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
         <translation>Control+Mayúsculas+Z, Control+Y, R  rehacer</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>Partida &gt; Preparar una posición coloca las piezas donde quieras para una partida nueva y muestra quién gana desde ahí con el mejor juego. Editar &gt; Copiar posición (FEN) y Pegar posición (FEN), y Partida &gt; Exportar partida (PGN) e Importar partida (PGN), intercambian posiciones y partidas con otros programas; una partida empezada en una posición preparada solo se guarda así. Partida &gt; Exportar tablero como imagen escribe el tablero como PNG o SVG, o toda la partida como GIF animado.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Importar partida (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>&amp;Partidas del archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>&amp;Lo que se leyó:</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>&amp;Jugar esta partida</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1061,6 +1197,34 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>&amp;Where am I</source>
         <translation>&amp;Dónde estoy</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Preparar una &amp;posición...</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>&amp;Importar partida (PGN)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>E&amp;xportar partida (PGN)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Exportar &amp;tablero como imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>&amp;Copiar posición (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>&amp;Pegar posición (FEN)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>Copiar tablero como &amp;imagen</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1563,45 @@ Código: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Preparar una posición</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Arrastra una pieza para moverla, o fuera del tablero para quitarla. Un clic en una casilla vacía pone un perro; con Mayús o el botón derecho, el zorro. Con el teclado: flechas, H, F y Supr.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Bando que juega</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Zorro</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Perros</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>Posición &amp;inicial</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>No se puede jugar: una partida necesita un zorro y cuatro perros.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>No se puede jugar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1419,6 +1622,93 @@ Código: %3</translation>
     <message>
         <source>%1 to withdraw it.</source>
         <translation>%1 para retirarla.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>una pieza está fuera del tablero</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>una pieza está en una casilla clara</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>dos piezas están en la misma casilla</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>ahí la partida ya está ganada</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>el bando que juega no puede mover</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>no hay ninguna posición</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>el tablero no tiene ocho filas</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>una fila no tiene ocho casillas</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>una pieza que no es el zorro (F) ni un perro (h)</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>no hay exactamente un zorro</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>no hay exactamente cuatro perros</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>el bando que juega no es w (zorro) ni b (perros)</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>un campo después del tablero es incorrecto</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>una etiqueta no está cerrada</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>un comentario nunca se cierra</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>la partida no es de zorro y perros</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>no es una jugada</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>la jugada no es legal ahí</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>más de un perro puede hacer esa jugada</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>Línea %1, «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1862,34 @@ Código: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Tablero de preparación</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>sin zorro</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>zorro en %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; perros en: %2; cursor en %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna casilla</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,10 @@
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>Cette partie a commencé dans une position mise en place, qu’une simple liste de coups ne peut pas conserver. Voulez-vous plutôt l’exporter en partie PGN&#x202f;?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -515,6 +519,115 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>Les coups sont listés plus bas. Cliquez sur un coup pour revenir juste avant</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>chiens</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1. %2 (ligne %3, %n coup)</numerusform>
+            <numerusform>%1. %2 (ligne %3, %n coups)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>, s’arrête avant la fin</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>Départ&#x202f;: %1, au trait&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>Coups lus&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>Jouer cette partie reprend les coups qui précèdent cette ligne.</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>Notation portable de parties (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>Exporter la partie (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Importer une partie (PGN)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Toute la partie en GIF animé (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Exporter une image</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>Une partie en réseau ne peut pas commencer dans une autre position.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>Le presse-papiers ne contient aucune position que Tarnvale puisse jouer (caractère %1&#x202f;: %2). La partie est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Impossible d’enregistrer dans %1&#x202f;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d’écrire le fichier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée&#x202f;; le %n coup suivant n’est pas dans le fichier.</numerusform>
+            <numerusform>La partie a été écrite jusqu’au coup qui l’a décidée&#x202f;; les %n coups suivants ne sont pas dans le fichier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>Le fichier %1 dépasse 16 Mio. La partie est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>Le fichier %1 ne contient aucune partie. La partie est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>(le fichier contient d’autres parties&#x202f;; les %1 premières sont listées)</translation>
     </message>
 </context>
 <context>
@@ -849,6 +962,29 @@ toutes les cases où il pourrait aller.</translation>
         <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
         <translation>Ctrl+Maj+Z, Ctrl+Y, R  rétablir un coup</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>Partie &gt; Mettre en place une position place les pièces où vous voulez pour une nouvelle partie et montre qui gagne de là avec le meilleur jeu. Édition &gt; Copier la position (FEN) et Coller la position (FEN), ainsi que Partie &gt; Exporter la partie (PGN) et Importer une partie (PGN), échangent positions et parties avec d’autres programmes&#x202f;; une partie commencée dans une position mise en place ne s’enregistre que de cette façon. Partie &gt; Exporter le plateau en image écrit le plateau en PNG ou en SVG, ou toute la partie en GIF animé.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Importer une partie (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>&amp;Parties du fichier&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>&amp;Ce qui a été lu&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>&amp;Jouer cette partie</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1061,6 +1197,34 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>&amp;Where am I</source>
         <translation>&amp;Où suis-je</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>&amp;Mettre en place une position...</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>&amp;Importer une partie (PGN)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>E&amp;xporter la partie (PGN)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Exporter le &amp;plateau en image...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>&amp;Copier la position (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>C&amp;oller la position (FEN)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>Copier le plateau en &amp;image</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1563,45 @@ Code&#x202f;: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Mettre en place une position</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard&#x202f;; au clavier&#x202f;: flèches, H, F et Suppr.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Camp au trait</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Renard</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Chiens</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>Position de &amp;départ</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Injouable&#x202f;: une partie demande un renard et quatre chiens.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Injouable&#x202f;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1419,6 +1622,93 @@ Code&#x202f;: %3</translation>
     <message>
         <source>%1 to withdraw it.</source>
         <translation>%1 pour la retirer.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>une pièce est hors du plateau</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>une pièce est sur une case claire</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>deux pièces sont sur la même case</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>la partie y est déjà gagnée</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>le camp au trait ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>il n’y a pas de position</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>le plateau n’a pas huit rangées</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>une rangée n’a pas huit cases</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>une pièce autre que le renard (F) ou un chien (h)</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>il n’y a pas exactement un renard</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>il n’y a pas exactement quatre chiens</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>le camp au trait n’est ni w (renard) ni b (chiens)</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>un champ après le plateau est incorrect</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>une balise n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>un commentaire n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>la partie n’est pas un renard et les chiens</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>ce n’est pas un coup</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>le coup n’y est pas permis</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>plus d’un chien peut jouer ce coup</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>Ligne %1, «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1862,34 @@ Code&#x202f;: %3</translation>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Plateau de mise en place</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>pas de renard</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>renard en %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1&#x202f;; chiens en&#x202f;: %2&#x202f;; curseur en %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune case</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

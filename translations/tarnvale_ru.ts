@@ -463,6 +463,10 @@
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>Эта партия началась с расставленной позиции, которую простой список ходов сохранить не может. Экспортировать её как партию PGN?</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -521,6 +525,117 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>Ходы перечислены ниже. Щелчок по ходу вернёт доску к моменту до него</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>лиса</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>гончие</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1. %2 (строка %3, %n ход)</numerusform>
+            <numerusform>%1. %2 (строка %3, %n хода)</numerusform>
+            <numerusform>%1. %2 (строка %3, %n ходов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>, обрывается раньше</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>Начало: %1, ход: %2</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>Прочитанные ходы: %1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>Если играть эту партию, будут взяты ходы до этой строки.</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>Переносимая нотация партий (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>Экспорт партии (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Импорт партии (PGN)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>Вся партия в виде анимированного GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Экспорт изображения</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>Сетевая партия не может начаться с другой позиции.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>В буфере обмена нет позиции, которую Tarnvale может сыграть (символ %1: %2). Партия осталась как была.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Нельзя сохранить в %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Не удаётся записать файл %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>Партия записана до хода, который её решил; %n ход после него не попал в файл.</numerusform>
+            <numerusform>Партия записана до хода, который её решил; %n хода после него не попали в файл.</numerusform>
+            <numerusform>Партия записана до хода, который её решил; %n ходов после него не попали в файл.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>Файл %1 больше 16 МиБ. Партия осталась как была.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>В файле %1 нет ни одной партии. Партия осталась как была.</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>(в файле больше партий; показаны первые %1)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +970,29 @@ square it could move to.</source>
         <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
         <translation>Ctrl+Shift+Z, Ctrl+Y, R  повторить ход</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>Партия &gt; Расставить позицию ставит фигуры куда угодно для новой партии и показывает, кто оттуда выигрывает при лучшей игре. Правка &gt; Копировать позицию (FEN) и Вставить позицию (FEN), а также Партия &gt; Экспортировать партию (PGN) и Импортировать партию (PGN) обмениваются позициями и партиями с другими программами; партию, начатую с расставленной позиции, можно сохранить только так. Партия &gt; Экспортировать рисунок доски записывает доску в PNG или SVG, а всю партию — в анимированный GIF.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>Импорт партии (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>&amp;Партии в файле:</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>&amp;Что прочитано:</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>&amp;Играть эту партию</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1067,6 +1205,34 @@ square it could move to.</source>
     <message>
         <source>&amp;Where am I</source>
         <translation>&amp;Где я</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>Р&amp;асставить позицию...</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>&amp;Импортировать партию (PGN)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>&amp;Экспортировать партию (PGN)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Экспортировать &amp;рисунок доски...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>&amp;Копировать позицию (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>&amp;Вставить позицию (FEN)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>Копировать доску как &amp;изображение</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1577,45 @@ Code: %3</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>Расстановка позиции</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>Перетащите фигуру, чтобы переставить её, или за доску, чтобы убрать. Щелчок по пустому полю ставит гончую, с Shift или правой кнопкой — лису; с клавиатуры: стрелки, H, F и Delete.</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>Чей ход</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>&amp;Лиса</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>&amp;Гончие</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>&amp;Начальная позиция</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>Играть нельзя: нужны одна лиса и четыре гончие.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>Играть нельзя: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1431,6 +1636,93 @@ Code: %3</source>
     <message>
         <source>%1 to withdraw it.</source>
         <translation>%1 — отозвать.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>фигура стоит за пределами доски</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>фигура стоит на светлом поле</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>две фигуры стоят на одном поле</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>там партия уже выиграна</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>сторона, чей ход, не может ходить</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>позиции нет</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>на доске не восемь рядов</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>в ряду не восемь полей</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>фигура, которая не лиса (F) и не гончая (h)</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>лиса не ровно одна</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>гончих не ровно четыре</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>сторона хода — не w (лиса) и не b (гончие)</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>поле после доски неверно</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>тег не закрыт</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>комментарий так и не закрыт</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>это не партия «лиса и гончие»</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>это не ход</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>там этот ход невозможен</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>этот ход может сделать не одна гончая</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>Строка %1, «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1877,34 @@ Code: %3</source>
 %2</source>
         <translation>%1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>Доска для расстановки</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>лисы нет</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>лиса на %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1; гончие на: %2; курсор на %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нигде</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

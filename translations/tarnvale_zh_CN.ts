@@ -451,6 +451,10 @@
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>文件 %1 已存在。要替换它吗？</translation>
     </message>
+    <message>
+        <source>This game began in a set-up position, which a plain move list cannot hold. Export it as a PGN game instead?</source>
+        <translation>这盘棋从摆好的局面开始，普通着法列表无法保存其起始局面。改为导出为 PGN 对局吗？</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TForm1</name>
@@ -509,6 +513,113 @@
     <message>
         <source>Moves listed below. Click an entry to restore board to before that move</source>
         <translation>着法列于下方。点击一项可将棋盘恢复到该着之前</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TGameRecords</name>
+    <message>
+        <source>fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>hounds</source>
+        <translation>猎犬</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2 (line %3, %n moves)</source>
+        <translation>
+            <numerusform>%1、%2（第 %3 行，%n 步）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>, stops early</source>
+        <translation>，提前中断</translation>
+    </message>
+    <message>
+        <source>Start: %1, %2 to move</source>
+        <translation>起始：%1，轮到%2走</translation>
+    </message>
+    <message>
+        <source>Moves read: %1</source>
+        <translation>读到的着法：%1</translation>
+    </message>
+    <message>
+        <source>Playing this game takes the moves before that line.</source>
+        <translation>下这盘棋将采用该行之前的着法。</translation>
+    </message>
+    <message>
+        <source>Portable game notation (*.pgn)</source>
+        <translation>便携式棋谱 (*.pgn)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Export game (PGN)</source>
+        <translation>导出对局 (PGN)</translation>
+    </message>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>导入对局 (PGN)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 图形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>The whole game as an animated GIF (*.gif)</source>
+        <translation>整盘棋的动画 GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>导出图片</translation>
+    </message>
+    <message>
+        <source>A network game cannot start from another position.</source>
+        <translation>网络对局不能从其他局面开始。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
+        <translation>剪贴板中没有 Tarnvale 能下的局面（第 %1 个字符：%2）。对局保持原样。</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>无法保存到 %1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>无法写入文件 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game was written up to the move that decided it; the %n moves after it are not in the file.</source>
+        <translation>
+            <numerusform>对局已写到决定胜负的那一步；其后的 %n 步不在文件中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MiB. The game was left as it was.</source>
+        <translation>文件 %1 大于 16 MiB。对局保持原样。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no game. The game was left as it was.</source>
+        <translation>文件 %1 中没有对局。对局保持原样。</translation>
+    </message>
+    <message>
+        <source>(the file holds more games; the first %1 are listed)</source>
+        <translation>（文件中还有更多对局；只列出前 %1 盘）</translation>
     </message>
 </context>
 <context>
@@ -835,6 +946,29 @@ square it could move to.</source>
         <source>Ctrl+Shift+Z, Ctrl+Y, R  redo</source>
         <translation>Ctrl+Shift+Z、Ctrl+Y 或 R  重做</translation>
     </message>
+    <message>
+        <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
+        <translation>“游戏 &gt; 摆放局面”可为新对局任意摆放棋子，并显示在最佳走法下从该局面谁会获胜。“编辑 &gt; 复制局面 (FEN)”和“粘贴局面 (FEN)”，以及“游戏 &gt; 导出对局 (PGN)”和“导入对局 (PGN)”，可与其他程序交换局面和对局；从摆好的局面开始的对局只能这样保存。“游戏 &gt; 导出图片”可将棋盘写成 PNG 或 SVG，或把整盘棋写成动画 GIF。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TImportDialog</name>
+    <message>
+        <source>Import game (PGN)</source>
+        <translation>导入对局 (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Games in the file:</source>
+        <translation>文件中的对局(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;What was read:</source>
+        <translation>读到的内容(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Play this game</source>
+        <translation>下这盘棋(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TInfoDialogs</name>
@@ -1047,6 +1181,34 @@ square it could move to.</source>
     <message>
         <source>&amp;Where am I</source>
         <translation>我在哪里(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Set &amp;up a position...</source>
+        <translation>摆放局面(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import game (PGN)...</source>
+        <translation>导入对局 (PGN)(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport game (PGN)...</source>
+        <translation>导出对局 (PGN)(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>导出图片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>复制局面 (FEN)(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>粘贴局面 (FEN)(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;board as picture</source>
+        <translation>复制棋盘图片(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1541,45 @@ Code: %3</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPositionEditor</name>
+    <message>
+        <source>Set up a position</source>
+        <translation>摆放局面</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
+        <translation>拖动棋子可移动它，拖出棋盘即可拿走。单击空格放一只猎犬，按住 Shift 或用右键则放狐狸；键盘：方向键、H、F 和 Delete。</translation>
+    </message>
+    <message>
+        <source>Side to move</source>
+        <translation>走棋方</translation>
+    </message>
+    <message>
+        <source>&amp;Fox</source>
+        <translation>狐狸(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Hounds</source>
+        <translation>猎犬(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Start position</source>
+        <translation>起始局面(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cannot be played: a game needs one fox and four hounds.</source>
+        <translation>无法对局：需要一只狐狸和四只猎犬。</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1.</source>
+        <translation>无法对局：%1。</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TProposalBar</name>
     <message>
         <source>&amp;Accept</source>
@@ -1399,6 +1600,93 @@ Code: %3</source>
     <message>
         <source>%1 to withdraw it.</source>
         <translation>按 %1 撤回。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRecordTexts</name>
+    <message>
+        <source>a piece stands off the board</source>
+        <translation>有棋子在棋盘外</translation>
+    </message>
+    <message>
+        <source>a piece stands on a light square</source>
+        <translation>有棋子在浅色格上</translation>
+    </message>
+    <message>
+        <source>two pieces stand on one square</source>
+        <translation>两个棋子在同一格上</translation>
+    </message>
+    <message>
+        <source>the game is already won there</source>
+        <translation>该局面已分胜负</translation>
+    </message>
+    <message>
+        <source>the side to move cannot move</source>
+        <translation>轮到走棋的一方无子可动</translation>
+    </message>
+    <message>
+        <source>there is no position</source>
+        <translation>没有局面</translation>
+    </message>
+    <message>
+        <source>the board does not have eight rows</source>
+        <translation>棋盘不是八行</translation>
+    </message>
+    <message>
+        <source>a row does not have eight squares</source>
+        <translation>有一行不是八格</translation>
+    </message>
+    <message>
+        <source>a piece other than the fox (F) or a hound (h)</source>
+        <translation>有狐狸 (F) 和猎犬 (h) 以外的棋子</translation>
+    </message>
+    <message>
+        <source>there is not exactly one fox</source>
+        <translation>狐狸不是恰好一只</translation>
+    </message>
+    <message>
+        <source>there are not exactly four hounds</source>
+        <translation>猎犬不是恰好四只</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w (fox) nor b (hounds)</source>
+        <translation>走棋方既不是 w（狐狸）也不是 b（猎犬）</translation>
+    </message>
+    <message>
+        <source>a field after the board is wrong</source>
+        <translation>棋盘之后的某个字段有误</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>a tag is not closed</source>
+        <translation>有标签未闭合</translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation>有注释始终未闭合</translation>
+    </message>
+    <message>
+        <source>the game is not fox and hounds</source>
+        <translation>这不是狐狸与猎犬的对局</translation>
+    </message>
+    <message>
+        <source>it is not a move</source>
+        <translation>这不是着法</translation>
+    </message>
+    <message>
+        <source>the move is not legal there</source>
+        <translation>该局面下这步不合规则</translation>
+    </message>
+    <message>
+        <source>more than one hound can make that move</source>
+        <translation>不止一只猎犬能走这步</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3</source>
+        <translation>第 %1 行“%2”：%3</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1839,34 @@ Code: %3</source>
 %2</source>
         <translation>%1。
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TSetUpBoard</name>
+    <message>
+        <source>Set-up board</source>
+        <translation>摆放棋盘</translation>
+    </message>
+    <message>
+        <source>no fox</source>
+        <translation>没有狐狸</translation>
+    </message>
+    <message>
+        <source>fox on %1</source>
+        <translation>狐狸在 %1</translation>
+    </message>
+    <message>
+        <source>%1; hounds on: %2; cursor on %3</source>
+        <translation>%1；猎犬在：%2；光标在 %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

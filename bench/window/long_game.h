@@ -43,6 +43,8 @@ class TBenchDesktop : public TDesktop {
     return true;
   }
   void OpenUrl(const QUrl&) override {}
+  bool Ask(QWidget*, const QString&) override { return false; }
+  bool ExecuteDialog(QDialog&) override { return false; }
   std::unique_ptr<TProgress> StartProgress(QWidget*, const QString&, int) override {
     struct TNone : TProgress {
       bool Update(int) override { return true; }

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnvale"));
   const tarnvale::TTranslations translations;
   tarnvale::TForm1 Form1;
+  // A game record opened from the desktop (the entry's %f).
+  if (app.arguments().size() > 1) Form1.OpenAtStart(app.arguments().at(1));
   Form1.show();
   // A tarnvale: link the desktop started the program on.
   for (const QString& arg : QApplication::arguments().mid(1))

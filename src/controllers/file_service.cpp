@@ -70,6 +70,13 @@ void TFileService::Save(const QStringList& lines) {
     Desktop().ShowMessage(Window, tr("No moves to save"), TMessageKind::Information);
     return;
   }
+  if (Model.Game().StartsFromSetUp()) {
+    if (Desktop().Ask(Window, tr("This game began in a set-up position, which a plain move list "
+                                 "cannot hold. Export it as a PGN game instead?")) &&
+        OfferRecord)
+      OfferRecord();
+    return;
+  }
   if (!SaveDialog1.Execute(Window)) return;
   Follow(SaveDialog1.FileName);
   const QString shown = QDir::toNativeSeparators(SaveDialog1.FileName);

@@ -41,6 +41,10 @@ class TFileService : public QObject {
   void Save(const QStringList& lines);
   void Load();
 
+  // Offered when the game began in a set-up position, which a move list
+  // cannot hold: it writes the game as a record instead.
+  std::function<void()> OfferRecord;
+
   TFileDialog OpenDialog1;
   TFileDialog SaveDialog1;
 

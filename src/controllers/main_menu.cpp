@@ -20,6 +20,11 @@ TMainMenu::TMainMenu(QMainWindow& window)
   LoadAct = Item(GameMenu, tr("&Load..."), QKeySequence(Qt::CTRL | Qt::Key_O));
   SaveAct = Item(GameMenu, tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
   GameMenu->addSeparator();
+  SetUpAct = Item(GameMenu, tr("Set &up a position..."), {});
+  ImportGameAct = Item(GameMenu, tr("&Import game (PGN)..."), {});
+  ExportGameAct = Item(GameMenu, tr("E&xport game (PGN)..."), {});
+  ExportPictureAct = Item(GameMenu, tr("Export &picture..."), {});
+  GameMenu->addSeparator();
   QuitAct = Item(GameMenu, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   QuitAct->setMenuRole(QAction::QuitRole);
   connect(QuitAct, &QAction::triggered, &Window, &QWidget::close);
@@ -31,6 +36,10 @@ TMainMenu::TMainMenu(QMainWindow& window)
   // Windows' own Redo key too; the menu shows the first.
   RedoAct->setShortcuts({RedoAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 #endif
+  EditMenu->addSeparator();
+  CopyPositionAct = Item(EditMenu, tr("&Copy position (FEN)"), {});
+  PastePositionAct = Item(EditMenu, tr("&Paste position (FEN)"), {});
+  CopyPictureAct = Item(EditMenu, tr("Copy &board as picture"), {});
 
   ViewMenu = MenuBar->addMenu(tr("&View"));
   ShowLabelsAct = Item(ViewMenu, tr("Show board &labels"), {});

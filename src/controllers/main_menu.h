@@ -33,9 +33,16 @@ class TMainMenu : public QObject {
   QAction* NewGameAct = nullptr;
   QAction* LoadAct = nullptr;
   QAction* SaveAct = nullptr;
+  QAction* SetUpAct = nullptr;
+  QAction* ImportGameAct = nullptr;
+  QAction* ExportGameAct = nullptr;
+  QAction* ExportPictureAct = nullptr;
   QAction* QuitAct = nullptr;
   QAction* UndoAct = nullptr;
   QAction* RedoAct = nullptr;
+  QAction* CopyPositionAct = nullptr;
+  QAction* PastePositionAct = nullptr;
+  QAction* CopyPictureAct = nullptr;
   QAction* ShowLabelsAct = nullptr;
   QAction* KeyboardPlayAct = nullptr;
   QAction* MarkLastMoveAct = nullptr;

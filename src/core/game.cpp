@@ -17,17 +17,29 @@ void TGame::SetCell(int c, int r, int value) {
 }
 
 void TGame::Reset(int foxColumn, int firstTurnIndex) {
-  for (auto& column : Cells) column.fill(EmptyCell);
-  Pieces[0].Side = TSide::Fox;
-  PlacePiece(0, foxColumn, NbrRows - 1);
-  Pieces[0].MoveMode = StartingMode(TSide::Fox);
-  for (int i = 1; i < NbrPieces; ++i) {
-    Pieces[i].Side = TSide::Hound;
-    PlacePiece(i, 2 * i - 1, 0);
-    Pieces[i].MoveMode = StartingMode(TSide::Hound);
-  }
   if (firstTurnIndex == 0) FirstSide = TSide::Fox;
   if (firstTurnIndex == 1) FirstSide = TSide::Hound;
+  Begin(OptionsStart(foxColumn, FirstSide), false);
+}
+
+bool TGame::SetUp(const TPosition& start) {
+  if (CheckPosition(start) != TPositionError::None) return false;
+  FirstSide = start.Turn;
+  Begin(Normalized(start), true);
+  return true;
+}
+
+void TGame::Begin(const TPosition& start, bool fromSetUp) {
+  Start = start;
+  FromSetUp = fromSetUp;
+  for (auto& column : Cells) column.fill(EmptyCell);
+  for (int i = 0; i < NbrPieces; ++i) {
+    const TSide side = i == 0 ? TSide::Fox : TSide::Hound;
+    Pieces[i].Side = side;
+    const TSquare sq = PieceSquareOf(start, i);
+    PlacePiece(i, sq.X, sq.Y);
+    Pieces[i].MoveMode = StartingMode(side);
+  }
   TurnSide = FirstSide;
   Notify(&TGameView::ShowTurn);
   Moves.clear();

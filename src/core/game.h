@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_view.h"
+#include "position.h"
 #include "types.h"
 
 namespace tarnvale {
@@ -22,6 +23,13 @@ class TGame {
   // The reset: fox on foxColumn, first mover by index (0 fox, 1 hounds,
   // anything else keeps the previous first mover).
   void Reset(int foxColumn, int firstTurnIndex);
+  // A new game from a position that CheckPosition accepts; one it refuses
+  // leaves the game as it was.
+  bool SetUp(const TPosition& start);
+  // Where the game began, and whether that was a set-up position rather
+  // than one the options give.
+  const TPosition& StartPosition() const { return Start; }
+  bool StartsFromSetUp() const { return FromSetUp; }
 
   // Puts a piece on a square; ignores numbers and squares out of range.
   void PlacePiece(int n, int c, int r);
@@ -80,7 +88,11 @@ class TGame {
     if (View) (View->*what)();
   }
 
+  void Begin(const TPosition& start, bool fromSetUp);
+
   TGameView* View = nullptr;
+  TPosition Start;
+  bool FromSetUp = false;
   std::array<std::array<int, NbrRows>, NbrCols> Cells{};
   std::array<TPieceState, NbrPieces> Pieces{};
   TSide FirstSide = TSide::Fox;

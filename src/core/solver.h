@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "position.h"
 #include "types.h"
 
 namespace tarnvale {
@@ -30,14 +31,6 @@ struct TAnalysis {
   TOutcome Outcome = TOutcome::None;
   int Moves = 0;
   friend bool operator==(const TAnalysis&, const TAnalysis&) = default;
-};
-
-// The pieces that matter to the rules: the fox, the hounds (their order is
-// irrelevant to the analysis but names the piece that moves) and the turn.
-struct TPosition {
-  TSquare Fox;
-  std::array<TSquare, 4> Hounds;
-  TSide Turn = TSide::Fox;
 };
 
 struct TSolverMove {

@@ -111,6 +111,14 @@ void TGameModel::Reset(int foxColumn, int firstTurnIndex) {
   emit GameReset();
 }
 
+bool TGameModel::SetUp(const TPosition& start) {
+  if (CheckPosition(start) != TPositionError::None) return false;
+  Live = true;
+  State.SetUp(start);
+  emit GameReset();
+  return true;
+}
+
 void TGameModel::Play(TSquare from, TSquare to) {
   State.MakeMove(State.Cell(from), to.X, to.Y);
   State.ClearRedos();
@@ -145,6 +153,25 @@ void TGameModel::GoTo(int moveCount) {
 void TGameModel::SetGame(int foxColumn, int firstTurnIndex, const std::vector<TMoveLine>& line,
                          int played) {
   Reset(foxColumn, firstTurnIndex);
+  PlayLine(line, played);
+}
+
+bool TGameModel::SetGame(const TPosition& start, const std::vector<TMoveLine>& line, int played) {
+  if (CheckPosition(start) != TPositionError::None) return false;
+  bool options = false;
+  for (int column = 0; column < NbrCols && !options; column += 2)
+    for (const TSide first : {TSide::Fox, TSide::Hound})
+      if (OptionsStart(column, first) == start) {
+        Reset(column, first == TSide::Fox ? 0 : 1);
+        options = true;
+        break;
+      }
+  if (!options) SetUp(start);
+  PlayLine(line, played);
+  return true;
+}
+
+void TGameModel::PlayLine(const std::vector<TMoveLine>& line, int played) {
   Relay->Begin(line.size());
   State.ReserveMoves(line.size());
   for (const TMoveLine& m : line) {

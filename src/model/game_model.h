@@ -27,6 +27,8 @@ class TGameModel : public QObject {
   bool Started() const { return Live; }
 
   void Reset(int foxColumn, int firstTurnIndex);
+  // A new game from a set-up position; one the rules refuse changes nothing.
+  bool SetUp(const TPosition& start);
   // A move by whoever plays: made as the rules make it, and then nothing is
   // left to redo.
   void Play(TSquare from, TSquare to);
@@ -42,6 +44,8 @@ class TGameModel : public QObject {
   // counted where it was made. The views hear of it in one go, as a jump.
   // Stops at a move that finds no piece on its source or one on its target.
   void SetGame(int foxColumn, int firstTurnIndex, const std::vector<TMoveLine>& line, int played);
+  // The same from a position: the options' start when it is one, else a set-up one.
+  bool SetGame(const TPosition& start, const std::vector<TMoveLine>& line, int played);
   // While the views hear of a GoTo's way, which they may tell as one step.
   bool Jumping() const { return Jumps > 0; }
   void ClearRedos() { State.ClearRedos(); }
@@ -91,6 +95,7 @@ class TGameModel : public QObject {
 
  private:
   class TRelay;
+  void PlayLine(const std::vector<TMoveLine>& line, int played);
 
   TGame State;
   std::unique_ptr<TRelay> Relay;

@@ -126,6 +126,16 @@ class TRealDesktop : public TDesktop {
 
   void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
+  bool Ask(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnvale"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  }
+
+  bool ExecuteDialog(QDialog& dialog) override { return dialog.exec() == QDialog::Accepted; }
+
   std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text,
                                            int total) override {
     return std::make_unique<TRealProgress>(parent, text, total);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace tarnvale {
@@ -56,6 +57,10 @@ class TDesktop {
   // true when chosen.
   virtual bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) = 0;
   virtual void OpenUrl(const QUrl& url) = 0;
+  // A question with Yes and No; Escape and closing the box answer No.
+  virtual bool Ask(QWidget* parent, const QString& text) = 0;
+  // Runs one of the window's own modal dialogs; true when it was accepted.
+  virtual bool ExecuteDialog(QDialog& dialog) = 0;
   // A modal progress dialog with a Cancel button, shown only once the work
   // has lasted half a second; total is the count Update goes up to.
   virtual std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text,

@@ -97,6 +97,15 @@ QString HowToPlayText() {
           "Ctrl+Shift+Z) makes it again. Save current board writes the list to a text "
           "file; Load saved board replays one onto a new game."),
       "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "Game > Set up a position puts the pieces anywhere for a new game, and shows who "
+          "wins from there with best play. Edit > Copy position (FEN) and Paste position "
+          "(FEN), and Game > Export game (PGN) and Import game (PGN), exchange positions "
+          "and games with other programs; a game begun in a set-up position is saved "
+          "this way only. Game > Export picture writes the board as PNG or SVG, or the "
+          "whole game as an animated GIF."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "THE PLAY MENU"),
       "",
       QT_TRANSLATE_NOOP(

@@ -19,6 +19,7 @@
 #include "desktop.h"
 #include "file_service.h"
 #include "footer.h"
+#include "game_records.h"
 #include "help_text.h"
 #include "history_navigator.h"
 #include "info_dialogs.h"
@@ -163,6 +164,9 @@ void TForm1::CreateObjects() {
   BoardView = new TBoardView(Model, *Players, this);
   Navigator = new THistoryNavigator(Model, *Players, this);
   Files = new TFileService(Model, *Players, this, [this] { ResetBtnClick(); });
+  Records =
+      new TGameRecords(Model, *Players, this, [this] { return static_cast<QWidget*>(Board); });
+  Files->OfferRecord = [this] { Records->ExportGame(); };
   Status = new TStatusLabels(Model, TurnLbl, FoxWinLbl, HoundsWinLbl, this);
   // Before the boxes: a move is told before its box takes the event loop.
   Announcer = new TAnnouncer(Model, Content);
@@ -231,6 +235,13 @@ void TForm1::ConnectMenu() {
   connect(MainMenu->LoadAct, &QAction::triggered, this, &TForm1::LoadbtnClick);
   connect(MainMenu->SaveAct, &QAction::triggered, this, &TForm1::SaveBtnClick);
   connect(MainMenu->UndoAct, &QAction::triggered, this, &TForm1::UndoBtnClick);
+  connect(MainMenu->SetUpAct, &QAction::triggered, Records, &TGameRecords::SetUpPosition);
+  connect(MainMenu->ImportGameAct, &QAction::triggered, Records, &TGameRecords::ImportGame);
+  connect(MainMenu->ExportGameAct, &QAction::triggered, Records, &TGameRecords::ExportGame);
+  connect(MainMenu->ExportPictureAct, &QAction::triggered, Records, &TGameRecords::ExportPicture);
+  connect(MainMenu->CopyPositionAct, &QAction::triggered, Records, &TGameRecords::CopyPosition);
+  connect(MainMenu->PastePositionAct, &QAction::triggered, Records, &TGameRecords::PastePosition);
+  connect(MainMenu->CopyPictureAct, &QAction::triggered, Records, &TGameRecords::CopyPicture);
   connect(MainMenu->RedoAct, &QAction::triggered, this, &TForm1::RedoBtnClick);
   connect(MainMenu->HowToPlayAct, &QAction::triggered, this, [this] {
     const QWidget* area = Board ? static_cast<QWidget*>(Board) : Content;
@@ -285,6 +296,8 @@ void TForm1::FormActivate() {
   Model.ShowWinCounts();
   movelist->clear();
   Files->SetInitialDir(TFileService::StartFolder(QCoreApplication::applicationDirPath()));
+  if (!StartFile.isEmpty())
+    QTimer::singleShot(0, Records, [this] { Records->ImportFile(std::exchange(StartFile, {})); });
 }
 
 void TForm1::CreateBoard() {

@@ -11,6 +11,7 @@ class TAnalysisController;
 class TAnnouncer;
 class TBoardView;
 class TFileService;
+class TGameRecords;
 class THistoryNavigator;
 class TKeyboardPlay;
 class TKeyPreview;
@@ -43,6 +44,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TBoardView* BoardView = nullptr;
   THistoryNavigator* Navigator = nullptr;
   TFileService* Files = nullptr;
+  TGameRecords* Records = nullptr;
   TStatusLabels* Status = nullptr;
   TAnnouncer* Announcer = nullptr;
   TMainMenu* MainMenu = nullptr;
@@ -51,6 +53,11 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TNetworkPlay* Network = nullptr;
   // Made when first asked for, so the start pays nothing for it.
   TReviewWindow* Review = nullptr;
+  QString StartFile;
+
+  // A game record the desktop asked the program to open, imported once the
+  // window is up.
+  void OpenAtStart(const QString& path) { StartFile = path; }
 
   // Handlers.
   void FormActivate();

@@ -175,6 +175,37 @@ TEST(TGameModelTest, SetGameSetsAWonLineAsAJumpWithoutTellingOrCountingItsWins) 
   EXPECT_TRUE(log.Messages.empty());
 }
 
+TEST(TGameModelTest, ASetUpPositionIsANewGameAndAnUnplayableOneChangesNothing) {
+  TGameModel model;
+  model.Reset(2, 0);
+  TSignalLog log(model);
+  const TPosition won{{4, 1}, {{{1, 2}, {3, 2}, {5, 2}, {7, 2}}}, TSide::Fox};
+  EXPECT_FALSE(model.SetUp(won));
+  EXPECT_TRUE(log.Calls.empty());
+  const TPosition start{{3, 4}, {{{7, 0}, {0, 1}, {5, 2}, {2, 3}}}, TSide::Hound};
+  EXPECT_TRUE(model.SetUp(start));
+  EXPECT_EQ(log.Calls.back(), "reset");
+  EXPECT_TRUE(model.Game().StartsFromSetUp());
+  EXPECT_EQ(model.Game().Turn(), TSide::Hound);
+}
+
+TEST(TGameModelTest, AGameFromAPositionIsAnOptionsGameWhenTheOptionsGiveItsStart) {
+  struct TCase {
+    TPosition Start;
+    bool SetUp;
+  };
+  const TCase cases[] = {{OptionsStart(6, TSide::Hound), false},
+                         {{{3, 4}, {{{7, 0}, {0, 1}, {5, 2}, {2, 3}}}, TSide::Hound}, true}};
+  for (const TCase& c : cases) {
+    TGameModel model;
+    const std::vector<TMoveLine> line{{c.Start.Hounds[0], {c.Start.Hounds[0].X - 1, 1}}};
+    ASSERT_TRUE(model.SetGame(c.Start, line, 1));
+    EXPECT_EQ(model.Game().StartsFromSetUp(), c.SetUp);
+    EXPECT_EQ(model.Game().StartPosition(), c.Start);
+    EXPECT_EQ(model.Game().MoveCount(), 1);
+  }
+}
+
 TEST(TGameModelTest, StartsWhenTheFirstGameIsSetUp) {
   TGameModel model;
   EXPECT_FALSE(model.Started());

@@ -64,17 +64,19 @@ function(check_installed_tree root bindir)
   endforeach()
 
   file(STRINGS ${root}/share/applications/${app_id}.desktop entry)
-  # %u: a tarnvale: link clicked elsewhere starts the program on it.
+  # %u: a tarnvale: link clicked elsewhere, or an exported game opened from
+  # the file manager, starts the program on it.
   foreach(line IN ITEMS "Exec=tarnvale %u" "Icon=${app_id}" "Categories=Game;BoardGame;"
-               "MimeType=x-scheme-handler/tarnvale;")
+               "MimeType=application/x-chess-pgn;x-scheme-handler/tarnvale;")
     if(NOT line IN_LIST entry)
       fail("the desktop entry lacks ${line}")
     endif()
   endforeach()
   file(READ ${root}/share/metainfo/${app_id}.metainfo.xml metainfo)
   if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>"
-     OR NOT metainfo MATCHES "<screenshot type=\"default\">")
-    fail("the metainfo does not name the desktop entry or lacks a screenshot")
+     OR NOT metainfo MATCHES "<screenshot type=\"default\">"
+     OR NOT metainfo MATCHES "<mediatype>application/x-chess-pgn</mediatype>")
+    fail("the metainfo does not name the desktop entry or the PGN type, or lacks a screenshot")
   endif()
 
   check_gzipped(${root}/share/man/man6/tarnvale.6.gz ${data_dir}/tarnvale.6)

@@ -59,6 +59,18 @@ class TFakeDesktop : public TDesktop {
 
   void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
 
+  bool Ask(QWidget*, const QString& text) override {
+    Questions.push_back(text);
+    return AskAnswer;
+  }
+
+  // The dialog is shown, then handled as OnDialog says (accepted when unset).
+  bool ExecuteDialog(QDialog& dialog) override {
+    dialog.show();
+    ++DialogsRun;
+    return OnDialog ? OnDialog(dialog) : true;
+  }
+
   std::unique_ptr<TProgress> StartProgress(QWidget*, const QString& text, int total) override {
     Progresses.push_back({text, total});
     return std::make_unique<TFakeProgress>(*this);
@@ -74,6 +86,10 @@ class TFakeDesktop : public TDesktop {
   QList<TFileDialog> Dialogs;  // as each dialog was when it opened
   QStringList Answers;         // file names chosen, in order; none left means cancel
   QList<QUrl> Urls;
+  QStringList Questions;  // every Ask, in order
+  bool AskAnswer = false;
+  int DialogsRun = 0;
+  std::function<bool(QDialog&)> OnDialog;
   std::function<void(const QString&)> OnMessage;          // runs while the "box" is open
   std::function<TMessageAnswer(const TMessage&)> Answer;  // none: OK, and Yes to a question
   QList<QPair<QString, int>> Progresses;                  // text and total of each progress dialog

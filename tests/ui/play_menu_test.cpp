@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -97,6 +99,23 @@ TEST_F(TPlayMenuTest, EverythingStartsSwitchedOff) {
   QTest::qWait(5);
   EXPECT_EQ(G().MoveCount(), 2);
   EXPECT_EQ(BoardImage(), idle);
+}
+
+TEST_F(TPlayMenuTest, AGameFromASetUpPositionIsAnalysedAndPlayedByTheComputer) {
+  QGuiApplication::clipboard()->setText("7h/h7/5h2/2h5/3F4/8/8/8 b - - 0 1");
+  W().MainMenu->PastePositionAct->trigger();
+  ASSERT_TRUE(G().StartsFromSetUp());
+  A().ShowAnalysisAct->trigger();
+  Settle();
+  const auto expected = [&] {
+    return "Best play: " +
+           QString::fromStdString(AnalysisText(Solver().Analyse(Position()), G().Turn()));
+  };
+  EXPECT_EQ(A().AnalysisLbl->text(), expected());
+  A().ComputerHoundsAct->trigger();
+  ASSERT_TRUE(WaitForMoves(1)) << "the computer plays the hounds from the set-up position";
+  Settle();
+  EXPECT_EQ(A().AnalysisLbl->text(), expected());
 }
 
 TEST_F(TPlayMenuTest, AnalysisLineFollowsEveryChangeOfPosition) {

@@ -190,6 +190,8 @@ TEST_F(TRealDesktopTest, ALoadsWinnerBoxOffersToSkipTheRest) {
       return Files->ExecuteFileDialog(p, d);
     }
     void OpenUrl(const QUrl&) override {}
+    bool Ask(QWidget* p, const QString& t) override { return Boxes->Ask(p, t); }
+    bool ExecuteDialog(QDialog& d) override { return Boxes->ExecuteDialog(d); }
     std::unique_ptr<TProgress> StartProgress(QWidget* p, const QString& t, int n) override {
       return Boxes->StartProgress(p, t, n);
     }

@@ -1,0 +1,180 @@
+#include "set_up_board.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "look.h"
+#include "types.h"
+
+namespace tarnvale {
+
+TSetUpBoard::TSetUpBoard(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setFixedSize(sizeHint());
+  setAccessibleName(tr("Set-up board"));
+}
+
+QSize TSetUpBoard::sizeHint() const {
+  return {NbrCols * CellSize, NbrRows * CellSize};
+}
+
+QRect TSetUpBoard::CellRect(TSquare sq) const {
+  return {sq.X * CellSize, sq.Y * CellSize, CellSize, CellSize};
+}
+
+std::optional<TSquare> TSetUpBoard::SquareAt(QPoint p) const {
+  const TSquare sq{p.x() / CellSize, p.y() / CellSize};
+  if (p.x() < 0 || p.y() < 0 || !OnBoard(sq)) return std::nullopt;
+  return sq;
+}
+
+int TSetUpBoard::IndexAt(TSquare sq) const {
+  for (std::size_t i = 0; i < Placed.size(); ++i)
+    if (Placed[i].Square == sq) return static_cast<int>(i);
+  return -1;
+}
+
+void TSetUpBoard::SetPieces(std::vector<TPiece> pieces) {
+  Placed = std::move(pieces);
+  Tell();
+}
+
+void TSetUpBoard::Put(TSide side, TSquare sq) {
+  if (!OnBoard(sq)) return;
+  Remove(sq);
+  if (side == TSide::Fox)
+    for (std::size_t i = 0; i < Placed.size(); ++i)
+      if (Placed[i].Side == TSide::Fox) Placed.erase(Placed.begin() + static_cast<long>(i--));
+  Placed.push_back({side, sq});
+  Tell();
+}
+
+void TSetUpBoard::Remove(TSquare sq) {
+  const int i = IndexAt(sq);
+  if (i < 0) return;
+  Placed.erase(Placed.begin() + i);
+  Tell();
+}
+
+void TSetUpBoard::Move(TSquare from, TSquare to) {
+  const int i = IndexAt(from);
+  // A piece is never put on another: the drop onto one is refused.
+  if (i < 0 || from == to || IndexAt(to) >= 0) return;
+  if (!OnBoard(to)) {
+    Remove(from);
+    return;
+  }
+  Placed[i].Square = to;
+  Tell();
+}
+
+void TSetUpBoard::Tell() {
+  QStringList hounds;
+  QString fox = tr("no fox");
+  for (const TPiece& p : Placed) {
+    const QString name = QString::fromStdString(SquareName(p.Square));
+    if (p.Side == TSide::Fox)
+      fox = tr("fox on %1").arg(name);
+    else
+      hounds << name;
+  }
+  hounds.sort();
+  // A list's separator is the language's own (Chinese lists with 、).
+  QString listed = hounds.value(0);
+  for (qsizetype i = 1; i < hounds.size(); ++i)
+    listed = tr("%1, %2", "a list").arg(listed, hounds[i]);
+  setAccessibleDescription(tr("%1; hounds on: %2; cursor on %3")
+                               .arg(fox, hounds.isEmpty() ? tr("none") : listed,
+                                    QString::fromStdString(SquareName(CursorSq))));
+  update();
+  emit Changed();
+}
+
+void TSetUpBoard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (int x = 0; x < NbrCols; ++x)
+    for (int y = 0; y < NbrRows; ++y)
+      painter.fillRect(CellRect({x, y}), (x + y) % 2 ? DarkSquareColor : LightSquareColor);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const TPiece& p : Placed) {
+    QRect r = CellRect(p.Square).adjusted(6, 6, -6, -6);
+    if (DragFrom && *DragFrom == p.Square) r.moveCenter(DragAt);
+    const TRgb c = SideColors(p.Side);
+    painter.setBrush(QColor(c.R, c.G, c.B));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(r);
+  }
+  if (hasFocus()) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(KeyCursorColor, MarkPenWidth));
+    painter.drawRect(CellRect(CursorSq).adjusted(1, 1, -2, -2));
+  }
+}
+
+void TSetUpBoard::mousePressEvent(QMouseEvent* event) {
+  const auto sq = SquareAt(event->position().toPoint());
+  if (!sq) return;
+  CursorSq = *sq;
+  if (IndexAt(*sq) >= 0) {
+    DragFrom = sq;
+    DragAt = event->position().toPoint();
+    update();
+    return;
+  }
+  const bool fox = event->button() == Qt::RightButton || event->modifiers() & Qt::ShiftModifier;
+  Put(fox ? TSide::Fox : TSide::Hound, *sq);
+}
+
+void TSetUpBoard::mouseMoveEvent(QMouseEvent* event) {
+  if (!DragFrom) return;
+  DragAt = event->position().toPoint();
+  update();
+}
+
+void TSetUpBoard::mouseReleaseEvent(QMouseEvent* event) {
+  if (!DragFrom) return;
+  const TSquare from = *std::exchange(DragFrom, std::nullopt);
+  const auto to = SquareAt(event->position().toPoint());
+  if (!to)
+    Remove(from);
+  else
+    Move(from, *to);
+  update();
+}
+
+void TSetUpBoard::keyPressEvent(QKeyEvent* event) {
+  TSquare sq = CursorSq;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      --sq.X;
+      break;
+    case Qt::Key_Right:
+      ++sq.X;
+      break;
+    case Qt::Key_Up:
+      --sq.Y;
+      break;
+    case Qt::Key_Down:
+      ++sq.Y;
+      break;
+    case Qt::Key_H:
+      Put(TSide::Hound, CursorSq);
+      return;
+    case Qt::Key_F:
+      Put(TSide::Fox, CursorSq);
+      return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      Remove(CursorSq);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  if (!OnBoard(sq)) return;
+  CursorSq = sq;
+  Tell();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "position.h"
+
+namespace tarnvale {
+
+// The position editor's board: pieces stand anywhere and move freely. A
+// drag moves a piece (off the board takes it away); a click on an empty
+// square puts a hound there, with Shift or the right button the fox. The
+// keys do the same at the cursor: arrows, H, F, Delete.
+class TSetUpBoard : public QWidget {
+  Q_OBJECT
+ public:
+  struct TPiece {
+    TSide Side = TSide::Hound;
+    TSquare Square;
+  };
+
+  explicit TSetUpBoard(QWidget* parent = nullptr);
+
+  const std::vector<TPiece>& Pieces() const { return Placed; }
+  void SetPieces(std::vector<TPiece> pieces);
+  // A piece on a square; the fox is one, so placing it again moves it.
+  void Put(TSide side, TSquare sq);
+  void Remove(TSquare sq);
+  void Move(TSquare from, TSquare to);
+  TSquare Cursor() const { return CursorSq; }
+
+  static constexpr int CellSize = 40;
+  QRect CellRect(TSquare sq) const;
+  QSize sizeHint() const override;
+
+ signals:
+  void Changed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::optional<TSquare> SquareAt(QPoint p) const;
+  int IndexAt(TSquare sq) const;
+  void Tell();
+
+  std::vector<TPiece> Placed;
+  TSquare CursorSq{0, 0};
+  std::optional<TSquare> DragFrom;
+  QPoint DragAt;
+};
+
+}  // namespace tarnvale
