@@ -218,6 +218,68 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Besten Zug zei&amp;gen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewann der Fuchs in %n Zug.</numerusform>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewann der Fuchs in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewannen die Hunde in %n Zug.</numerusform>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewannen die Hunde in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Der beste Zug war %1.</translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Jetzt kann keine Seite den Sieg erzwingen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Jetzt gewinnen die Hunde in %n Zug.</numerusform>
+            <numerusform>Jetzt gewinnen die Hunde in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Jetzt gewinnt der Fuchs in %n Zug.</numerusform>
+            <numerusform>Jetzt gewinnt der Fuchs in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -1031,6 +1093,14 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Set &amp;up a position...</source>
         <translation>Stellung &amp;aufstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Warnt unter dem Brett, wenn ein Zug eine gewonnene Stellung verschenkt</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,68 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Deshacer la jugada</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Seguir jugando</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Mostrar la &amp;mejor jugada</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto regalas tu victoria: antes, el zorro ganaba en %n jugada.</numerusform>
+            <numerusform>Con esto regalas tu victoria: antes, el zorro ganaba en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto regalas tu victoria: antes, los perros ganaban en %n jugada.</numerusform>
+            <numerusform>Con esto regalas tu victoria: antes, los perros ganaban en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>La mejor jugada era %1.</translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Ahora ningún bando puede forzar la victoria.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Ahora los perros ganan en %n jugada.</numerusform>
+            <numerusform>Ahora los perros ganan en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Ahora el zorro gana en %n jugada.</numerusform>
+            <numerusform>Ahora el zorro gana en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -1029,6 +1091,14 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Set &amp;up a position...</source>
         <translation>Preparar una &amp;posición...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entrenador</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Avisa bajo el tablero cuando una jugada regala una posición ganada</translation>
     </message>
 </context>
 <context>

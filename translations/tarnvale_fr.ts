@@ -218,6 +218,68 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Montrer le &amp;meilleur coup</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, le renard gagnait en %n coup.</numerusform>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, le renard gagnait en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, les chiens gagnaient en %n coup.</numerusform>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, les chiens gagnaient en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Le meilleur coup était %1.</translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Désormais, aucun camp ne peut forcer la victoire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Désormais, les chiens gagnent en %n coup.</numerusform>
+            <numerusform>Désormais, les chiens gagnent en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Désormais, le renard gagne en %n coup.</numerusform>
+            <numerusform>Désormais, le renard gagne en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -1030,6 +1092,14 @@ toutes les cases où il pourrait aller.</translation>
         <source>Set &amp;up a position...</source>
         <translation>&amp;Mettre en place une position...</translation>
     </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entraîneur</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Avertit sous le plateau quand un coup laisse échapper une position gagnée</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TNetworkPlay</name>
@@ -1284,7 +1354,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Drag a piece to move it, off the board to take it away. Click an empty square for a hound, with Shift or the right button for the fox; on the keys: arrows, H, F and Delete.</source>
-        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard ; au clavier : flèches, H, F et Suppr.</translation>
+        <translation>Faites glisser une pièce pour la déplacer, hors du plateau pour la retirer. Un clic sur une case vide place un chien, avec Maj ou le bouton droit le renard&#x202f;; au clavier&#x202f;: flèches, H, F et Suppr.</translation>
     </message>
     <message>
         <source>Side to move</source>
@@ -1308,11 +1378,11 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>Cannot be played: a game needs one fox and four hounds.</source>
-        <translation>Injouable : une partie demande un renard et quatre chiens.</translation>
+        <translation>Injouable&#x202f;: une partie demande un renard et quatre chiens.</translation>
     </message>
     <message>
         <source>Cannot be played: %1.</source>
-        <translation>Injouable : %1.</translation>
+        <translation>Injouable&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1656,7 @@ Code&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1; hounds on: %2; cursor on %3</source>
-        <translation>%1 ; chiens en : %2 ; curseur en %3</translation>
+        <translation>%1&#x202f;; chiens en&#x202f;: %2&#x202f;; curseur en %3</translation>
     </message>
     <message>
         <source>none</source>

@@ -219,6 +219,72 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Тренер</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>Верну&amp;ть ход</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>Играть &amp;дальше</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Показать &amp;лучший ход</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Этим ходом ты упускаешь победу: до него лиса выигрывала за %n ход.</numerusform>
+            <numerusform>Этим ходом ты упускаешь победу: до него лиса выигрывала за %n хода.</numerusform>
+            <numerusform>Этим ходом ты упускаешь победу: до него лиса выигрывала за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Этим ходом ты упускаешь победу: до него гончие выигрывали за %n ход.</numerusform>
+            <numerusform>Этим ходом ты упускаешь победу: до него гончие выигрывали за %n хода.</numerusform>
+            <numerusform>Этим ходом ты упускаешь победу: до него гончие выигрывали за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Лучшим ходом был %1.</translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Теперь ни одна сторона не может добиться победы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Теперь гончие выигрывают за %n ход.</numerusform>
+            <numerusform>Теперь гончие выигрывают за %n хода.</numerusform>
+            <numerusform>Теперь гончие выигрывают за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Теперь лиса выигрывает за %n ход.</numerusform>
+            <numerusform>Теперь лиса выигрывает за %n хода.</numerusform>
+            <numerusform>Теперь лиса выигрывает за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -1035,6 +1101,14 @@ square it could move to.</source>
     <message>
         <source>Set &amp;up a position...</source>
         <translation>Р&amp;асставить позицию...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Тренер</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Предупреждает под доской, когда ход упускает выигранную позицию</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,64 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>教练</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>悔棋(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>继续下(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>显示最佳着法(&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>这步棋丢掉了你的胜局：此前狐狸 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>这步棋丢掉了你的胜局：此前猎犬 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>最佳着法是 %1。</translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>现在双方都无法强制取胜。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>现在猎犬 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>现在狐狸 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -1015,6 +1073,14 @@ square it could move to.</source>
     <message>
         <source>Set &amp;up a position...</source>
         <translation>摆放局面(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>教练(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>当一步棋丢掉已赢的局面时，在棋盘下方提醒</translation>
     </message>
 </context>
 <context>
