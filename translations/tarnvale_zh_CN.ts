@@ -863,6 +863,10 @@ square it could move to.</source>
         <source>The board is a table of 64 squares, each read with what stands on it, for example &quot;e8, fox&quot;, &quot;c2, hound&quot; or &quot;d5, empty&quot;; light squares, where no piece can go, are read as light squares. With Keyboard play on, the reader follows the cursor square by square. Space on a piece says where it can move; every move, whoever made it, is read with the side to move next, and so are a take-back, a new game, a win and the reason a key was refused. A load is read once, at its end. In the move list, Ctrl+Enter on a line rewinds as a click does. Play &gt; Hint reads the best move. In the game review, the summary is read with the table of moves, and a row chosen there is read as where the board now stands.</source>
         <translation>棋盘是一个 64 格的表格，每一格连同格上的棋子一起朗读，例如“e8，狐狸”“c2，猎犬”或“d5，空”；棋子不能去的浅色格读作浅色格。打开“键盘下棋”后，阅读器逐格跟随光标。在棋子上按空格键会说出它能走到哪里；每一步棋，不论是谁走的，都会连同下一个走棋的一方一起朗读，悔棋、新游戏、获胜以及按键被拒绝的原因也是如此。载入的棋局只在载入完成时朗读一次。在着法列表中，在某行上按 Ctrl+Enter 与点击一样会倒回。“电脑 &gt; 提示”会读出最佳着法。在复盘中，摘要会与着法表一起朗读，在表中选中的一行会读作棋盘现在所处的局面。</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>视图 &gt; 教练（默认关闭）会在你的一步棋丢掉已赢的局面时，在棋盘下方的提示栏中提醒，并提供“悔棋”“继续下”和“显示最佳着法”。网络对局中从不提示。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
