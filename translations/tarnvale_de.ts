@@ -248,6 +248,73 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Besten Zug zei&amp;gen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewann der Fuchs in %n Zug.</numerusform>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewann der Fuchs in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewannen die Hunde in %n Zug.</numerusform>
+            <numerusform>Damit gibst du deinen Sieg aus der Hand: Vorher gewannen die Hunde in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Jetzt kann keine Seite den Sieg erzwingen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Jetzt gewinnen die Hunde in %n Zug.</numerusform>
+            <numerusform>Jetzt gewinnen die Hunde in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Jetzt gewinnt der Fuchs in %n Zug.</numerusform>
+            <numerusform>Jetzt gewinnt der Fuchs in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Der beste Zug war %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -968,6 +1035,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
         <translation>Spiel &gt; Stellung aufstellen stellt die Figuren für eine neue Partie beliebig auf und zeigt, wer von dort bei bestem Spiel gewinnt. Bearbeiten &gt; Stellung kopieren (FEN) und Stellung einfügen (FEN) sowie Spiel &gt; Partie exportieren (PGN) und Partie importieren (PGN) tauschen Stellungen und Partien mit anderen Programmen aus; eine Partie aus einer aufgestellten Stellung lässt sich nur so speichern. Spiel &gt; Brett als Bild exportieren schreibt das Brett als PNG oder SVG oder die ganze Partie als animiertes GIF.</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>Ansicht &gt; Trainer (anfangs aus) warnt in einer Leiste unter dem Brett, wenn dein Zug eine gewonnene Stellung verschenkt, mit Zurücknehmen, Weiterspielen und Besten Zug zeigen. Ein Netzwerkspiel begleitet er nie.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -1227,6 +1298,14 @@ Feld besetzen, auf das er ziehen könnte.</translation>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>Brett als Bild k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Warnt unter dem Brett, wenn ein Zug eine gewonnene Stellung verschenkt</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,73 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Deshacer la jugada</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Seguir jugando</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Mostrar la &amp;mejor jugada</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto regalas tu victoria: antes, el zorro ganaba en %n jugada.</numerusform>
+            <numerusform>Con esto regalas tu victoria: antes, el zorro ganaba en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto regalas tu victoria: antes, los perros ganaban en %n jugada.</numerusform>
+            <numerusform>Con esto regalas tu victoria: antes, los perros ganaban en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Ahora ningún bando puede forzar la victoria.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Ahora los perros ganan en %n jugada.</numerusform>
+            <numerusform>Ahora los perros ganan en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Ahora el zorro gana en %n jugada.</numerusform>
+            <numerusform>Ahora el zorro gana en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>La mejor jugada era %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -966,6 +1033,10 @@ todas las casillas a las que podría ir.</translation>
         <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
         <translation>Partida &gt; Preparar una posición coloca las piezas donde quieras para una partida nueva y muestra quién gana desde ahí con el mejor juego. Editar &gt; Copiar posición (FEN) y Pegar posición (FEN), y Partida &gt; Exportar partida (PGN) e Importar partida (PGN), intercambian posiciones y partidas con otros programas; una partida empezada en una posición preparada solo se guarda así. Partida &gt; Exportar tablero como imagen escribe el tablero como PNG o SVG, o toda la partida como GIF animado.</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>Ver &gt; Entrenador (apagado al principio) avisa en una barra bajo el tablero cuando tu jugada regala una posición ganada, con Deshacer la jugada, Seguir jugando y Mostrar la mejor jugada. Nunca interviene en una partida en red.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -1225,6 +1296,14 @@ todas las casillas a las que podría ir.</translation>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>Copiar tablero como &amp;imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entrenador</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Avisa bajo el tablero cuando una jugada regala una posición ganada</translation>
     </message>
 </context>
 <context>

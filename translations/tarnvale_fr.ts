@@ -248,6 +248,73 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>&amp;Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Montrer le &amp;meilleur coup</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, le renard gagnait en %n coup.</numerusform>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, le renard gagnait en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, les chiens gagnaient en %n coup.</numerusform>
+            <numerusform>Ce coup vous fait perdre la victoire&#x202f;: avant lui, les chiens gagnaient en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Désormais, aucun camp ne peut forcer la victoire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Désormais, les chiens gagnent en %n coup.</numerusform>
+            <numerusform>Désormais, les chiens gagnent en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Désormais, le renard gagne en %n coup.</numerusform>
+            <numerusform>Désormais, le renard gagne en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Le meilleur coup était %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -966,6 +1033,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
         <translation>Partie &gt; Mettre en place une position place les pièces où vous voulez pour une nouvelle partie et montre qui gagne de là avec le meilleur jeu. Édition &gt; Copier la position (FEN) et Coller la position (FEN), ainsi que Partie &gt; Exporter la partie (PGN) et Importer une partie (PGN), échangent positions et parties avec d’autres programmes&#x202f;; une partie commencée dans une position mise en place ne s’enregistre que de cette façon. Partie &gt; Exporter le plateau en image écrit le plateau en PNG ou en SVG, ou toute la partie en GIF animé.</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>Affichage &gt; Entraîneur (désactivé au départ) vous avertit dans une barre sous le plateau quand votre coup laisse échapper une position gagnée, avec Reprendre le coup, Continuer et Montrer le meilleur coup. Il ne commente jamais une partie en réseau.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -1225,6 +1296,14 @@ toutes les cases où il pourrait aller.</translation>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>Copier le plateau en &amp;image</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entraîneur</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Avertit sous le plateau quand un coup laisse échapper une position gagnée</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,77 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>Тренер</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>Верну&amp;ть ход</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>Играть &amp;дальше</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>Показать &amp;лучший ход</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>Этим ходом вы упускаете победу: до него лиса выигрывала за %n ход.</numerusform>
+            <numerusform>Этим ходом вы упускаете победу: до него лиса выигрывала за %n хода.</numerusform>
+            <numerusform>Этим ходом вы упускаете победу: до него лиса выигрывала за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>Этим ходом вы упускаете победу: до него гончие выигрывали за %n ход.</numerusform>
+            <numerusform>Этим ходом вы упускаете победу: до него гончие выигрывали за %n хода.</numerusform>
+            <numerusform>Этим ходом вы упускаете победу: до него гончие выигрывали за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>Теперь ни одна сторона не может добиться победы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Теперь гончие выигрывают за %n ход.</numerusform>
+            <numerusform>Теперь гончие выигрывают за %n хода.</numerusform>
+            <numerusform>Теперь гончие выигрывают за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>Теперь лиса выигрывает за %n ход.</numerusform>
+            <numerusform>Теперь лиса выигрывает за %n хода.</numerusform>
+            <numerusform>Теперь лиса выигрывает за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>Лучшим ходом был %1.</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -974,6 +1045,10 @@ square it could move to.</source>
         <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
         <translation>Партия &gt; Расставить позицию ставит фигуры куда угодно для новой партии и показывает, кто оттуда выигрывает при лучшей игре. Правка &gt; Копировать позицию (FEN) и Вставить позицию (FEN), а также Партия &gt; Экспортировать партию (PGN) и Импортировать партию (PGN) обмениваются позициями и партиями с другими программами; партию, начатую с расставленной позиции, можно сохранить только так. Партия &gt; Экспортировать рисунок доски записывает доску в PNG или SVG, а всю партию — в анимированный GIF.</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>Вид &gt; Тренер (в начале выключен) предупреждает в полосе под доской, когда ваш ход упускает выигранную позицию, и предлагает «Вернуть ход», «Играть дальше» и «Показать лучший ход». В сетевой партии он не подсказывает.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -1233,6 +1308,14 @@ square it could move to.</source>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>Копировать доску как &amp;изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Тренер</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>Предупреждает под доской, когда ход упускает выигранную позицию</translation>
     </message>
 </context>
 <context>

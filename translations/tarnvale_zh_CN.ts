@@ -247,6 +247,69 @@
     </message>
 </context>
 <context>
+    <name>tarnvale::TCoachBar</name>
+    <message>
+        <source>Coach</source>
+        <translation>教练</translation>
+    </message>
+    <message>
+        <source>&amp;Take back</source>
+        <translation>悔棋(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n</source>
+        <translation>继续下(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;best move</source>
+        <translation>显示最佳着法(&amp;B)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TCoachTexts</name>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the fox won in %n move(s).</source>
+        <translation>
+            <numerusform>这步棋丢掉了你的胜局：此前狐狸 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This gives away your win: before it, the hounds won in %n move(s).</source>
+        <translation>
+            <numerusform>这步棋丢掉了你的胜局：此前猎犬 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now neither side can force a win.</source>
+        <translation>现在双方都无法强制取胜。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>现在猎犬 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Now the fox wins in %n move(s).</source>
+        <translation>
+            <numerusform>现在狐狸 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>The best move was %1.</source>
+        <translation>最佳着法是 %1。</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TCodeDialog</name>
     <message>
         <source>Joining a network game</source>
@@ -950,6 +1013,10 @@ square it could move to.</source>
         <source>Game &gt; Set up a position puts the pieces anywhere for a new game, and shows who wins from there with best play. Edit &gt; Copy position (FEN) and Paste position (FEN), and Game &gt; Export game (PGN) and Import game (PGN), exchange positions and games with other programs; a game begun in a set-up position is saved this way only. Game &gt; Export picture writes the board as PNG or SVG, or the whole game as an animated GIF.</source>
         <translation>“游戏 &gt; 摆放局面”可为新对局任意摆放棋子，并显示在最佳走法下从该局面谁会获胜。“编辑 &gt; 复制局面 (FEN)”和“粘贴局面 (FEN)”，以及“游戏 &gt; 导出对局 (PGN)”和“导入对局 (PGN)”，可与其他程序交换局面和对局；从摆好的局面开始的对局只能这样保存。“游戏 &gt; 导出图片”可将棋盘写成 PNG 或 SVG，或把整盘棋写成动画 GIF。</translation>
     </message>
+    <message>
+        <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
+        <translation>视图 &gt; 教练（默认关闭）会在你的一步棋丢掉已赢的局面时，在棋盘下方的提示栏中提醒，并提供“悔棋”“继续下”和“显示最佳着法”。网络对局中从不提示。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -1209,6 +1276,14 @@ square it could move to.</source>
     <message>
         <source>Copy &amp;board as picture</source>
         <translation>复制棋盘图片(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>教练(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Warns below the board when a move gives a won position away</source>
+        <translation>当一步棋丢掉已赢的局面时，在棋盘下方提醒</translation>
     </message>
 </context>
 <context>

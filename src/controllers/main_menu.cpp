@@ -55,6 +55,10 @@ TMainMenu::TMainMenu(QMainWindow& window)
       tr("Play with the keys: on the board the arrow keys move the cursor, Space "
          "picks up a piece and puts it down, Escape puts it back"));
   KeyboardPlayAct->setWhatsThis(KeyboardPlayAct->statusTip());
+  CoachAct = Item(ViewMenu, tr("&Coach"), {});
+  CoachAct->setCheckable(true);
+  CoachAct->setToolTip(tr("Warns below the board when a move gives a won position away"));
+  CoachAct->setStatusTip(CoachAct->toolTip());
   ViewMenu->setToolTipsVisible(true);
 
   HelpMenu = MenuBar->addMenu(tr("&Help"));

@@ -46,6 +46,7 @@ class TMainMenu : public QObject {
   QAction* ShowLabelsAct = nullptr;
   QAction* KeyboardPlayAct = nullptr;
   QAction* MarkLastMoveAct = nullptr;
+  QAction* CoachAct = nullptr;
   QAction* HowToPlayAct = nullptr;
   QAction* WhereAmIAct = nullptr;
   QAction* AboutAct = nullptr;

@@ -23,6 +23,7 @@
 #include "players.h"
 #include "proposal_bar.h"
 #include "router_client.h"
+#include "status_room.h"
 
 namespace tarnvale {
 
@@ -401,13 +402,7 @@ void TNetworkPlay::Start(std::unique_ptr<TNetSession> session) {
       if (Net) Net->Withdraw();
     });
   }
-  if (Window.statusBar()->isHidden()) {
-    // The bar is added below the laid-out controls, never over them.
-    Window.statusBar()->show();
-    const int extra = Window.statusBar()->sizeHint().height();
-    Window.setMinimumHeight(Window.minimumHeight() + extra);
-    Window.resize(Window.width(), Window.height() + extra);
-  }
+  RevealStatusBar(Window);
   // Until the guest knows its side, the board takes nothing.
   // The peer's moves are made as the window makes a move, by its seat.
   net->PlayPeerMove = [this](TSquare from, TSquare to) { Players.Remote().Move(from, to); };

@@ -137,6 +137,12 @@ QString HowToPlayText() {
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
                         "View > Mark last move tints the squares of the newest move."),
       "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "View > Coach (off at start) warns in a bar below the board when your move gives a "
+          "won position away, with Take back, Play on and Show the best move. It never "
+          "coaches a network game."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "PLAYING OVER THE NETWORK"),
       "",
       QT_TRANSLATE_NOOP(

@@ -16,6 +16,7 @@
 #include "blocked_notice.h"
 #include "board.h"
 #include "board_view.h"
+#include "coach.h"
 #include "desktop.h"
 #include "file_service.h"
 #include "footer.h"
@@ -228,6 +229,12 @@ void TForm1::CreateObjects() {
     FirstTurn->ShowItemIndex(firstTurn);
   });
   connect(Network, &TNetworkPlay::Told, Announcer, &TAnnouncer::Say);
+  Coach = new TCoach(Model, *Players, *this);
+  connect(MainMenu->CoachAct, &QAction::toggled, Coach, &TCoach::SetEnabled);
+  connect(Players, &TPlayers::SeatsChanged, MainMenu->CoachAct,
+          [this] { MainMenu->CoachAct->setEnabled(!Players->HasRemotePlayer()); });
+  connect(Coach, &TCoach::TakeBackWanted, this, &TForm1::UndoBtnClick);
+  connect(Coach, &TCoach::Told, Announcer, &TAnnouncer::Say);
 }
 
 void TForm1::ConnectMenu() {

@@ -10,6 +10,7 @@ namespace tarnvale {
 class TAnalysisController;
 class TAnnouncer;
 class TBoardView;
+class TCoach;
 class TFileService;
 class TGameRecords;
 class THistoryNavigator;
@@ -51,6 +52,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TKeyboardPlay* KeyboardPlay = nullptr;
   TAnalysisController* Analysis = nullptr;
   TNetworkPlay* Network = nullptr;
+  TCoach* Coach = nullptr;
   // Made when first asked for, so the start pays nothing for it.
   TReviewWindow* Review = nullptr;
   QString StartFile;
