@@ -156,6 +156,9 @@ build_program() {
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTARNVALE_BENCH="${bench:-OFF}" \
     -DTARNVALE_QT_SOURCE_VERSION="$qt_version" -DTARNVALE_QT_CHANGES="$qt_changes" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
+  # The puzzles are found at build time by a program of the build, run
+  # under Wine: in the cached prefix, with the runtime's DLLs at hand.
+  wine_env
   cmake --build build-win -j "$jobs"
 }
 

@@ -54,6 +54,12 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
 
   std::array<TSquare, NbrPieces> at{};
   std::array<bool, NbrPieces> moved{};
+  // A piece starts where the options put it, or where a set-up game began.
+  const auto onStart = [&](int n, TSquare sq) {
+    if (game.StartsFromSetUp())
+      return sq == (n == 0 ? game.StartPosition().Fox : game.StartPosition().Hounds[n - 1]);
+    return n == 0 ? sq.Y == NbrRows - 1 && sq.X % 2 == 0 : sq == TSquare{2 * n - 1, 0};
+  };
   auto chain = [&](const TMoveRec& m, const char* store, std::size_t i,
                    bool fromStart) -> testing::AssertionResult {
     if (m.PieceNbr < 0 || m.PieceNbr >= NbrPieces || !OnBoard(m.FromSq) || !OnBoard(m.ToSq) ||
@@ -64,9 +70,7 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
       return testing::AssertionFailure()
              << store << " entry " << i + 1 << " saved mode " << int(m.SavedMode);
     if (fromStart && !moved[n]) {
-      const bool start = n == 0 ? m.FromSq.Y == NbrRows - 1 && m.FromSq.X % 2 == 0
-                                : m.FromSq == TSquare{2 * m.PieceNbr - 1, 0};
-      if (!start)
+      if (!onStart(m.PieceNbr, m.FromSq))
         return testing::AssertionFailure() << store << " entry " << i + 1 << " starts piece " << n
                                            << " off its starting square";
     } else if (!(m.FromSq == at[n])) {
@@ -84,8 +88,7 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
   for (int n = 0; n < NbrPieces; ++n) {
     const TSquare sq = game.Piece(n).Square;
     const auto k = static_cast<std::size_t>(n);
-    const bool start = n == 0 ? sq.Y == NbrRows - 1 && sq.X % 2 == 0 : sq == TSquare{2 * n - 1, 0};
-    if (moved[k] ? !(at[k] == sq) : !start)
+    if (moved[k] ? !(at[k] == sq) : !onStart(n, sq))
       return testing::AssertionFailure()
              << "the history does not lead piece " << n << " to " << SquareName(sq);
     at[k] = sq;
