@@ -1,12 +1,14 @@
 # shellcheck shell=bash
 # The router lab's network: namespaces ${lab}router, ${lab}home and
-# ${lab}out, veth pairs that carry documentation prefixes only, a router
-# with a home router's nftables firewall (forwarding dropped but for what
-# the DNAT map lets in, masquerade outside), and no route out of the
-# machine, which is checked. Set lab and dir before sourcing; lab_down
-# takes it all away again.
+# ${lab}out; the home network on a documentation prefix, the outside one on
+# a prefix of public form (a router's UPnP maps nothing from a reserved
+# outside address) that exists only on the veth pair between the lab's
+# router and its guest; a router with a home router's nftables firewall
+# (forwarding dropped but for what the DNAT maps let in, masquerade
+# outside), and no route out of the machine, which is checked. Set lab and
+# dir before sourcing; lab_down takes it all away again.
 : "${lab:?}" "${dir:?}" "${here:?}"
-home_net=198.51.100 outside_net=203.0.113
+home_net=198.51.100 outside_net=11.77.0
 pids=()
 lab_down() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -43,6 +45,14 @@ lab_up() {
   if ip -4 addr show | grep -qE "inet ($home_net|$outside_net)\."; then
     echo "FAIL: the machine's own namespace holds a lab prefix"; exit 1
   fi
+  # Nor does it route to the outside prefix, nor any lab namespace but the
+  # guest's hold it.
+  if ip -4 route get $outside_net.2 2>/dev/null | grep -q " dev ${lab}"; then
+    echo "FAIL: the machine routes to the lab's outside prefix"; exit 1
+  fi
+  if ip -n "${lab}home" -4 addr show | grep -q "inet $outside_net\."; then
+    echo "FAIL: the home namespace holds the outside prefix"; exit 1
+  fi
 
   in_ns router nft -f - <<NFT
 table ip lab {
@@ -56,7 +66,28 @@ table ip lab {
     ct status dnat accept
   }
 }
+# What Debian's miniupnpd-nftables writes its mappings into: its own chains,
+# jumped to from a table of their own, behind the same firewall.
+table inet upnp {
+  chain forward {
+    type filter hook forward priority 0; policy drop;
+    ct state established,related accept
+    iifname "${lab}rh" accept
+    jump miniupnpd
+    ct status dnat accept
+  }
+  chain miniupnpd { }
+  chain prerouting { type nat hook prerouting priority -100; policy accept; jump prerouting_miniupnpd; }
+  chain postrouting { type nat hook postrouting priority 100; policy accept; jump postrouting_miniupnpd; }
+  chain prerouting_miniupnpd { }
+  chain postrouting_miniupnpd { }
+}
 NFT
+}
+
+# The mappings miniupnpd made: its rules in the nat chain.
+upnp_mapped() {
+  in_ns router nft list chain inet upnp prerouting_miniupnpd | grep -c "dnat" || true
 }
 
 # The mappings in force: the elements of the DNAT rule's map.

@@ -5,8 +5,8 @@
 # guest's outside. Two processes of the real network code (net_peer) play
 # through it: the host opens the router, the guest joins the router's
 # outside address, and the mapping is gone once the host is.
-# Only documentation prefixes are used, and only on veth pairs between the
-# lab's own namespaces, none of which has a route out of the machine.
+# The lab's prefixes exist only on veth pairs between its own namespaces,
+# none of which has a route out of the machine.
 #   router_lab.sh NET_PEER
 set -euo pipefail
 peer=${1:?net_peer}
@@ -138,16 +138,16 @@ grep -q '^UNMAP 47624' "$dir/router.log" || fail "killed: the left mapping was n
 echo "killed: the left mapping removed at the next start"
 stop_router
 
-# 8. Debian's miniupnpd, whose outside address is a documentation prefix:
-# it maps nothing from a reserved address, and the refusal is told.
+# 8. Debian's miniupnpd over UPnP-IGD: a whole game through the port it
+# maps, and the mapping gone once the host has left.
 cat >"$dir/miniupnpd.conf" <<CONF
 ext_ifname=${lab}ro
 listening_ip=${lab}rh
 enable_natpmp=no
 enable_upnp=yes
 secure_mode=yes
-upnp_table_name=lab
-upnp_nat_table_name=lab
+upnp_table_name=upnp
+upnp_nat_table_name=upnp
 allow 1024-65535 $home_net.0/24 1024-65535
 deny 0-65535 0.0.0.0/0 0-65535
 CONF
@@ -156,9 +156,13 @@ ip netns exec "${lab}router" /usr/sbin/miniupnpd -f "$dir/miniupnpd.conf" -d -P 
 pids+=($!)
 sleep 0.5
 host upnp NET_PEER_ROUTER=upnp
-said upnp | grep -q '^ROUTER REFUSED upnp ' || fail "miniupnpd: $(said upnp)"
-kill "$host"; wait "$host" 2>/dev/null || true
-echo "miniupnpd: $(said upnp)"
+said upnp | grep -q "^ROUTER OPENED upnp $outside_net.1 47624 " || fail "miniupnpd: $(said upnp)"
+[ "$(upnp_mapped)" -ge 1 ] || fail "miniupnpd: no mapping in its chain"
+join upnp 47624 || fail "miniupnpd: the guest could not play: $(tail -2 "$dir/upnp.guest")"
+ended upnp || fail "miniupnpd: the host failed"
+grep -q '^DONE 12' "$dir/upnp.guest" || fail "miniupnpd: the game was not played through"
+[ "$(upnp_mapped)" -eq 0 ] || fail "miniupnpd: a mapping is left after leaving"
+echo "miniupnpd: $(said upnp); 12 moves from outside; removed on leaving"
 
 if [ "$failures" -ne 0 ]; then
   for f in "$dir"/*.host "$dir"/*.guest "$dir"/router.log "$dir"/miniupnpd.log; do
