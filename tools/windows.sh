@@ -143,10 +143,42 @@ build_gtest() {
   touch "$gtest/.complete"
 }
 
+# libnatpmp and miniupnpc for Windows, from Debian's sources of them, as
+# static libraries beside Qt in the cache.
+build_router_libs() {
+  local versions work
+  versions=$(for p in libnatpmp miniupnpc; do
+    apt-cache showsrc "$p" | sed -n 's/^Version: //p' | sort -V | tail -1
+  done)
+  routerlibs=$cache/router-win-$(printf '%s\n' "$versions" "$(${mingw}-gcc-posix --version | head -1)" |
+    sha256sum | cut -c1-12)
+  [ -e "$routerlibs/.complete" ] && return
+  work=$(mktemp -d)
+  rm -rf "$routerlibs"
+  mkdir -p "$routerlibs/include" "$routerlibs/lib"
+  (cd "$work" && apt-get source -qq libnatpmp miniupnpc 2> /dev/null)
+  (cd "$work"/libnatpmp-*/ &&
+    for f in getgateway natpmp; do
+      ${mingw}-gcc-posix -c -O2 -DWIN32 -DSTATICLIB -DENABLE_STRNATPMPERR -w "$f.c" -o "$f.o"
+    done &&
+    ${mingw}-gcc-posix -c -O2 -DWIN32 -w wingettimeofday.c -o wingettimeofday.o &&
+    ${mingw}-ar cr "$routerlibs/lib/libnatpmp.a" getgateway.o natpmp.o wingettimeofday.o &&
+    cp natpmp.h declspec.h "$routerlibs/include/")
+  cmake -S "$work"/miniupnpc-*/ -B "$work/miniupnpc-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$routerlibs" \
+    -DUPNPC_BUILD_SHARED=OFF -DUPNPC_BUILD_STATIC=ON -DUPNPC_BUILD_TESTS=OFF \
+    -DUPNPC_BUILD_SAMPLE=OFF > /dev/null
+  cmake --build "$work/miniupnpc-build" > /dev/null
+  cmake --install "$work/miniupnpc-build" > /dev/null
+  rm -rf "$work"
+  touch "$routerlibs/.complete"
+}
+
 # The program, its tests and the packages, in build-win/.
 build_program() {
   build_qt > /dev/null
   build_gtest
+  build_router_libs
   # A build made against another Qt starts afresh: CMake keeps the Qt it found.
   local fresh=()
   grep -qF "Qt6_DIR:PATH=$qt/" build-win/CMakeCache.txt 2> /dev/null || fresh=(--fresh)
@@ -155,7 +187,7 @@ build_program() {
   cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTARNVALE_BENCH="${bench:-OFF}" \
     -DTARNVALE_QT_SOURCE_VERSION="$qt_version" -DTARNVALE_QT_CHANGES="$qt_changes" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest"
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest;$routerlibs"
   # The puzzles are found at build time by a program of the build, run
   # under Wine: in the cached prefix, with the runtime's DLLs at hand.
   wine_env

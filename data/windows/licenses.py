@@ -16,6 +16,8 @@ import sys
 QT_COPYRIGHT = "/usr/share/doc/libqt6core6/copyright"
 MINGW_COPYRIGHT = "/usr/share/doc/mingw-w64-x86-64-dev/copyright"
 GCC_COPYRIGHT = "/usr/share/doc/gcc-mingw-w64-base/copyright"
+NATPMP_COPYRIGHT = "/usr/share/doc/libnatpmp-dev/copyright"
+MINIUPNPC_COPYRIGHT = "/usr/share/doc/libminiupnpc-dev/copyright"
 COMMON = "/usr/share/common-licenses/"
 
 # The parts of qtbase's src/3rdparty that the Windows libraries and plugins
@@ -102,6 +104,9 @@ def main():
           mingw.notice(["mingw-w64-libraries/winpthreads/"],
                        ["mingw-w64-libraries/winpthreads/tests_pthread/"]))
     write("GCC-runtime.txt", pathlib.Path(GCC_COPYRIGHT).read_text(encoding="utf-8"))
+    # The router's libraries, linked into tarnvale.exe.
+    write("libnatpmp.txt", pathlib.Path(NATPMP_COPYRIGHT).read_text(encoding="utf-8"))
+    write("miniupnpc.txt", pathlib.Path(MINIUPNPC_COPYRIGHT).read_text(encoding="utf-8"))
 
     listing = "\n".join(f"  {p.name}" for p in sorted(out.glob("*.txt")))
     write("README.txt", f"""Tarnvale for Windows: the licences of what it ships
@@ -126,6 +131,10 @@ texts are in this folder:
   libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU General Public
   License version 3 with the GCC Runtime Library Exception
   (GCC-runtime.txt, GPL-3.0.txt).
+- libnatpmp and miniupnpc, which open the home router's port for a
+  network game, linked into tarnvale.exe, under their BSD licences
+  (libnatpmp.txt, miniupnpc.txt), built from Debian's source packages
+  libnatpmp and miniupnpc.
 
 Qt's source
 -----------

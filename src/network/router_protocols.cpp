@@ -1,11 +1,16 @@
 #include "router_protocols.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
+#include <sys/select.h>
+#endif
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
 #include <natpmp.h>
-#include <sys/select.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
