@@ -1998,6 +1998,34 @@ Code: %3</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>helles Feld</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>Fuchs auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>Hund auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>

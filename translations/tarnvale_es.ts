@@ -1996,6 +1996,34 @@ Código: %3</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>casilla clara</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>zorro en una casilla clara</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>perro en una casilla clara</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>

@@ -1996,6 +1996,34 @@ Code&#x202f;: %3</translation>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>case claire</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>renard sur une case claire</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>chien sur une case claire</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>

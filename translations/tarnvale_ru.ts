@@ -2017,6 +2017,34 @@ Code: %3</source>
         <comment>a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>светлое поле</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>лиса</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>гончая</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>лиса на светлой клетке</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>гончая на светлой клетке</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>

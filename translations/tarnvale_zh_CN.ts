@@ -1967,6 +1967,34 @@ Code: %3</source>
         <comment>a list</comment>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>浅色格</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>狐狸在浅色格上</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>猎犬在浅色格上</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TStatusLabels</name>

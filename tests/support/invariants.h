@@ -64,8 +64,11 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
       return testing::AssertionFailure()
              << store << " entry " << i + 1 << " saved mode " << int(m.SavedMode);
     if (fromStart && !moved[n]) {
-      const bool start = n == 0 ? m.FromSq.Y == NbrRows - 1 && m.FromSq.X % 2 == 0
-                                : m.FromSq == TSquare{2 * m.PieceNbr - 1, 0};
+      // A set-up game starts each piece where its position put it.
+      const bool start = game.StartsFromSetUp()
+                             ? m.FromSq == PieceSquareOf(game.StartPosition(), m.PieceNbr)
+                         : n == 0 ? m.FromSq.Y == NbrRows - 1 && m.FromSq.X % 2 == 0
+                                  : m.FromSq == TSquare{2 * m.PieceNbr - 1, 0};
       if (!start)
         return testing::AssertionFailure() << store << " entry " << i + 1 << " starts piece " << n
                                            << " off its starting square";
@@ -84,7 +87,9 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
   for (int n = 0; n < NbrPieces; ++n) {
     const TSquare sq = game.Piece(n).Square;
     const auto k = static_cast<std::size_t>(n);
-    const bool start = n == 0 ? sq.Y == NbrRows - 1 && sq.X % 2 == 0 : sq == TSquare{2 * n - 1, 0};
+    const bool start = game.StartsFromSetUp() ? sq == PieceSquareOf(game.StartPosition(), n)
+                       : n == 0               ? sq.Y == NbrRows - 1 && sq.X % 2 == 0
+                                              : sq == TSquare{2 * n - 1, 0};
     if (moved[k] ? !(at[k] == sq) : !start)
       return testing::AssertionFailure()
              << "the history does not lead piece " << n << " to " << SquareName(sq);
