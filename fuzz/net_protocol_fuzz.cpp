@@ -47,7 +47,7 @@ class TReceiver {
   template <class T>
   void On(const T&) {}
   void On(const TNetGameHeader& header) {
-    Pending = {header.Change, header.FoxColumn, header.FirstMover, header.Played, {}};
+    Pending = {header.Change, header.FoxColumn, header.FirstMover, header.Played, {}, header.Start};
     Lines.Begin(header.Total);
     Finish();
   }
@@ -70,6 +70,8 @@ class TReceiver {
     const auto built = BuildNetGame(Pending);
     if (!built) return;
     Require(GameIsConsistent(*built), "a game built from its lines");
+    Require(built->StartsFromSetUp() == Pending.Start.has_value(),
+            "a game built from a set-up start starts elsewhere");
     Require(NetGameOf(*built, Pending.FoxColumn, Pending.Change).SameGame(Pending),
             "a game built from its lines is another game");
     Game = *built;

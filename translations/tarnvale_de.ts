@@ -658,10 +658,6 @@
         <translation>Bild exportieren</translation>
     </message>
     <message>
-        <source>A network game cannot start from another position.</source>
-        <translation>Ein Netzwerkspiel kann nicht in einer anderen Stellung beginnen.</translation>
-    </message>
-    <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
         <translation>Die Zwischenablage enthält keine Stellung, die Tarnvale spielen kann (Zeichen %1: %2). Die Partie blieb, wie sie war.</translation>
     </message>
@@ -1642,6 +1638,36 @@ Code: %3</translation>
         <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
         <translation>An dieser Adresse und diesem Port ist kein Spiel erstellt: Die Verbindung wurde abgelehnt. Vielleicht ist der Port im Router des Gastgebers nicht offen, oder der Gastgeber hat aufgehört.</translation>
     </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Du hast ein neues Spiel aus einer aufgestellten Stellung vorgeschlagen, mit dem Fuchs auf %1 und den Hunden auf %2; der Fuchs eröffnet.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel aus einer aufgestellten Stellung vor, mit dem Fuchs auf %1 und den Hunden auf %2; der Fuchs eröffnet.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Du hast ein neues Spiel aus einer aufgestellten Stellung vorgeschlagen, mit dem Fuchs auf %1 und den Hunden auf %2; die Hunde eröffnen.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Der andere Spieler schlägt ein neues Spiel aus einer aufgestellten Stellung vor, mit dem Fuchs auf %1 und den Hunden auf %2; die Hunde eröffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Du hast vorgeschlagen, ein importiertes Spiel mit %n Zug aus einer aufgestellten Stellung zu spielen, mit dem Fuchs auf %1 und den Hunden auf %2.</numerusform>
+            <numerusform>Du hast vorgeschlagen, ein importiertes Spiel mit %n Zügen aus einer aufgestellten Stellung zu spielen, mit dem Fuchs auf %1 und den Hunden auf %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Der andere Spieler schlägt vor, ein importiertes Spiel mit %n Zug aus einer aufgestellten Stellung zu spielen, mit dem Fuchs auf %1 und den Hunden auf %2.</numerusform>
+            <numerusform>Der andere Spieler schlägt vor, ein importiertes Spiel mit %n Zügen aus einer aufgestellten Stellung zu spielen, mit dem Fuchs auf %1 und den Hunden auf %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>
@@ -1970,6 +1996,34 @@ Code: %3</translation>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>helles Feld</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>Fuchs auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>Hund auf einem hellen Feld</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
 </context>

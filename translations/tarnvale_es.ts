@@ -658,10 +658,6 @@
         <translation>Exportar imagen</translation>
     </message>
     <message>
-        <source>A network game cannot start from another position.</source>
-        <translation>Una partida en red no puede empezar en otra posición.</translation>
-    </message>
-    <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
         <translation>El portapapeles no contiene ninguna posición que Tarnvale pueda jugar (carácter %1: %2). La partida se ha quedado como estaba.</translation>
     </message>
@@ -1640,6 +1636,36 @@ Código: %3</translation>
         <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
         <translation>No hay ninguna partida organizada en esa dirección y ese puerto: se ha rechazado la conexión. Puede que el puerto no esté abierto en el router del anfitrión o que el anfitrión haya terminado.</translation>
     </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Has propuesto una partida nueva desde una posición preparada, con el zorro en %1 y los perros en %2; abre el zorro.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>El otro jugador propone una partida nueva desde una posición preparada, con el zorro en %1 y los perros en %2; abre el zorro.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Has propuesto una partida nueva desde una posición preparada, con el zorro en %1 y los perros en %2; abren los perros.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>El otro jugador propone una partida nueva desde una posición preparada, con el zorro en %1 y los perros en %2; abren los perros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Has propuesto jugar una partida importada de %n jugada desde una posición preparada, con el zorro en %1 y los perros en %2.</numerusform>
+            <numerusform>Has propuesto jugar una partida importada de %n jugadas desde una posición preparada, con el zorro en %1 y los perros en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>El otro jugador propone jugar una partida importada de %n jugada desde una posición preparada, con el zorro en %1 y los perros en %2.</numerusform>
+            <numerusform>El otro jugador propone jugar una partida importada de %n jugadas desde una posición preparada, con el zorro en %1 y los perros en %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>
@@ -1968,6 +1994,34 @@ Código: %3</translation>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>casilla clara</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>zorro en una casilla clara</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>perro en una casilla clara</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
 </context>

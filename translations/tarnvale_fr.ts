@@ -658,10 +658,6 @@
         <translation>Exporter une image</translation>
     </message>
     <message>
-        <source>A network game cannot start from another position.</source>
-        <translation>Une partie en réseau ne peut pas commencer dans une autre position.</translation>
-    </message>
-    <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
         <translation>Le presse-papiers ne contient aucune position que Tarnvale puisse jouer (caractère %1&#x202f;: %2). La partie est restée telle quelle.</translation>
     </message>
@@ -1640,6 +1636,36 @@ Code&#x202f;: %3</translation>
         <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
         <translation>Aucune partie n’est hébergée à cette adresse et sur ce port&#x202f;: la connexion a été refusée. Le port n’est peut-être pas ouvert dans le routeur de l’hôte, ou l’hôte a arrêté.</translation>
     </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Vous avez proposé une nouvelle partie depuis une position mise en place, le renard en %1 et les chiens en %2&#x202f;; le renard commence.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>L’autre joueur propose une nouvelle partie depuis une position mise en place, le renard en %1 et les chiens en %2&#x202f;; le renard commence.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Vous avez proposé une nouvelle partie depuis une position mise en place, le renard en %1 et les chiens en %2&#x202f;; les chiens commencent.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>L’autre joueur propose une nouvelle partie depuis une position mise en place, le renard en %1 et les chiens en %2&#x202f;; les chiens commencent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Vous avez proposé de jouer une partie importée de %n coup depuis une position mise en place, le renard en %1 et les chiens en %2.</numerusform>
+            <numerusform>Vous avez proposé de jouer une partie importée de %n coups depuis une position mise en place, le renard en %1 et les chiens en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>L’autre joueur propose de jouer une partie importée de %n coup depuis une position mise en place, le renard en %1 et les chiens en %2.</numerusform>
+            <numerusform>L’autre joueur propose de jouer une partie importée de %n coups depuis une position mise en place, le renard en %1 et les chiens en %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>
@@ -1968,6 +1994,34 @@ Code&#x202f;: %3</translation>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>case claire</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>renard sur une case claire</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>chien sur une case claire</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
 </context>

@@ -669,10 +669,6 @@
         <translation>Экспорт изображения</translation>
     </message>
     <message>
-        <source>A network game cannot start from another position.</source>
-        <translation>Сетевая партия не может начаться с другой позиции.</translation>
-    </message>
-    <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
         <translation>В буфере обмена нет позиции, которую Tarnvale может сыграть (символ %1: %2). Партия осталась как была.</translation>
     </message>
@@ -1658,6 +1654,38 @@ Code: %3</source>
         <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
         <translation>По этому адресу и порту партия не создана: в соединении отказано. Возможно, порт не открыт в роутере хозяина партии или хозяин её завершил.</translation>
     </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Вы предложили новую партию из расставленной позиции: лиса на %1, гончие на %2; начинает лиса.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>Второй игрок предлагает новую партию из расставленной позиции: лиса на %1, гончие на %2; начинает лиса.</translation>
+    </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Вы предложили новую партию из расставленной позиции: лиса на %1, гончие на %2; начинают гончие.</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>Второй игрок предлагает новую партию из расставленной позиции: лиса на %1, гончие на %2; начинают гончие.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Вы предложили сыграть импортированную партию из %n хода, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+            <numerusform>Вы предложили сыграть импортированную партию из %n ходов, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+            <numerusform>Вы предложили сыграть импортированную партию из %n ходов, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>Второй игрок предлагает сыграть импортированную партию из %n хода, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+            <numerusform>Второй игрок предлагает сыграть импортированную партию из %n ходов, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+            <numerusform>Второй игрок предлагает сыграть импортированную партию из %n ходов, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>
@@ -1987,6 +2015,34 @@ Code: %3</source>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>светлое поле</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>лиса</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>гончая</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>лиса на светлой клетке</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>гончая на светлой клетке</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
 </context>

@@ -647,10 +647,6 @@
         <translation>导出图片</translation>
     </message>
     <message>
-        <source>A network game cannot start from another position.</source>
-        <translation>网络对局不能从其他局面开始。</translation>
-    </message>
-    <message>
         <source>The clipboard holds no position Tarnvale can play (character %1: %2). The game was left as it was.</source>
         <translation>剪贴板中没有 Tarnvale 能下的局面（第 %1 个字符：%2）。对局保持原样。</translation>
     </message>
@@ -1614,6 +1610,34 @@ Code: %3</source>
         <source>No game is hosted at that address and port: the connection was refused. The port may not be open in the host&apos;s router, or the host has stopped.</source>
         <translation>该地址和端口上没有已创建的对局：连接被拒绝。可能是主机路由器上的端口没有开放，或者主机已停止。</translation>
     </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>你提议从摆好的局面开新对局：狐狸在 %1，猎犬在 %2，狐狸先走。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the fox moves first.</source>
+        <translation>对方提议从摆好的局面开新对局：狐狸在 %1，猎犬在 %2，狐狸先走。</translation>
+    </message>
+    <message>
+        <source>You proposed a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>你提议从摆好的局面开新对局：狐狸在 %1，猎犬在 %2，猎犬先走。</translation>
+    </message>
+    <message>
+        <source>The other player proposes a new game from a set-up position, the fox on %1 and the hounds on %2; the hounds move first.</source>
+        <translation>对方提议从摆好的局面开新对局：狐狸在 %1，猎犬在 %2，猎犬先走。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You proposed to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>你提议载入一局导入的 %n 步对局，从摆好的局面开始：狐狸在 %1，猎犬在 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other player proposes to play an imported game of %n move(s) from a set-up position, the fox on %1 and the hounds on %2.</source>
+        <translation>
+            <numerusform>对方提议载入一局导入的 %n 步对局，从摆好的局面开始：狐狸在 %1，猎犬在 %2。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>
@@ -1942,6 +1966,34 @@ Code: %3</source>
         <source>%1, %2</source>
         <comment>a list</comment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>light square</source>
+        <translation>浅色格</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
+        <source>hound</source>
+        <translation>猎犬</translation>
+    </message>
+    <message>
+        <source>fox on a light square</source>
+        <translation>狐狸在浅色格上</translation>
+    </message>
+    <message>
+        <source>hound on a light square</source>
+        <translation>猎犬在浅色格上</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

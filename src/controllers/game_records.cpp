@@ -83,13 +83,6 @@ TGameRecords::TGameRecords(TGameModel& model, TPlayers& players, QWidget* window
   PictureDialog = {true, tr("Export picture"), QStringLiteral("png"), pictures, {}, {}, 0};
 }
 
-bool TGameRecords::RefusedInNetworkGame() {
-  if (!Players.HandsChangesOn()) return false;
-  Desktop().ShowMessage(Window, tr("A network game cannot start from another position."),
-                        TMessageKind::Information);
-  return true;
-}
-
 void TGameRecords::ShowError(const QString& text) {
   Desktop().ShowMessage(Window, text, TMessageKind::Error);
 }
@@ -104,7 +97,7 @@ void TGameRecords::SetUpPosition() {
   });
   if (!Desktop().ExecuteDialog(editor)) return;
   const auto position = editor.Position();
-  if (!position || RefusedInNetworkGame()) return;
+  if (!position || Players.HandOn(TGameChange::SetUp(*position))) return;
   Model.SetUp(*position);
 }
 
@@ -126,7 +119,7 @@ void TGameRecords::PastePosition() {
                   .arg(QString::number(read.Column), reason));
     return;
   }
-  if (RefusedInNetworkGame()) return;
+  if (Players.HandOn(TGameChange::SetUp(*read.Position))) return;
   Model.SetUp(*read.Position);
 }
 
@@ -190,9 +183,9 @@ void TGameRecords::ImportFile(const QString& path) {
   if (!Desktop().ExecuteDialog(dialog)) return;
   const int chosen = dialog.Chosen();
   if (chosen < 0 || chosen >= static_cast<int>(read.Games.size())) return;
-  if (RefusedInNetworkGame()) return;
   const TPgnRecord& record = read.Games[chosen].Record;
   const auto lines = MoveLinesOf(record);
+  if (Players.HandOn(TGameChange::Import(record.Start, lines))) return;
   Model.BeginLoad();
   Model.SetGame(record.Start, lines, static_cast<int>(lines.size()));
   Model.EndLoad();

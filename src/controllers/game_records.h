@@ -43,9 +43,6 @@ class TGameRecords : public QObject {
   TFileDialog PictureDialog;
 
  private:
-  // A change the window's other player would have to agree to: a network
-  // game cannot take one yet.
-  bool RefusedInNetworkGame();
   void ShowError(const QString& text);
 
   TGameModel& Model;

@@ -112,6 +112,13 @@ QString FoxStart(int foxColumn) {
   return QString::fromStdString(SquareName(game.Piece(0).Square));
 }
 
+QString HoundsOf(const TPosition& position) {
+  QStringList squares;
+  for (const TSquare sq : Normalized(position).Hounds)
+    squares << QString::fromStdString(SquareName(sq));
+  return Listed(squares);
+}
+
 }  // namespace
 
 TBeaconChannel TNetworkPlay::BeaconChannel;
@@ -623,6 +630,15 @@ void TNetworkPlay::ProposeChange(const TGameChange& change) {
       return ProposeNewGame(change.FoxColumn, change.FirstTurnIndex);
     case TGameChange::TKind::Load:
       return ProposeLoad(change.Bytes);
+    case TGameChange::TKind::SetUp: {
+      const TNetProposal proposal = TNetProposal::NewGame(change.Start);
+      Propose(proposal, ProposalText(proposal, true));
+      return ShowOptions();
+    }
+    case TGameChange::TKind::Import: {
+      const TNetProposal proposal = TNetProposal::Load(change.Start, change.Line);
+      return Propose(proposal, ProposalText(proposal, true));
+    }
   }
 }
 
@@ -688,6 +704,23 @@ QString TNetworkPlay::ProposalText(const TNetProposal& p, bool own) const {
                  : tr("The other player proposes to make %1 again.").arg(MovesNamed(ahead));
     }
     case TNetProposalKind::Reset: {
+      if (p.Start) {
+        const QString fox = QString::fromStdString(SquareName(p.Start->Fox));
+        const QString hounds = HoundsOf(*p.Start);
+        if (p.Start->Turn == TSide::Fox)
+          return own ? tr("You proposed a new game from a set-up position, the fox on %1 and the "
+                          "hounds on %2; the fox moves first.")
+                           .arg(fox, hounds)
+                     : tr("The other player proposes a new game from a set-up position, the fox "
+                          "on %1 and the hounds on %2; the fox moves first.")
+                           .arg(fox, hounds);
+        return own ? tr("You proposed a new game from a set-up position, the fox on %1 and the "
+                        "hounds on %2; the hounds move first.")
+                         .arg(fox, hounds)
+                   : tr("The other player proposes a new game from a set-up position, the fox "
+                        "on %1 and the hounds on %2; the hounds move first.")
+                         .arg(fox, hounds);
+      }
       const QString fox = FoxStart(p.FoxColumn);
       if (FirstTurnIndex(p.FirstMover) == 0)
         return own ? tr("You proposed a new game with the fox on %1; the fox moves first.").arg(fox)
@@ -701,6 +734,18 @@ QString TNetworkPlay::ProposalText(const TNetProposal& p, bool own) const {
     }
     case TNetProposalKind::Load: {
       const int moves = static_cast<int>(p.Moves.size());
+      if (p.Start) {
+        const QString fox = QString::fromStdString(SquareName(p.Start->Fox));
+        const QString hounds = HoundsOf(*p.Start);
+        return own ? tr("You proposed to play an imported game of %n move(s) from a set-up "
+                        "position, the fox on %1 and the hounds on %2.",
+                        nullptr, moves)
+                         .arg(fox, hounds)
+                   : tr("The other player proposes to play an imported game of %n move(s) from a "
+                        "set-up position, the fox on %1 and the hounds on %2.",
+                        nullptr, moves)
+                         .arg(fox, hounds);
+      }
       return own ? tr("You proposed to load a saved game of %n move(s).", nullptr, moves)
                  : tr("The other player proposes to load a saved game of %n move(s).", nullptr,
                       moves);

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "computer_player.h"
+#include "move_list_file.h"
 #include "player.h"
+#include "position.h"
 
 namespace tarnvale {
 
@@ -13,18 +16,30 @@ class TGameModel;
 
 // A change of the game other than a move, as a player asks for it.
 struct TGameChange {
-  enum class TKind { GoTo, Reset, Load };
+  // SetUp: a new game from a position; Import: a game read from a record,
+  // from its own start.
+  enum class TKind { GoTo, Reset, Load, SetUp, Import };
   TKind Kind = TKind::GoTo;
   int MoveCount = 0;  // GoTo: the moves played after it
   int FoxColumn = 0;  // Reset
   int FirstTurnIndex = 0;
-  QByteArray Bytes;  // Load: a move list read and found fit
+  QByteArray Bytes;             // Load: a move list read and found fit
+  TPosition Start;              // SetUp, Import: one CheckPosition accepts
+  std::vector<TMoveLine> Line;  // Import: its moves, all played
 
-  static TGameChange GoTo(int moveCount) { return {TKind::GoTo, moveCount, 0, 0, {}}; }
+  static TGameChange GoTo(int moveCount) { return {TKind::GoTo, moveCount, 0, 0, {}, {}, {}}; }
   static TGameChange Reset(int foxColumn, int firstTurnIndex) {
-    return {TKind::Reset, 0, foxColumn, firstTurnIndex, {}};
+    return {TKind::Reset, 0, foxColumn, firstTurnIndex, {}, {}, {}};
   }
-  static TGameChange Load(QByteArray bytes) { return {TKind::Load, 0, 0, 0, std::move(bytes)}; }
+  static TGameChange Load(QByteArray bytes) {
+    return {TKind::Load, 0, 0, 0, std::move(bytes), {}, {}};
+  }
+  static TGameChange SetUp(const TPosition& start) {
+    return {TKind::SetUp, 0, 0, 0, {}, start, {}};
+  }
+  static TGameChange Import(const TPosition& start, std::vector<TMoveLine> line) {
+    return {TKind::Import, 0, 0, 0, {}, start, std::move(line)};
+  }
 };
 
 // The two seats at the board. Who plays each side, whether a person may

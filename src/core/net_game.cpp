@@ -11,15 +11,45 @@ bool SameMove(const TMoveLine& a, const TMoveLine& b) {
   return a.From == b.From && a.To == b.To;
 }
 
+// The hounds' order names no square, so two starts are compared as boards.
+bool SameStart(const TNetGame& a, const TNetGame& b) {
+  return Normalized(a.StartPosition()) == Normalized(b.StartPosition());
+}
+
 }  // namespace
 
 bool TNetGame::SameGame(const TNetGame& other) const {
-  return FoxColumn == other.FoxColumn && FirstMover == other.FirstMover && Played == other.Played &&
+  return SameStart(*this, other) && Played == other.Played &&
          std::equal(Line.begin(), Line.end(), other.Line.begin(), other.Line.end(), SameMove);
 }
 
+TPosition TNetGame::StartPosition() const {
+  return Start ? *Start : OptionsStart(FoxColumn, FirstMover);
+}
+
+std::optional<TNetOptions> NetOptionsOf(const TPosition& start) {
+  for (int column = 0; column < NbrCols; column += 2)
+    for (const TSide first : {TSide::Fox, TSide::Hound})
+      if (Normalized(OptionsStart(column, first)) == Normalized(start))
+        return TNetOptions{column, first};
+  return {};
+}
+
+void SetNetStart(TNetGame& game, const TPosition& start) {
+  if (const auto options = NetOptionsOf(start)) {
+    game.FoxColumn = options->FoxColumn;
+    game.FirstMover = options->FirstMover;
+    game.Start.reset();
+    return;
+  }
+  game.FoxColumn = 0;
+  game.FirstMover = start.Turn;
+  game.Start = Normalized(start);
+}
+
 TNetGame NetGameOf(const TGame& game, int foxColumn, int change) {
-  TNetGame net{change, foxColumn, game.FirstMover(), game.MoveCount(), {}};
+  TNetGame net{change, foxColumn, game.FirstMover(), game.MoveCount(), {}, {}};
+  if (game.StartsFromSetUp()) SetNetStart(net, game.StartPosition());
   net.Line.reserve(game.MoveCount() + game.RedoCount());
   for (const TMoveRec& m : game.History()) net.Line.push_back({m.FromSq, m.ToSq});
   const auto& redos = game.RedoStore();
@@ -47,8 +77,8 @@ std::vector<TNetMessage> NetLineMessages(const std::vector<TMoveLine>& line) {
 
 std::vector<TNetMessage> NetGameMessages(const TNetGame& game) {
   std::vector<TNetMessage> messages{TNetGameHeader{game.Change, game.FoxColumn, game.FirstMover,
-                                                   game.Played,
-                                                   static_cast<int>(game.Line.size())}};
+                                                   game.Played, static_cast<int>(game.Line.size()),
+                                                   game.Start}};
   for (TNetMessage& line : NetLineMessages(game.Line)) messages.push_back(std::move(line));
   return messages;
 }
@@ -56,7 +86,10 @@ std::vector<TNetMessage> NetGameMessages(const TNetGame& game) {
 std::optional<TGame> BuildNetGame(const TNetGame& net) {
   if (net.Played < 0 || net.Played > static_cast<int>(net.Line.size())) return {};
   TGame game;
-  game.Reset(net.FoxColumn, net.FirstMover == TSide::Fox ? 0 : 1);
+  if (!net.Start)
+    game.Reset(net.FoxColumn, net.FirstMover == TSide::Fox ? 0 : 1);
+  else if (!game.SetUp(*net.Start))
+    return {};
   game.ReserveMoves(net.Line.size());
   for (const TMoveLine& m : net.Line) {
     const int n = game.Cell(m.From);
@@ -68,7 +101,7 @@ std::optional<TGame> BuildNetGame(const TNetGame& net) {
 }
 
 int NetNewMoves(const TNetGame& mine, const TNetGame& theirs) {
-  if (mine.FoxColumn != theirs.FoxColumn || mine.FirstMover != theirs.FirstMover) return 0;
+  if (!SameStart(mine, theirs)) return 0;
   // A move made alone leaves nothing to redo; a line with redos was agreed.
   if (static_cast<int>(theirs.Line.size()) != theirs.Played) return 0;
   const auto common = std::mismatch(mine.Line.begin(), mine.Line.end(), theirs.Line.begin(),
@@ -79,7 +112,7 @@ int NetNewMoves(const TNetGame& mine, const TNetGame& theirs) {
 }
 
 std::optional<int> NetMovesAddedBy(const TNetGame& base, const TNetGame& theirs, TSide sender) {
-  if (base.FoxColumn != theirs.FoxColumn || base.FirstMover != theirs.FirstMover) return {};
+  if (!SameStart(base, theirs)) return {};
   const int added = theirs.Played - base.Played;
   if (added <= 0 || static_cast<int>(theirs.Line.size()) != theirs.Played) return {};
   if (theirs.Change != base.Change + added) return {};

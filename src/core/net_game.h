@@ -8,18 +8,32 @@
 
 namespace tarnvale {
 
-// The whole game as it travels: its options and its line, the moves played
-// and then those undone, the next redo first.
+// The whole game as it travels: its options (or the set-up position it
+// started from) and its line, the moves played and then those undone, the
+// next redo first.
 struct TNetGame {
   int Change = 0;
   int FoxColumn = 0;
   TSide FirstMover = TSide::Fox;
   int Played = 0;
   std::vector<TMoveLine> Line;
+  std::optional<TPosition> Start{};  // a set-up start, in place of the options
 
   // The same game, whatever its change count.
   bool SameGame(const TNetGame& other) const;
+  // The position the game starts from, either way.
+  TPosition StartPosition() const;
 };
+
+// The options whose start this position is, if it is one of theirs.
+struct TNetOptions {
+  int FoxColumn = 0;
+  TSide FirstMover = TSide::Fox;
+};
+std::optional<TNetOptions> NetOptionsOf(const TPosition& start);
+// A start as it travels: as options when the position is the start of some,
+// so that a peer sets up the same game whichever way it came.
+void SetNetStart(TNetGame& game, const TPosition& start);
 
 TNetGame NetGameOf(const TGame& game, int foxColumn, int change);
 // The fox's column at the game's reset: where it stood before its first move.

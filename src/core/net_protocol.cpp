@@ -73,6 +73,12 @@ std::optional<int> FoxColumn(std::string_view text) {
   return text[0] - '0';
 }
 
+std::optional<TSquare> Square(std::string_view text) {
+  if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8')
+    return {};
+  return TSquare{text[0] - 'a', text[1] - '1'};
+}
+
 std::optional<TMoveLine> Move(std::string_view text) {
   auto file = [](char c) { return c >= 'a' && c <= 'h'; };
   auto rank = [](char c) { return c >= '1' && c <= '8'; };
@@ -107,16 +113,53 @@ std::optional<TNetReason> Reason(std::string_view word) {
 
 using TFields = std::vector<std::string_view>;
 
+// Where a game starts: the options' "FOX FIRST", or "setup FOX HOUND HOUND
+// HOUND HOUND SIDE", a position a game can start from.
+struct TStart {
+  int FoxColumn = 0;
+  TSide FirstMover = TSide::Fox;
+  std::optional<TPosition> Position;
+};
+constexpr std::size_t OptionsStartFields = 2;
+constexpr std::size_t SetUpStartFields = 2 + NbrPieces;
+
+std::size_t StartFields(const TFields& f, std::size_t at) {
+  return at < f.size() && f[at] == "setup" ? SetUpStartFields : OptionsStartFields;
+}
+
+std::optional<TStart> ParseStart(const TFields& f, std::size_t at) {
+  if (f.size() < at + StartFields(f, at)) return {};
+  if (StartFields(f, at) == OptionsStartFields) {
+    const auto fox = FoxColumn(f[at]);
+    const auto first = Side(f[at + 1]);
+    if (!fox || !first) return {};
+    return TStart{*fox, *first, {}};
+  }
+  TPosition p;
+  for (int n = 0; n < NbrPieces; ++n) {
+    const auto sq = Square(f[at + 1 + static_cast<std::size_t>(n)]);
+    if (!sq) return {};
+    PieceSquareOf(p, n) = *sq;
+  }
+  const auto turn = Side(f[at + 1 + NbrPieces]);
+  if (!turn) return {};
+  p.Turn = *turn;
+  // A start no game could be played from is refused where it is read.
+  if (CheckPosition(p) != TPositionError::None) return {};
+  return TStart{0, p.Turn, p};
+}
+
 std::optional<TNetMessage> ParseGame(const TFields& f) {
-  if (f.size() != 6) return {};
+  const std::size_t startFields = StartFields(f, 2);
+  if (f.size() != 4 + startFields) return {};
   const auto change = Number(f[1], 0, INT_MAX);
-  const auto fox = FoxColumn(f[2]);
-  const auto first = Side(f[3]);
-  const auto total = Number(f[5], 0, NetMaxGameMoves);
-  if (!change || !fox || !first || !total) return {};
-  const auto played = Number(f[4], 0, *total);
+  const auto start = ParseStart(f, 2);
+  const auto total = Number(f[3 + startFields], 0, NetMaxGameMoves);
+  if (!change || !start || !total) return {};
+  const auto played = Number(f[2 + startFields], 0, *total);
   if (!played) return {};
-  return TNetGameHeader{*change, *fox, *first, *played, *total};
+  return TNetGameHeader{*change, start->FoxColumn, start->FirstMover,
+                        *played, *total,           start->Position};
 }
 
 std::optional<TNetMessage> ParseLine(const TFields& f) {
@@ -146,17 +189,18 @@ std::optional<TNetMessage> ParsePropose(const TFields& f) {
     p.Count = *count;
     return p;
   }
-  const bool reset = f[3] == "reset" && f.size() == 6;
-  const bool load = f[3] == "load" && f.size() == 7;
+  const std::size_t startFields = StartFields(f, 4);
+  const bool reset = f[3] == "reset" && f.size() == 4 + startFields;
+  const bool load = f[3] == "load" && f.size() == 5 + startFields;
   if (!reset && !load) return {};
-  const auto fox = FoxColumn(f[4]);
-  const auto first = Side(f[5]);
-  if (!fox || !first) return {};
-  p.FoxColumn = *fox;
-  p.FirstMover = *first;
+  const auto start = ParseStart(f, 4);
+  if (!start) return {};
+  p.FoxColumn = start->FoxColumn;
+  p.FirstMover = start->FirstMover;
+  p.Start = start->Position;
   p.Kind = reset ? TNetProposalKind::Reset : TNetProposalKind::Load;
   if (load) {
-    const auto total = Number(f[6], 0, NetMaxGameMoves);
+    const auto total = Number(f[4 + startFields], 0, NetMaxGameMoves);
     if (!total) return {};
     p.Count = *total;
   }
@@ -214,6 +258,18 @@ std::string MoveWord(const TMoveLine& m) {
   return MoveText(m.From, m.To);
 }
 
+std::string StartWords(int foxColumn, TSide firstMover, const std::optional<TPosition>& start) {
+  if (!start) return Text(foxColumn) + " " + std::string(SideWord(firstMover));
+  std::string words = "setup";
+  for (int n = 0; n < NbrPieces; ++n) {
+    words += ' ';
+    words += SquareName(PieceSquareOf(*start, n));
+  }
+  words += ' ';
+  words += SideWord(start->Turn);
+  return words;
+}
+
 struct TFormatter {
   std::string operator()(const TNetHello& m) const { return "tarnvale " + Text(m.Version); }
   std::string operator()(const TNetJoin& m) const { return "join " + m.Code; }
@@ -223,8 +279,8 @@ struct TFormatter {
   }
   std::string operator()(const TNetWrong& m) const { return "wrong " + Text(m.Left); }
   std::string operator()(const TNetGameHeader& m) const {
-    return "game " + Text(m.Change) + " " + Text(m.FoxColumn) + " " +
-           std::string(SideWord(m.FirstMover)) + " " + Text(m.Played) + " " + Text(m.Total);
+    return "game " + Text(m.Change) + " " + StartWords(m.FoxColumn, m.FirstMover, m.Start) + " " +
+           Text(m.Played) + " " + Text(m.Total);
   }
   std::string operator()(const TNetLine& m) const {
     std::string line = "line " + Text(m.First);
@@ -244,7 +300,7 @@ struct TFormatter {
     std::string line = "propose " + Text(m.Id) + " " + Text(m.Basis);
     if (m.Kind == TNetProposalKind::GoTo) return line + " goto " + Text(m.Count);
     line += std::string(m.Kind == TNetProposalKind::Reset ? " reset " : " load ") +
-            Text(m.FoxColumn) + " " + std::string(SideWord(m.FirstMover));
+            StartWords(m.FoxColumn, m.FirstMover, m.Start);
     if (m.Kind == TNetProposalKind::Load) {
       line += ' ';
       line += Text(m.Count);

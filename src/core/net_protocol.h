@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "move_list_file.h"
+#include "position.h"
 
 namespace tarnvale {
 
-// The network game's messages, as docs/protocol.md gives them.
-constexpr int NetVersion = 1;
+// The network game's messages, as docs/protocol.md gives them. Version 2
+// carries games from a set-up start, which version 1 cannot read.
+constexpr int NetVersion = 2;
 constexpr std::size_t NetMaxLineBytes = 512;  // with the LF
 constexpr int NetMovesPerLine = 64;
 // As many moves as the largest move list a load takes, so a loaded game fits.
@@ -92,13 +94,15 @@ struct TNetWelcome {
 struct TNetWrong {
   int Left = 0;
 };
-// The whole game's header; its moves follow in TNetLine messages.
+// The whole game's header; its moves follow in TNetLine messages. A game
+// from a set-up position carries it as Start, and then no options.
 struct TNetGameHeader {
   int Change = 0;
   int FoxColumn = 0;
   TSide FirstMover = TSide::Fox;
   int Played = 0;
   int Total = 0;
+  std::optional<TPosition> Start{};
 };
 struct TNetLine {
   int First = 1;
@@ -117,6 +121,7 @@ struct TNetPropose {
   int Count = 0;  // GoTo: the moves played after it; Load: the moves that follow
   int FoxColumn = 0;
   TSide FirstMover = TSide::Fox;
+  std::optional<TPosition> Start{};  // Reset, Load: a set-up start in place of the options
 };
 enum class TNetAnswerKind { Accept, Decline, Withdraw };
 struct TNetAnswer {

@@ -33,16 +33,33 @@ TNetGame GameAfter(const TNetGame& game, const TNetProposal& p) {
       after.Played = std::clamp(p.Count, 0, static_cast<int>(game.Line.size()));
       break;
     case TNetProposalKind::Reset:
-      after = {after.Change, p.FoxColumn, p.FirstMover, 0, {}};
-      break;
     case TNetProposalKind::Load:
-      after = {after.Change, p.FoxColumn, p.FirstMover, static_cast<int>(p.Moves.size()), p.Moves};
+      after = p.StartGame();
+      after.Change = game.Change + 1;
+      after.Line = p.Moves;
+      after.Played = static_cast<int>(p.Moves.size());
       break;
   }
   return after;
 }
 
 }  // namespace
+
+TNetProposal TNetProposal::NewGame(const TPosition& start) {
+  TNetGame game;
+  SetNetStart(game, start);
+  return {TNetProposalKind::Reset, 0, game.FoxColumn, game.FirstMover, {}, game.Start};
+}
+
+TNetProposal TNetProposal::Load(const TPosition& start, std::vector<TMoveLine> moves) {
+  TNetGame game;
+  SetNetStart(game, start);
+  return {TNetProposalKind::Load, 0, game.FoxColumn, game.FirstMover, std::move(moves), game.Start};
+}
+
+TNetGame TNetProposal::StartGame() const {
+  return {0, FoxColumn, FirstMover, 0, {}, Start};
+}
 
 TNetSession::TNetSession(TGameModel& model, TNetTimings timings, QObject* parent)
     : QObject(parent), Model(model), Timings(timings) {
@@ -233,16 +250,18 @@ void TNetSession::LinkMessage(const TNetMessage& message) {
   std::vector<TMoveLine> moves = Lines.Finish();
   if (LinesFor == TLinesFor::Game) {
     const TNetGameHeader& h = IncomingHeader;
-    return GameArrived({h.Change, h.FoxColumn, h.FirstMover, h.Played, std::move(moves)});
+    return GameArrived({h.Change, h.FoxColumn, h.FirstMover, h.Played, std::move(moves), h.Start});
   }
   LoadArrived(std::move(moves));
 }
 
 void TNetSession::LoadArrived(std::vector<TMoveLine> moves) {
   if (LinesFor == TLinesFor::DroppedLoad) return;
-  TNetProposal load{TNetProposalKind::Load, IncomingLoad.Count, IncomingLoad.FoxColumn,
-                    IncomingLoad.FirstMover, std::move(moves)};
-  const TNetGame game{0, load.FoxColumn, load.FirstMover, load.Count, load.Moves};
+  TNetProposal load{TNetProposalKind::Load,  IncomingLoad.Count, IncomingLoad.FoxColumn,
+                    IncomingLoad.FirstMover, std::move(moves),   IncomingLoad.Start};
+  TNetGame game = load.StartGame();
+  game.Played = load.Count;
+  game.Line = load.Moves;
   if (!BuildNetGame(game)) return Breach(TNetReason::Illegal);
   IncomingId = IncomingLoad.Id;
   Incoming = std::move(load);
@@ -298,8 +317,11 @@ bool TNetSession::ApplyGame(const TNetGame& game, bool returning) {
   const QPointer<TNetSession> alive(this);
   // What this window has seen, or never saw being played, was told and
   // counted where it was made: it is set, not played again.
-  Model.SetGame(game.FoxColumn, FirstTurnIndex(game.FirstMover), {game.Line.begin(), known},
-                game.Played - fresh);
+  const std::vector<TMoveLine> seen(game.Line.begin(), known);
+  if (game.Start)
+    Model.SetGame(*game.Start, seen, game.Played - fresh);
+  else
+    Model.SetGame(game.FoxColumn, FirstTurnIndex(game.FirstMover), seen, game.Played - fresh);
   for (auto m = known; m != game.Line.end(); ++m) {
     Model.Play(m->From, m->To);
     // A win among them is told in a box, whose event loop may end the game.
@@ -376,7 +398,7 @@ void TNetSession::PeerProposal(const TNetPropose& p) {
   }
   if (drop) return;
   IncomingId = p.Id;
-  Incoming = TNetProposal{p.Kind, p.Count, p.FoxColumn, p.FirstMover, {}};
+  Incoming = TNetProposal{p.Kind, p.Count, p.FoxColumn, p.FirstMover, {}, p.Start};
   emit ProposalReceived();
 }
 
@@ -415,7 +437,7 @@ void TNetSession::Propose(const TNetProposal& proposal) {
                          proposal.Kind == TNetProposalKind::Load
                              ? static_cast<int>(proposal.Moves.size())
                              : proposal.Count,
-                         proposal.FoxColumn, proposal.FirstMover});
+                         proposal.FoxColumn, proposal.FirstMover, proposal.Start});
   if (proposal.Kind == TNetProposalKind::Load)
     for (const TNetMessage& m : NetLineMessages(proposal.Moves)) Link->Send(m);
 }
@@ -453,9 +475,18 @@ bool TNetSession::ApplyProposal(const TNetProposal& p) {
       Model.GoTo(p.Count);
       break;
     case TNetProposalKind::Reset:
-      Model.Reset(p.FoxColumn, FirstTurnIndex(p.FirstMover));
+      if (p.Start)
+        Model.SetUp(*p.Start);
+      else
+        Model.Reset(p.FoxColumn, FirstTurnIndex(p.FirstMover));
       break;
     case TNetProposalKind::Load:
+      // An imported game is set whole, as it is imported alone: its wins
+      // were the other program's to tell.
+      if (p.Start) {
+        Model.SetGame(*p.Start, p.Moves, static_cast<int>(p.Moves.size()));
+        break;
+      }
       Model.Reset(p.FoxColumn, FirstTurnIndex(p.FirstMover));
       // A win in the loaded game is told in a box, whose event loop may
       // end the game.
@@ -465,7 +496,7 @@ bool TNetSession::ApplyProposal(const TNetProposal& p) {
   if (!alive) return false;
   // A player who skips the rest of a load's win boxes stops this window's
   // replay, where the other's goes on: the rest is set, told no more.
-  if (p.Kind == TNetProposalKind::Load &&
+  if (p.Kind == TNetProposalKind::Load && !p.Start &&
       Model.Game().MoveCount() != static_cast<int>(p.Moves.size()))
     Model.SetGame(p.FoxColumn, FirstTurnIndex(p.FirstMover), p.Moves,
                   static_cast<int>(p.Moves.size()));

@@ -25,15 +25,24 @@ struct TNetProposal {
   int Count = 0;  // GoTo: the moves played after it
   int FoxColumn = 0;
   TSide FirstMover = TSide::Fox;
-  std::vector<TMoveLine> Moves;  // Load: the loaded game's moves
+  std::vector<TMoveLine> Moves;      // Load: the loaded game's moves
+  std::optional<TPosition> Start{};  // Reset, Load: a set-up start in place of the options
 
-  static TNetProposal GoTo(int count) { return {TNetProposalKind::GoTo, count, 0, TSide::Fox, {}}; }
+  static TNetProposal GoTo(int count) {
+    return {TNetProposalKind::GoTo, count, 0, TSide::Fox, {}, {}};
+  }
   static TNetProposal NewGame(int foxColumn, TSide firstMover) {
-    return {TNetProposalKind::Reset, 0, foxColumn, firstMover, {}};
+    return {TNetProposalKind::Reset, 0, foxColumn, firstMover, {}, {}};
   }
   static TNetProposal Load(int foxColumn, TSide firstMover, std::vector<TMoveLine> moves) {
-    return {TNetProposalKind::Load, 0, foxColumn, firstMover, std::move(moves)};
+    return {TNetProposalKind::Load, 0, foxColumn, firstMover, std::move(moves), {}};
   }
+  // A new game, or a game's moves, from any position a game can start from;
+  // the options' start travels as the options.
+  static TNetProposal NewGame(const TPosition& start);
+  static TNetProposal Load(const TPosition& start, std::vector<TMoveLine> moves);
+  // The game an accepted reset or load leaves, with no moves played.
+  TNetGame StartGame() const;
 };
 
 // How the local player's proposal was settled.

@@ -1,5 +1,6 @@
 #include "set_up_board.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,6 +70,48 @@ void TSetUpBoard::Move(TSquare from, TSquare to) {
   Tell();
 }
 
+QString TSetUpBoard::CellName(TSquare sq) const {
+  const bool dark = (sq.X + sq.Y) % 2 != 0;
+  QString what = dark ? tr("empty") : tr("light square");
+  // A piece may stand on a light square here, which the editor refuses:
+  // the reader hears it where it stands.
+  if (const int i = IndexAt(sq); i >= 0) {
+    const bool fox = Placed[static_cast<std::size_t>(i)].Side == TSide::Fox;
+    if (dark)
+      what = fox ? tr("fox") : tr("hound");
+    else
+      what = fox ? tr("fox on a light square") : tr("hound on a light square");
+  }
+  return tr("%1, %2").arg(QString::fromStdString(SquareName(sq)), what);
+}
+
+void TSetUpBoard::TellCells() {
+  // Nobody listens unless a reader runs; then the table compares the names.
+  if (!QAccessible::isActive()) return;
+  QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+  event.setFirstRow(0);
+  event.setFirstColumn(0);
+  event.setLastRow(NbrRows - 1);
+  event.setLastColumn(NbrCols - 1);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TSetUpBoard::TellCursorFocus() {
+  if (!QAccessible::isActive() || !hasFocus()) return;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = face ? face->tableInterface() : nullptr;
+  if (!table) return;
+  QAccessibleEvent event(table->cellAt(CursorSq.Y, CursorSq.X), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TSetUpBoard::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The board's own focus is told after this event; the cell's must follow it.
+  if (QAccessible::isActive())
+    QMetaObject::invokeMethod(this, &TSetUpBoard::TellCursorFocus, Qt::QueuedConnection);
+}
+
 void TSetUpBoard::Tell() {
   QStringList hounds;
   QString fox = tr("no fox");
@@ -88,6 +131,7 @@ void TSetUpBoard::Tell() {
                                .arg(fox, hounds.isEmpty() ? tr("none") : listed,
                                     QString::fromStdString(SquareName(CursorSq))));
   update();
+  TellCells();
   emit Changed();
 }
 
@@ -175,6 +219,7 @@ void TSetUpBoard::keyPressEvent(QKeyEvent* event) {
   if (!OnBoard(sq)) return;
   CursorSq = sq;
   Tell();
+  TellCursorFocus();
 }
 
 }  // namespace tarnvale

@@ -29,6 +29,8 @@ class TSetUpBoard : public QWidget {
   void Remove(TSquare sq);
   void Move(TSquare from, TSquare to);
   TSquare Cursor() const { return CursorSq; }
+  // A square as a screen reader hears it, as on the game's board.
+  QString CellName(TSquare sq) const;
 
   static constexpr int CellSize = 40;
   QRect CellRect(TSquare sq) const;
@@ -43,11 +45,15 @@ class TSetUpBoard : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   std::optional<TSquare> SquareAt(QPoint p) const;
   int IndexAt(TSquare sq) const;
   void Tell();
+  // A reader hears the squares renamed, and the cursor's square focused.
+  void TellCells();
+  void TellCursorFocus();
 
   std::vector<TPiece> Placed;
   TSquare CursorSq{0, 0};

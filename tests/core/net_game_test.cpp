@@ -18,7 +18,8 @@ TNetGame Travel(const TNetGame& game) {
     EXPECT_TRUE(parsed.Message) << line;
     if (!parsed.Message) return {};
     if (const auto* header = std::get_if<TNetGameHeader>(&*parsed.Message)) {
-      read = {header->Change, header->FoxColumn, header->FirstMover, header->Played, {}};
+      read = {header->Change, header->FoxColumn, header->FirstMover, header->Played, {},
+              header->Start};
       collector.Begin(header->Total);
     } else {
       EXPECT_TRUE(collector.Take(std::get<TNetLine>(*parsed.Message)));
@@ -96,6 +97,53 @@ TEST(NetGame, ALineThatCannotBeReplayedBuildsNoGame) {
   EXPECT_FALSE(BuildNetGame(playedPastTheLine));
 }
 
+// The fox on d5, the hounds on b1, d1, f3 and g2: no options' start.
+TPosition SetUpStart() {
+  return {{3, 4}, {{{1, 0}, {3, 0}, {5, 2}, {6, 1}}}, TSide::Fox};
+}
+
+TEST(NetGame, AGameFromASetUpStartArrivesWithItsStart) {
+  TGame game;
+  ASSERT_TRUE(game.SetUp(SetUpStart()));
+  game.MakeMove(0, 2, 3);                  // d5-c4
+  game.MakeMove(game.Cell({6, 1}), 7, 2);  // g2-h3
+  game.UndoMove();
+  const TNetGame sent = NetGameOf(game, NetFoxColumn(game), 5);
+  ASSERT_TRUE(sent.Start);
+  const TNetGame read = Travel(sent);
+  EXPECT_TRUE(read.SameGame(sent));
+  const auto built = BuildNetGame(read);
+  ASSERT_TRUE(built);
+  EXPECT_TRUE(built->StartsFromSetUp());
+  ExpectSameGame(*built, game);
+}
+
+TEST(NetGame, AStartTravelsAsOptionsWhenItIsTheirs) {
+  TNetGame game;
+  SetNetStart(game, OptionsStart(4, TSide::Hound));
+  EXPECT_FALSE(game.Start);
+  EXPECT_EQ(game.FoxColumn, 4);
+  EXPECT_EQ(game.FirstMover, TSide::Hound);
+  TPosition shuffled = SetUpStart();
+  std::swap(shuffled.Hounds[0], shuffled.Hounds[3]);
+  SetNetStart(game, shuffled);
+  ASSERT_TRUE(game.Start);
+  EXPECT_EQ(*game.Start, Normalized(SetUpStart()));
+  // Either way to the same start is the same game.
+  TNetGame asOptions{0, 4, TSide::Hound, 0, {}};
+  TNetGame asPosition = asOptions;
+  asPosition.Start = OptionsStart(4, TSide::Hound);
+  EXPECT_TRUE(asOptions.SameGame(asPosition));
+}
+
+TEST(NetGame, ALineThatCannotBeReplayedFromItsSetUpStartBuildsNoGame) {
+  TNetGame game{0, 0, TSide::Fox, 1, {{{0, 7}, {1, 6}}}};  // the options' fox move
+  game.Start = SetUpStart();
+  EXPECT_FALSE(BuildNetGame(game));
+  game.Line = {{{3, 4}, {2, 3}}};
+  EXPECT_TRUE(BuildNetGame(game));
+}
+
 TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
   const TNetGame base{4, 2, TSide::Fox, 1, {{{2, 7}, {1, 6}}, {{1, 0}, {0, 1}}}};
   TNetGame later = base;
@@ -115,6 +163,9 @@ TEST(NetGame, GamesDifferInAnyPartButTheirChangeCount) {
   EXPECT_FALSE(base.SameGame(other));
   other = base;
   other.Line[1].To = {2, 1};
+  EXPECT_FALSE(base.SameGame(other));
+  other = base;
+  other.Start = SetUpStart();
   EXPECT_FALSE(base.SameGame(other));
 }
 
@@ -136,6 +187,8 @@ TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
   };
   TNetGame other = game(10, 10);
   other.Line[9] = {FoxWinScript()[9].From, {6, 3}};
+  TNetGame fromSetUp = game(12, 12);
+  fromSetUp.Start = SetUpStart();
   const TCase cases[] = {
       {"the same game", game(10, 10), game(10, 10), 0},
       {"two moves made meanwhile", game(10, 10), game(12, 12), 2},
@@ -144,6 +197,7 @@ TEST(NetNewMoves, CountsOnlyMovesThisWindowNeverHad) {
       {"a line with moves to redo was agreed on", game(12, 12), game(12, 9), 0},
       {"behind this window's played moves", game(10, 10), game(8, 8), 0},
       {"other options", game(10, 10), game(12, 12, 2), 0},
+      {"another start", game(10, 10), fromSetUp, 0},
   };
   for (const TCase& c : cases) EXPECT_EQ(NetNewMoves(c.Mine, c.Theirs), c.New) << c.Name;
 }
@@ -164,6 +218,11 @@ TEST(NetMovesAddedBy, TakesOnlyTheSendersOwnLegalMovesOnTopOfTheGameHad) {
   jump.Line[4].To = {from.X >= 2 ? from.X - 2 : from.X + 2, from.Y >= 2 ? from.Y - 2 : from.Y + 2};
   TNetGame otherOptions = game(5, 5);
   otherOptions.FoxColumn = 2;
+  // From a set-up start the fox steps d5-c4; from the options it cannot.
+  const TNetGame setUp{3, 0, TSide::Fox, 0, {}, SetUpStart()};
+  TNetGame setUpMoved{4, 0, TSide::Fox, 1, {{{3, 4}, {2, 3}}}, SetUpStart()};
+  TNetGame otherStart = setUpMoved;
+  otherStart.Start.reset();
   struct TCase {
     const char* Name;
     TNetGame Base;
@@ -181,6 +240,8 @@ TEST(NetMovesAddedBy, TakesOnlyTheSendersOwnLegalMovesOnTopOfTheGameHad) {
       {"a jump", game(4, 4), jump, TSide::Fox, std::nullopt},
       {"moves left to redo", game(4, 4), game(6, 5, 5), TSide::Fox, std::nullopt},
       {"other options", game(4, 4), otherOptions, TSide::Fox, std::nullopt},
+      {"the sender's move from a set-up start", setUp, setUpMoved, TSide::Fox, 1},
+      {"the same move from another start", setUp, otherStart, TSide::Fox, std::nullopt},
       {"nothing added", game(4, 4), game(4, 4), TSide::Fox, std::nullopt},
       {"fewer moves", game(6, 6), game(4, 4), TSide::Fox, std::nullopt},
   };

@@ -11,6 +11,11 @@ using namespace std::string_literals;
 
 const std::string Token = "0123456789abcdef0123456789abcdef";
 
+// A start no options give: the fox on d5, the hounds on b1, d1, f3 and g2.
+TPosition SetUpStart(TSide turn = TSide::Fox) {
+  return {{3, 4}, {{{1, 0}, {3, 0}, {5, 2}, {6, 1}}}, turn};
+}
+
 TEST(NetMessage, EveryMessageReadsBackAsItWasWritten) {
   const TNetMessage messages[] = {
       TNetHello{1},
@@ -22,6 +27,7 @@ TEST(NetMessage, EveryMessageReadsBackAsItWasWritten) {
       TNetWrong{2},
       TNetGameHeader{12, 6, TSide::Hound, 3, 5},
       TNetGameHeader{0, 0, TSide::Fox, 0, 0},
+      TNetGameHeader{2, 0, TSide::Fox, 1, 2, SetUpStart()},
       TNetLine{65, {{{1, 0}, {0, 1}}, {{0, 7}, {1, 6}}}},
       TNetMove{1, {{0, 7}, {1, 6}}},
       TNetMove{2147483647, {{7, 0}, {6, 1}}},
@@ -29,6 +35,8 @@ TEST(NetMessage, EveryMessageReadsBackAsItWasWritten) {
       TNetPropose{1, 0, TNetProposalKind::GoTo, 4},
       TNetPropose{9, 30, TNetProposalKind::Reset, 0, 4, TSide::Hound},
       TNetPropose{3, 2, TNetProposalKind::Load, 120, 2, TSide::Fox},
+      TNetPropose{4, 7, TNetProposalKind::Reset, 0, 0, TSide::Hound, SetUpStart(TSide::Hound)},
+      TNetPropose{5, 8, TNetProposalKind::Load, 3, 0, TSide::Fox, SetUpStart()},
       TNetAnswer{TNetAnswerKind::Accept, 1},
       TNetAnswer{TNetAnswerKind::Decline, 2},
       TNetAnswer{TNetAnswerKind::Withdraw, 3},
@@ -45,6 +53,19 @@ TEST(NetMessage, EveryMessageReadsBackAsItWasWritten) {
     EXPECT_EQ(parsed.Message->index(), message.index());
     EXPECT_EQ(FormatNetMessage(*parsed.Message), line);
   }
+}
+
+TEST(NetMessage, ASetUpStartIsItsPiecesSquaresAndTheSideToMove) {
+  EXPECT_EQ(FormatNetMessage(TNetGameHeader{2, 0, TSide::Fox, 1, 2, SetUpStart()}),
+            "game 2 setup d5 b1 d1 f3 g2 fox 1 2\n");
+  EXPECT_EQ(FormatNetMessage(TNetPropose{4, 7, TNetProposalKind::Reset, 0, 0, TSide::Hound,
+                                         SetUpStart(TSide::Hound)}),
+            "propose 4 7 reset setup d5 b1 d1 f3 g2 hounds\n");
+  const TNetParsed load = ParseNetMessage("propose 5 8 load setup d5 b1 d1 f3 g2 fox 3");
+  ASSERT_TRUE(load.Message);
+  const auto& propose = std::get<TNetPropose>(*load.Message);
+  EXPECT_EQ(propose.Count, 3);
+  EXPECT_EQ(propose.Start, SetUpStart());
 }
 
 TEST(NetMessage, TheLongestLineFits) {
@@ -109,6 +130,18 @@ TEST(NetMessage, LinesOutOfTheirFormAreBreaches) {
       {"propose 1 0 reset 3 fox", TNetReason::BadField},
       {"propose 1 0 reset 2 fox 4", TNetReason::BadField},
       {"propose 1 0 load 2 fox", TNetReason::BadField},
+      // Starts no game can be played from, and starts out of their form.
+      {"game 0 setup d4 b1 d1 f3 g2 fox 0 0", TNetReason::BadField},     // a light square
+      {"game 0 setup d5 b1 d1 f3 d5 fox 0 0", TNetReason::BadField},     // two on one square
+      {"game 0 setup a2 b3 d3 f3 h3 fox 0 0", TNetReason::BadField},     // the fox has won
+      {"game 0 setup d5 b1 d1 f3 fox 0 0", TNetReason::BadField},        // a hound short
+      {"game 0 setup d5 b1 d1 f3 g2 h1 fox 0 0", TNetReason::BadField},  // a piece too many
+      {"game 0 setup d5 b1 d1 f3 i2 fox 0 0", TNetReason::BadField},
+      {"game 0 setup d5 b1 d1 f3 g2 both 0 0", TNetReason::BadField},
+      {"propose 1 0 reset setup d5 b1 d1 f3 g2", TNetReason::BadField},
+      {"propose 1 0 reset setup d5 b1 d1 f3 g2 fox 4", TNetReason::BadField},
+      {"propose 1 0 load setup d5 b1 d1 f3 g2 fox", TNetReason::BadField},
+      {"propose 1 0 load setup d4 b1 d1 f3 g2 fox 0", TNetReason::BadField},
       {"accept 0", TNetReason::BadField},
       {"decline x", TNetReason::BadField},
       {"bye", TNetReason::BadField},

@@ -46,6 +46,9 @@ TEST(ProtocolDoc, SaysTheNumbersTheProgramUses) {
     bool Grouped = false;
   };
   const TCase cases[] = {
+      {"# The network game's protocol, version ", NetVersion, " "},
+      {"| `tarnvale ", NetVersion, "` | both | the greeting"},
+      {"both send `tarnvale ", NetVersion, "`."},
       {"A line holds at most **", static_cast<long long>(NetMaxLineBytes), " bytes** with its LF"},
       {"`line NUMBER MOVE...` | both | moves `NUMBER`, `NUMBER`+1, ... of the game or load being "
        "sent, 1 to ",

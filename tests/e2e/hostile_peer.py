@@ -133,11 +133,11 @@ def as_host(server, case, send, expected, seconds=10):
         return
     with conn:
         greeting = read_lines(conn, 2)
-        if greeting[:2] != ["tarnvale 1", "join " + CODE]:
+        if greeting[:2] != ["tarnvale 2", "join " + CODE]:
             failures.append(f"{case}: greeted with {greeting}")
             return
         # The program plays the hounds; the fox moves first on a new game.
-        conn.sendall(b"tarnvale 1\nwelcome " + b"0" * 32 + b" hounds\ngame 0 0 fox 0 0\n")
+        conn.sendall(b"tarnvale 2\nwelcome " + b"0" * 32 + b" hounds\ngame 0 0 fox 0 0\n")
         time.sleep(0.3)
         before = rss_kib()
         t0 = time.time()
@@ -203,9 +203,9 @@ def door(port):
     for t in silent:
         t.start()
     with socket.create_connection(("127.0.0.1", port), timeout=5) as c:
-        c.sendall(b"tarnvale 1\njoin 000000\njoin 000001\njoin 000002\n")
+        c.sendall(b"tarnvale 2\njoin 000000\njoin 000001\njoin 000002\n")
         lines = read_lines(c, 4)
-    ok = lines == ["tarnvale 1", "wrong 2", "wrong 1", "bye wrong-code"]
+    ok = lines == ["tarnvale 2", "wrong 2", "wrong 1", "bye wrong-code"]
     print(f"{'three wrong codes':<28} {lines[1:]}  {'ok' if ok else 'FAIL'}")
     if not ok:
         failures.append(f"wrong codes: {lines}")
@@ -313,8 +313,8 @@ def join_program(codes):
     """A raw guest let in with the code: (peer, token, side, game fields, moves)."""
     for at in range(0, len(codes), 2):
         peer = Peer.dial()
-        peer.send("tarnvale 1\n")
-        if peer.line() != "tarnvale 1":
+        peer.send("tarnvale 2\n")
+        if peer.line() != "tarnvale 2":
             break
         for code in codes[at:at + 2]:
             peer.send(f"join {code}\n")
@@ -328,8 +328,8 @@ def join_program(codes):
 
 def rejoin_program(token):
     peer = Peer.dial()
-    peer.send(f"tarnvale 1\nrejoin {token}\n")
-    if peer.line() != "tarnvale 1" or (peer.line() or "").split()[:2] != ["welcome", token]:
+    peer.send(f"tarnvale 2\nrejoin {token}\n")
+    if peer.line() != "tarnvale 2" or (peer.line() or "").split()[:2] != ["welcome", token]:
         return None, None, None
     fields, moves = peer.game()
     return peer, fields, moves
@@ -405,7 +405,7 @@ def fake_host(server):
         peer = Peer(server.accept()[0])
     except socket.timeout:
         return None
-    return peer if [peer.line(), peer.line()] == ["tarnvale 1", "join " + CODE] else None
+    return peer if [peer.line(), peer.line()] == ["tarnvale 2", "join " + CODE] else None
 
 
 def keyboard_move(*keys):
@@ -436,7 +436,7 @@ def forged_host_game(server):
     peer = fake_host(server)
     if not peer:
         return report(case, False, "", "the program did not join")
-    peer.send(f"tarnvale 1\nwelcome {TOKEN} fox\ngame 0 0 hounds 0 0\nmove 1 {HOUNDS_FIRST[0]}\n")
+    peer.send(f"tarnvale 2\nwelcome {TOKEN} fox\ngame 0 0 hounds 0 0\nmove 1 {HOUNDS_FIRST[0]}\n")
     time.sleep(0.3)
     keyboard_move("Right", "Up")
     moved = peer.line()
@@ -450,9 +450,9 @@ def forged_host_game(server):
         answer_boxes()
         return report(case, False, "", f"the program did not come back; it moved {moved}")
     said = [back.line(), back.line()]
-    back.send(f"tarnvale 1\nwelcome {TOKEN} fox\n")
+    back.send(f"tarnvale 2\nwelcome {TOKEN} fox\n")
     fields, moves = back.game()
-    if moved != "move 2 a8-b7" or said != ["tarnvale 1", "rejoin " + TOKEN] or moves != HOUNDS_FIRST:
+    if moved != "move 2 a8-b7" or said != ["tarnvale 2", "rejoin " + TOKEN] or moves != HOUNDS_FIRST:
         back.close()
         return report(case, False, "", f"moved {moved}, came back with {said}, game {moves}")
     back.send(game_text(15, 0, "hounds", 15, HOUNDS_FIRST + FOX_RUNS))
@@ -470,7 +470,7 @@ def retype_dialogs():
 
 def wrong_flood(peer):
     """One code, twenty refusals: one retype dialog, then the breach."""
-    peer.send("tarnvale 1\nwrong 2\n")
+    peer.send("tarnvale 2\nwrong 2\n")
     deadline = time.time() + 5
     # The dialog that waits for the host, and the one to retype the code.
     while retype_dialogs() < 2 and time.time() < deadline:
@@ -488,7 +488,7 @@ GUEST_DOOR_CASES = [
     ("a welcome with no greeting",
      lambda p: p.send(f"welcome {TOKEN} fox\n") or True, "unexpected"),
     ("a wrong with no greeting", lambda p: p.send("wrong 2\n") or True, "unexpected"),
-    ("two greetings", lambda p: p.send("tarnvale 1\ntarnvale 1\n") or True, "unexpected"),
+    ("two greetings", lambda p: p.send("tarnvale 2\ntarnvale 2\n") or True, "unexpected"),
 ]
 
 
@@ -533,7 +533,7 @@ def win_then_gone(server):
         peer = fake_host(server)
         if not peer:
             return report(case, False, "", "the program did not join")
-        peer.send(f"tarnvale 1\nwelcome {TOKEN} fox\n" +
+        peer.send(f"tarnvale 2\nwelcome {TOKEN} fox\n" +
                   game_text(0, 0, "fox", len(HOUNDS_WIN_NEXT), HOUNDS_WIN_NEXT) + "bye quit\n")
         peer.close()
         answer_box()
@@ -600,7 +600,7 @@ def closed_while_boxed():
             peers.pop(0).close()
             time.sleep(0.2)
         peer = Peer.dial()
-        peer.send(f"tarnvale 1\njoin {wrong[0]}\njoin {wrong[1]}\n")
+        peer.send(f"tarnvale 2\njoin {wrong[0]}\njoin {wrong[1]}\n")
         heard += [peer.line(), peer.line(), peer.line()]
         peers.append(peer)
     box = wait_window("^Tarnvale$")
@@ -610,12 +610,12 @@ def closed_while_boxed():
     # The box holds the event loop; the door still answers, closed.
     late = join_program(codes)
     peer = Peer.dial()
-    peer.send(f"tarnvale 1\njoin {codes[0] if codes else '000000'}\n")
+    peer.send(f"tarnvale 2\njoin {codes[0] if codes else '000000'}\n")
     refused = [peer.line(), peer.bye()]
     peer.close()
     answered = answer_boxes() if box else 0
-    expected = ["tarnvale 1", "wrong 2", "wrong 1"] * 4 + ["tarnvale 1", "wrong 2", "bye closed"]
-    ok = heard == expected and late is None and refused == ["tarnvale 1", "closed"] and answered >= 1
+    expected = ["tarnvale 2", "wrong 2", "wrong 1"] * 4 + ["tarnvale 2", "wrong 2", "bye closed"]
+    ok = heard == expected and late is None and refused == ["tarnvale 2", "closed"] and answered >= 1
     report(case, ok and alive(), f"then {refused[1]}", f"heard {heard}, box {box}, answered {answered}, late join {late}, then {refused}")
     waiting = wait_window("^Hosting a network game$")
     if waiting:
@@ -689,7 +689,7 @@ def beacon_flood(server):
     try:
         peer = Peer(server.accept()[0])
         joined_after = time.time() - typed
-        peer.send("tarnvale 1\nbye busy\n")
+        peer.send("tarnvale 2\nbye busy\n")
         peer.close()
     except socket.timeout:
         pass

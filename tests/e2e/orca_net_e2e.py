@@ -30,8 +30,8 @@ class Guest:
         self.alive = True
         threading.Thread(target=self._read, daemon=True).start()
         threading.Thread(target=self._beat, daemon=True).start()
-        self.send("tarnvale 1")
-        self.expect(lambda line: line == "tarnvale 1", "the greeting")
+        self.send("tarnvale 2")
+        self.expect(lambda line: line == "tarnvale 2", "the greeting")
         self.send(f"rejoin {token}" if token else f"join {code}")
         welcome = self.expect(lambda line: line.startswith("welcome "), "the welcome").split()
         self.token, self.side = welcome[1], welcome[2]

@@ -76,5 +76,23 @@ closed() { ! dialog_shown 'Set up a position'; }
 within 10 closed || fail "OK did not take a playable position"
 expect_board "the set-up position" e8 $red b1 $black d1 $black f1 $black h1 $black b7 $grey a2 $grey
 
+# The analysis works from the set-up position: Play › Hint marks a move of
+# the fox, the side to move, once the solver's table is ready.
+hinted() { # square -> whether the hint's blue frame is drawn in it
+  local at x y
+  at=$(centre "$1")
+  x=$((${at%,*} - cell / 2 + 1))
+  y=$((${at#*,} - cell / 2 + 1))
+  # grep reads it all: with -q the pipe would break under pipefail.
+  convert "$work/shot.png" -crop "$((cell - 2))x$((cell - 2))+$x+$y" +repage -depth 8 txt:- |
+    grep -c '(0,90,255)' > /dev/null
+}
+fox_hinted() {
+  snap
+  hinted e8 && { hinted d7 || hinted f7; }
+}
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+h
+within 60 fox_hinted || fail "Play › Hint marked no move of the fox from the set-up position"
+
 quit_cleanly 10
 echo "records end to end: all checks passed"

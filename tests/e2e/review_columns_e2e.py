@@ -156,7 +156,10 @@ def main():
     try:
         check(process, ts_file, size)
     except (Failure, GLib.Error) as failure:
-        print("FAIL: %s" % failure)
+        ended = process.poll()
+        print("FAIL: %s%s" % (failure, "" if ended is None else " (the program ended with %d)" % ended))
+        with open(program_log) as log:
+            print(log.read()[-2000:])
         return 1
     finally:
         process.kill()

@@ -21,7 +21,7 @@ class THostilePeer : public testing::Test {
   // A raw guest let in with the code; the host (the fox) has made a8-b7.
   std::unique_ptr<TRawPeer> Joined() {
     auto peer = std::make_unique<TRawPeer>(Host.Session->Port());
-    peer->Send("tarnvale 1\njoin " + Code() + "\n");
+    peer->Send("tarnvale 2\njoin " + Code() + "\n");
     EXPECT_TRUE(peer->WaitHeard("game 0 0 fox 0 0\n"));
     EXPECT_TRUE(WaitFor([&] { return Host.Session->State() == TState::Playing; }));
     EXPECT_TRUE(Host.Play("a8-b7"));
@@ -49,6 +49,10 @@ TEST_F(THostilePeer, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
       {"a second join", "join 123456\n", TNetReason::Unexpected},
       {"a line nobody announced", "line 1 b1-a2\n", TNetReason::Unexpected},
       {"a goto past the line", "propose 1 1 goto 5\n", TNetReason::BadField},
+      {"a new game from a start no game can be played from",
+       "propose 1 1 reset setup d4 b1 d1 f3 g2 fox\n", TNetReason::BadField},
+      {"a load whose line cannot be played from its start",
+       "propose 1 1 load setup d5 b1 d1 f3 g2 fox 1\nline 1 a8-b7\n", TNetReason::Illegal},
       {"a flood of lines",
        [] {
          std::string s;
@@ -81,7 +85,7 @@ TEST_F(THostilePeer, BreachesEndTheConnectionWithTheirReasonAndLeaveTheGame) {
 
 TEST_F(THostilePeer, AMoveOutOfTurnIsABreach) {
   auto peer = std::make_unique<TRawPeer>(Host.Session->Port());
-  peer->Send("tarnvale 1\njoin " + Code() + "\n");
+  peer->Send("tarnvale 2\njoin " + Code() + "\n");
   ASSERT_TRUE(peer->WaitHeard("game 0 0 fox 0 0\n"));
   peer->Send("move 1 b1-a2\n");  // the fox is to move
   EXPECT_TRUE(peer->WaitHeard("bye not-your-turn\n"));
@@ -99,7 +103,7 @@ TEST_F(THostilePeer, AnswersThatNameNoProposalAreIgnored) {
 
 TEST_F(THostilePeer, ThreeWrongCodesCloseTheConnection) {
   TRawPeer peer(Host.Session->Port());
-  peer.Send("tarnvale 1\n");
+  peer.Send("tarnvale 2\n");
   for (int i = 0; i < NetWrongPerLink; ++i) peer.Send("join " + WrongCode() + "\n");
   EXPECT_TRUE(peer.WaitHeard("bye wrong-code\n"));
   EXPECT_TRUE(peer.WaitClosed());
@@ -112,14 +116,14 @@ TEST_F(THostilePeer, ManyWrongCodesCloseJoinsEvenToTheRightCode) {
   QObject::connect(Host.Session.get(), &TNetSession::JoinsClosed, [&] { told = true; });
   for (int i = 0; i < NetWrongBeforeClosing; i += NetWrongPerLink - 1) {
     TRawPeer peer(Host.Session->Port());
-    peer.Send("tarnvale 1\n");
+    peer.Send("tarnvale 2\n");
     for (int k = 0; k < NetWrongPerLink - 1; ++k) peer.Send("join " + WrongCode() + "\n");
     ASSERT_TRUE(peer.WaitHeard(i + NetWrongPerLink - 1 >= NetWrongBeforeClosing ? "bye closed\n"
                                                                                 : "wrong 1\n"));
   }
   EXPECT_TRUE(told);
   TRawPeer late(Host.Session->Port());
-  late.Send("tarnvale 1\njoin " + Code() + "\n");
+  late.Send("tarnvale 2\njoin " + Code() + "\n");
   EXPECT_TRUE(late.WaitHeard("bye closed\n"));
   EXPECT_EQ(late.Heard().find("welcome"), std::string::npos);
 }
@@ -128,7 +132,7 @@ TEST_F(THostilePeer, SlowOrSilentConnectionsAreClosedAtTheDoor) {
   TRawPeer silent(Host.Session->Port());
   TRawPeer trickle(Host.Session->Port());
   // A byte at a time, never a whole greeting and join in time.
-  const std::string greeting = "tarnvale 1\njoin " + Code();
+  const std::string greeting = "tarnvale 2\njoin " + Code();
   std::size_t sent = 0;
   QTimer drip;
   QObject::connect(&drip, &QTimer::timeout, [&] {
@@ -155,7 +159,7 @@ TEST_F(THostilePeer, AJoinedPeerGoneSilentIsAwayAndTheGameWaits) {
 TEST_F(THostilePeer, ASecondGuestIsTurnedAway) {
   auto peer = Joined();
   TRawPeer second(Host.Session->Port());
-  second.Send("tarnvale 1\njoin " + Code() + "\n");
+  second.Send("tarnvale 2\njoin " + Code() + "\n");
   EXPECT_TRUE(second.WaitHeard("bye busy\n"));
   peer->Send("beat\n");
   EXPECT_EQ(Host.Session->State(), TState::Playing);
@@ -169,21 +173,21 @@ TEST_F(THostilePeer, AStaleTokenIsToldTheGameIsGoneAndLocksNobodyOut) {
   QObject::connect(Host.Session.get(), &TNetSession::JoinsClosed, [&] { closed = true; });
   for (int i = 0; i <= NetWrongBeforeClosing; ++i) {
     TRawPeer stale(Host.Session->Port());
-    stale.Send("tarnvale 1\nrejoin 0123456789abcdef0123456789abcdef\n");
+    stale.Send("tarnvale 2\nrejoin 0123456789abcdef0123456789abcdef\n");
     ASSERT_TRUE(stale.WaitHeard("bye gone\n")) << i;
     EXPECT_EQ(stale.Heard().find("wrong"), std::string::npos);
   }
   EXPECT_FALSE(closed);
   auto peer = Joined();
   TRawPeer thief(Host.Session->Port());
-  thief.Send("tarnvale 1\nrejoin 0123456789abcdef0123456789abcdef\n");
+  thief.Send("tarnvale 2\nrejoin 0123456789abcdef0123456789abcdef\n");
   EXPECT_TRUE(thief.WaitHeard("bye gone\n"));
   EXPECT_EQ(Host.Session->State(), TState::Playing);
 }
 
 TEST_F(THostilePeer, AnotherVersionIsToldSo) {
   TRawPeer peer(Host.Session->Port());
-  peer.Send("tarnvale 2\n");
+  peer.Send("tarnvale 1\n");
   EXPECT_TRUE(peer.WaitHeard("bye version\n"));
 }
 
@@ -200,7 +204,7 @@ class THostileHost : public testing::Test {
     Heard.clear();
     QObject::connect(host, &QTcpSocket::readyRead, [this, host] { Heard += host->readAll(); });
     host->write(QByteArray::fromStdString(
-        "tarnvale 1\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + game));
+        "tarnvale 2\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + game));
     return host;
   }
   bool WaitHeard(const QByteArray& text) {
@@ -256,6 +260,17 @@ TEST_F(THostileHost, AGameThatCannotBeReplayedEndsTheJoinAndLeavesTheGame) {
   EXPECT_TRUE(Guest.Net().SameGame(before));
 }
 
+TEST_F(THostileHost, AGameFromAStartNoGameCanBePlayedFromEndsTheJoin) {
+  Guest.Model.Play({0, 7}, {1, 6});
+  const TNetGame before = Guest.Net();
+  // The fox on a light square.
+  std::unique_ptr<QTcpSocket> host(Joined("game 0 setup d4 b1 d1 f3 g2 fox 0 0\n"));
+  ASSERT_TRUE(WaitFor([&] { return Guest.EndReason.has_value(); }));
+  EXPECT_EQ(*Guest.EndReason, TNetReason::BadField);
+  EXPECT_TRUE(WaitHeard("bye bad-field\n"));
+  EXPECT_TRUE(Guest.Net().SameGame(before));
+}
+
 TEST_F(THostileHost, AFloodOfHeartbeatsIsCutOff) {
   std::unique_ptr<QTcpSocket> host(Joined());
   ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Playing; }));
@@ -297,7 +312,7 @@ TEST_F(THostilePeer, AGameBroughtBackIsTakenOnlyWithTheGuestsOwnLegalMoves) {
     ASSERT_TRUE(WaitFor([&] { return Host.Session->PeerAway(); }));
     const TNetGame before = Host.Net();
     TRawPeer back(Host.Session->Port());
-    back.Send("tarnvale 1\nrejoin " + token + "\n");
+    back.Send("tarnvale 2\nrejoin " + token + "\n");
     ASSERT_TRUE(back.WaitHeard("line 1 a8-b7\n"));
     back.Send(c.Game);
     if (!c.Breach) {
@@ -345,7 +360,7 @@ TEST_F(THostileHost, AGameBroughtBackIsTakenOnlyWithTheHostsOwnLegalMoves) {
                      [this, socket = host.get()] { Heard += socket->readAll(); });
     ASSERT_TRUE(WaitHeard("rejoin 0123456789abcdef0123456789abcdef\n"));
     host->write(QByteArray::fromStdString(
-        "tarnvale 1\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + c.Game));
+        "tarnvale 2\nwelcome 0123456789abcdef0123456789abcdef hounds\n" + c.Game));
     if (c.Moves == 3) {
       ASSERT_TRUE(WaitFor([&] { return Guest.Model.Game().MoveCount() == 3; }));
       EXPECT_EQ(Guest.Session->State(), TState::Playing);
@@ -369,10 +384,10 @@ TEST_F(THostileHost, TheDoorsWordsComeInTheirOrderAndOnlyAsOftenAsAsked) {
   const TCase cases[] = {
       {"a welcome with no greeting",
        "welcome 0123456789abcdef0123456789abcdef hounds\ngame 0 0 fox 0 0\n", 0},
-      {"a game with no welcome", "tarnvale 1\ngame 0 0 fox 0 0\n", 0},
+      {"a game with no welcome", "tarnvale 2\ngame 0 0 fox 0 0\n", 0},
       {"twenty refusals of one code",
        [] {
-         std::string s = "tarnvale 1\n";
+         std::string s = "tarnvale 2\n";
          for (int i = 0; i < 20; ++i) s += "wrong 2\n";
          return s;
        }(),

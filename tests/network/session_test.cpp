@@ -113,6 +113,63 @@ TEST_F(TNetPair, ALoadProposalCarriesTheLoadedGame) {
   EXPECT_EQ(Guest.Model.Game().Piece(0).Square, (TSquare{4, 5}));
 }
 
+// The fox on d5, the hounds on b1, d1, f3 and g2, the fox to move.
+TPosition SetUpStart() {
+  return {{3, 4}, {{{1, 0}, {3, 0}, {5, 2}, {6, 1}}}, TSide::Fox};
+}
+
+TEST_F(TNetPair, ASetUpPositionIsProposedAndPlayedFromInBoth) {
+  Move(Host, Guest, "a8-b7");
+  Guest.Session->Propose(TNetProposal::NewGame(SetUpStart()));
+  ASSERT_TRUE(WaitFor([&] { return Host.Session->IncomingProposal().has_value(); }));
+  ASSERT_TRUE(Host.Session->IncomingProposal()->Start);
+  Host.Session->Answer(false);
+  ASSERT_TRUE(WaitFor([&] { return !Guest.Session->HasOwnProposal(); }));
+  EXPECT_EQ(Guest.Model.Game().MoveCount(), 1) << "declined, nothing changes";
+  EXPECT_TRUE(Same());
+
+  Guest.Session->Propose(TNetProposal::NewGame(SetUpStart()));
+  ASSERT_TRUE(WaitFor([&] { return Host.Session->IncomingProposal().has_value(); }));
+  Host.Session->Answer(true);
+  ASSERT_TRUE(WaitFor([&] { return Guest.Model.Game().StartsFromSetUp(); }));
+  EXPECT_TRUE(Same());
+  EXPECT_EQ(Host.Model.Game().Piece(0).Square, (TSquare{3, 4}));
+  Move(Host, Guest, "d5-c4");
+  Move(Guest, Host, "g2-h3");
+  EXPECT_TRUE(Same());
+}
+
+TEST_F(TNetPair, AnImportedGameCarriesItsSetUpStart) {
+  std::vector<TMoveLine> moves;
+  for (const char* text : {"d5-c4", "g2-h3"}) moves.push_back(*DecodeMoveLine(text));
+  Host.Session->Propose(TNetProposal::Load(SetUpStart(), moves));
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
+  Guest.Session->Answer(true);
+  ASSERT_TRUE(WaitFor([&] { return Host.Model.Game().MoveCount() == 2; }));
+  EXPECT_TRUE(Same());
+  EXPECT_TRUE(Guest.Model.Game().StartsFromSetUp());
+  EXPECT_EQ(Guest.Model.Game().Piece(0).Square, (TSquare{2, 3}));
+}
+
+// A game that starts from a set-up position is compared as one on a return:
+// the moves made while the line was down are taken, from that start.
+TEST_F(TNetPair, AGameFromASetUpStartComesBackWhole) {
+  Host.Session->Propose(TNetProposal::NewGame(SetUpStart()));
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->IncomingProposal().has_value(); }));
+  Guest.Session->Answer(true);
+  ASSERT_TRUE(WaitFor([&] { return Host.Model.Game().StartsFromSetUp() && Same(); }));
+  // The host's move made while the guest is away is checked from that start.
+  Guest.Session->DropLink();
+  ASSERT_TRUE(WaitFor([&] { return Guest.Session->State() == TState::Reconnecting; }));
+  ASSERT_TRUE(Host.Play("d5-c4"));
+  ASSERT_TRUE(WaitFor([&] { return Both(TState::Playing) && !Guest.Session->PeerAway(); }));
+  ASSERT_TRUE(WaitFor([&] { return Same(); }));
+  EXPECT_EQ(Guest.Model.Game().MoveCount(), 1);
+  Move(Guest, Host, "g2-h3");
+  EXPECT_TRUE(Same());
+  EXPECT_TRUE(Guest.Model.Game().StartsFromSetUp());
+}
+
 // A load that plays on after a win tells the win at every line; a player
 // who skips the rest of those boxes stops only the telling, on either side.
 TEST_F(TNetPair, ALoadWhoseWinBoxesOneSideSkipsEndsTheSameInBoth) {

@@ -56,8 +56,7 @@ inline testing::AssertionResult GameIsConsistent(const TGame& game) {
   std::array<bool, NbrPieces> moved{};
   // A piece starts where the options put it, or where a set-up game began.
   const auto onStart = [&](int n, TSquare sq) {
-    if (game.StartsFromSetUp())
-      return sq == (n == 0 ? game.StartPosition().Fox : game.StartPosition().Hounds[n - 1]);
+    if (game.StartsFromSetUp()) return sq == PieceSquareOf(game.StartPosition(), n);
     return n == 0 ? sq.Y == NbrRows - 1 && sq.X % 2 == 0 : sq == TSquare{2 * n - 1, 0};
   };
   auto chain = [&](const TMoveRec& m, const char* store, std::size_t i,

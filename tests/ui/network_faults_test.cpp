@@ -63,7 +63,7 @@ TEST_F(TWindowTest, TheLockOutBoxAnsweredAfterItsConnectionHasGoneEndsNothing) {
     // Each guesser leaves once refused, but the last, whose guess closes joins.
     if (!guessers.empty()) guessers.back()->Socket.abort();
     guessers.push_back(std::make_unique<TRawPeer>(host.Port()));
-    std::string bytes = "tarnvale 1\n";
+    std::string bytes = "tarnvale 2\n";
     for (int i = 0; i < NetWrongPerLink - 1; ++i) bytes += "join " + wrong + "\n";
     guessers.back()->Send(bytes);
     ASSERT_TRUE(QTest::qWaitFor(

@@ -1,5 +1,7 @@
 // Two windows in one process play a network game on the loopback address:
 // what each player sees and may do.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "fen.h"
 #include "file_bytes.h"
+#include "game_records.h"
 #include "keyboard_play.h"
 #include "main_menu.h"
 #include "net_dialogs.h"
+#include "pgn.h"
 
 #include "network_play.h"
 #include "network_windows.h"
@@ -119,6 +124,70 @@ TEST_F(TNetworkPlayTest, AnOptionChangeIsProposedAndTheGroupsFollowTheGame) {
   EXPECT_FALSE(Guest->Network->Session()->IncomingProposal().has_value());
   EXPECT_FALSE(W().Network->ProposalBar()->isVisible());
   EXPECT_FALSE(W().Network->StateLabel()->text().contains("declined"));
+}
+
+// The fox on d5, the hounds on b1, d1, f3 and g2, the fox to move.
+TPosition SetUpStart() {
+  return {{3, 4}, {{{1, 0}, {3, 0}, {5, 2}, {6, 1}}}, TSide::Fox};
+}
+
+TEST_F(TNetworkPlayTest, APastedPositionIsProposedAndNamedAndTakenOnlyWhenAccepted) {
+  QStringList hostHeard, guestHeard;
+  QObject::connect(W().Network, &TNetworkPlay::Told, [&](const QString& l) { hostHeard << l; });
+  QObject::connect(Guest->Network, &TNetworkPlay::Told, [&](const QString& l) { guestHeard << l; });
+  Play({"a8-b7"});
+  ASSERT_TRUE(GuestHas(1));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(WriteFen(SetUpStart())));
+  W().MainMenu->PastePositionAct->trigger();
+  EXPECT_EQ(G().MoveCount(), 1) << "a pasted position is only proposed";
+  EXPECT_TRUE(Fake.Messages.isEmpty()) << "and not refused";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return BarButton(*Guest, "Decline"); }, 10000));
+  const QString named =
+      "a new game from a set-up position, the fox on d5 and the hounds on b1, d1, g2, f3; the "
+      "fox moves first.";
+  EXPECT_EQ(hostHeard.value(0),
+            "You proposed " + named + " Waiting for the answer... Alt+W to withdraw it.");
+  EXPECT_EQ(guestHeard.value(0),
+            "The other player proposes " + named + " Alt+A to accept, Alt+D to decline.");
+  BarButton(*Guest, "Decline")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !W().Network->Session()->HasOwnProposal(); }, 10000));
+  EXPECT_EQ(G().MoveCount(), 1);
+  EXPECT_FALSE(G().StartsFromSetUp());
+
+  W().MainMenu->PastePositionAct->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return BarButton(*Guest, "Accept"); }, 10000));
+  BarButton(*Guest, "Accept")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().StartsFromSetUp(); }, 10000));
+  EXPECT_TRUE(Guest->Game().StartsFromSetUp());
+  EXPECT_EQ(Guest->Game().Piece(0).Square, Sq("d5"));
+  Play({"d5-c4"});
+  ASSERT_TRUE(GuestHas(1));
+  EXPECT_TRUE(SameInBoth());
+}
+
+TEST_F(TNetworkPlayTest, AnImportedGameFromASetUpStartIsProposedWithItsMoves) {
+  TGame game;
+  ASSERT_TRUE(game.SetUp(SetUpStart()));
+  game.MakeMove(0, 2, 3);                  // d5-c4
+  game.MakeMove(game.Cell({6, 1}), 7, 2);  // g2-h3
+  QTemporaryDir dir;
+  const QString path = dir.filePath("set-up.pgn");
+  WriteAll(path, QByteArray::fromStdString(WritePgn(RecordOf(game))));
+  QStringList guestHeard;
+  QObject::connect(Guest->Network, &TNetworkPlay::Told, [&](const QString& l) { guestHeard << l; });
+  W().Records->ImportFile(path);
+  EXPECT_EQ(G().MoveCount(), 0) << "an import is only proposed";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return BarButton(*Guest, "Accept"); }, 10000));
+  EXPECT_EQ(guestHeard.value(0),
+            "The other player proposes to play an imported game of 2 move(s) from a set-up "
+            "position, the fox on d5 and the hounds on b1, d1, g2, f3. Alt+A to accept, Alt+D to "
+            "decline.");
+  BarButton(*Guest, "Accept")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return G().MoveCount() == 2; }, 10000));
+  ASSERT_TRUE(GuestHas(2));
+  EXPECT_TRUE(SameInBoth());
+  EXPECT_TRUE(Guest->Game().StartsFromSetUp());
+  EXPECT_EQ(W().movelist->Lines(), QStringList({"d5-c4", "g2-h3"}));
 }
 
 TEST_F(TNetworkPlayTest, APlayerWhoLeavesIsToldToTheOther) {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
@@ -14,10 +15,12 @@
 #include "keyboard_play.h"
 #include "main_menu.h"
 #include "network_play.h"
+#include "position_editor.h"
 #include "punctuation.h"
 #include "reader_fixture.h"
 #include "review_model.h"
 #include "review_window.h"
+#include "set_up_board.h"
 #include "solver_store.h"
 #include "status_alert.h"
 #include "translations.h"
@@ -58,6 +61,61 @@ TEST_F(TScreenReaderTest, TheBoardIsATableOfNamedSquares) {
   ASSERT_GT(board->childCount(), 64);
   for (int i = 0; i < board->childCount(); ++i) EXPECT_EQ(board->indexOfChild(board->child(i)), i);
   EXPECT_EQ(board->child(64)->object(), W().Board->Client());
+}
+
+// The position editor's board is heard as the game's is: a table of
+// squares named by what stands there, renamed as pieces come and go, the
+// cursor's square focused; a piece on a light square is told so.
+TEST_F(TScreenReaderTest, TheEditorsBoardIsHeardSquareBySquare) {
+  Fake.OnDialog = [&](QDialog& dialog) {
+    TSetUpBoard& board = *dynamic_cast<TPositionEditor&>(dialog).Board;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board);
+    EXPECT_EQ(face->role(), QAccessible::Grouping);
+    QAccessibleTableInterface* table = face->tableInterface();
+    EXPECT_TRUE(table);
+    if (!table) return false;
+    const auto name = [&](const char* square) {
+      const TSquare sq = Sq(square);
+      return table->cellAt(sq.Y, sq.X)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("a8"), "a8, fox");
+    EXPECT_EQ(name("b1"), "b1, hound");
+    EXPECT_EQ(name("d5"), "d5, empty");
+    EXPECT_EQ(name("a1"), "a1, light square");
+    const TSquare b2 = Sq("b2");
+    QAccessibleInterface* cell = table->cellAt(b2.Y, b2.X);
+    EXPECT_EQ(cell->rect(),
+              QRect(board.mapToGlobal(board.CellRect(b2).topLeft()), board.CellRect(b2).size()));
+    EXPECT_EQ(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    for (int r = 0; r < NbrRows; ++r)
+      for (int c = 0; c < NbrCols; ++c) table->cellAt(r, c)->text(QAccessible::Name);
+
+    // The editor's window takes the keys, as it does once a player is in it.
+    board.clearFocus();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    CellEvents(QAccessible::Focus);
+    board.setFocus();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList{"a1, light square"});
+    QTest::keyClick(&board, Qt::Key_Right);
+    EXPECT_EQ(CellEvents(QAccessible::Focus), QStringList{"b1, hound"});
+    CellEvents(QAccessible::NameChanged);
+    QTest::keyClick(&board, Qt::Key_Delete);
+    EXPECT_EQ(CellEvents(QAccessible::NameChanged), QStringList{"b1, empty"});
+    QTest::keyClick(&board, Qt::Key_Left);
+    QTest::keyClick(&board, Qt::Key_H);
+    EXPECT_EQ(CellEvents(QAccessible::NameChanged), QStringList{"a1, hound on a light square"});
+    QTest::keyClick(&board, Qt::Key_Down);
+    QTest::keyClick(&board, Qt::Key_F);
+    const QStringList moved = CellEvents(QAccessible::NameChanged);
+    EXPECT_EQ(std::set<QString>(moved.begin(), moved.end()),
+              (std::set<QString>{"a8, empty", "a2, fox"}))
+        << "the fox is one: placed again, it moves";
+    return false;
+  };
+  W().MainMenu->SetUpAct->trigger();
+  EXPECT_EQ(Fake.DialogsRun, 1);
 }
 
 TEST_F(TScreenReaderTest, CellsAreRenamedAsTheGameChanges) {

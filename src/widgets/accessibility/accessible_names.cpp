@@ -21,6 +21,7 @@
 #include "radio_group.h"
 #include "row_table.h"
 #include "row_table_accessible.h"
+#include "set_up_board.h"
 #include "status_alert.h"
 #include "translations.h"
 #include "window_controls.h"
@@ -170,7 +171,11 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
   if (className == QLatin1String("tarnvale::TPiece"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("tarnvale::TBoard"))
-    return new TBoardAccessible(static_cast<TBoard*>(object));
+    return new TBoardAccessible(static_cast<TBoard*>(object),
+                                CellsOf(static_cast<TBoard*>(object)));
+  if (className == QLatin1String("tarnvale::TSetUpBoard"))
+    return new TBoardAccessible(static_cast<TSetUpBoard*>(object),
+                                CellsOf(static_cast<TSetUpBoard*>(object)));
   if (className == QLatin1String("tarnvale::TRowTable"))
     return new TRowTableAccessible(static_cast<TRowTable*>(object));
   // A window of its own, which a reader lists with the program's windows.

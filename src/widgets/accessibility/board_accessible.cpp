@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "board.h"
+#include "set_up_board.h"
 
 namespace tarnvale {
 
@@ -15,16 +16,43 @@ int IndexOf(TSquare square) {
 }
 }  // namespace
 
+TCellGrid CellsOf(TBoard* board) {
+  return {
+      [board](TSquare sq) {
+        if (board->OnCellName) return board->OnCellName(sq.X, sq.Y);
+        return QString::fromStdString(SquareName(sq));
+      },
+      [board](TSquare sq) {
+        const QRect cell = board->CellRect(sq.X, sq.Y);
+        return QRect(board->Client()->mapToGlobal(cell.topLeft()), cell.size());
+      },
+      [board](QPoint global) { return board->MouseToCell(board->Client()->mapFromGlobal(global)); },
+      [board] { return board->Cursor(); }};
+}
+
+TCellGrid CellsOf(TSetUpBoard* board) {
+  return {[board](TSquare sq) { return board->CellName(sq); },
+          [board](TSquare sq) {
+            const QRect cell = board->CellRect(sq);
+            return QRect(board->mapToGlobal(cell.topLeft()), cell.size());
+          },
+          [board](QPoint global) {
+            const QPoint p = board->mapFromGlobal(global);
+            if (p.x() < 0 || p.y() < 0) return TSquare{-1, -1};
+            return TSquare{p.x() / TSetUpBoard::CellSize, p.y() / TSetUpBoard::CellSize};
+          },
+          [board] { return board->Cursor(); }};
+}
+
 // One square. It has no object of its own; the board answers for it.
 class TBoardAccessible::TCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TCell(TBoardAccessible& table, TBoard* board, TSquare square)
+  TCell(TBoardAccessible& table, QWidget* board, TSquare square)
       : Table(table), BoardCtl(board), Square(square), Told(Name()) {}
 
   QString Name() const {
     if (!BoardCtl) return {};
-    if (BoardCtl->OnCellName) return BoardCtl->OnCellName(Square.X, Square.Y);
-    return QString::fromStdString(SquareName(Square));
+    return Table.Grid.Name(Square);
   }
   // The name a reader was given last; false when it still holds.
   bool Renamed() {
@@ -51,15 +79,14 @@ class TBoardAccessible::TCell : public QAccessibleInterface, public QAccessibleT
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!BoardCtl) return {};
-    const QRect cell = BoardCtl->CellRect(Square.X, Square.Y);
-    return QRect(BoardCtl->Client()->mapToGlobal(cell.topLeft()), cell.size());
+    return Table.Grid.ScreenRect(Square);
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
     if (!BoardCtl) return state;
     state.focusable = BoardCtl->focusPolicy() != Qt::NoFocus;
-    state.focused = BoardCtl->hasFocus() && BoardCtl->Cursor() == Square;
+    state.focused = BoardCtl->hasFocus() && Table.Grid.Cursor() == Square;
     state.invisible = !BoardCtl->isVisible();
     return state;
   }
@@ -80,7 +107,7 @@ class TBoardAccessible::TCell : public QAccessibleInterface, public QAccessibleT
 
  private:
   TBoardAccessible& Table;
-  QPointer<TBoard> BoardCtl;
+  QPointer<QWidget> BoardCtl;
   TSquare Square;
   mutable QString Told;
 };
@@ -89,22 +116,18 @@ class TBoardAccessible::TCell : public QAccessibleInterface, public QAccessibleT
 // row of a table when the cursor moves to another row, and on a board Up
 // and Down must say the one square the cursor reaches. Its cells still
 // give their row and column.
-TBoardAccessible::TBoardAccessible(TBoard* board)
-    : QAccessibleWidget(board, QAccessible::Grouping) {}
+TBoardAccessible::TBoardAccessible(QWidget* board, TCellGrid grid)
+    : QAccessibleWidget(board, QAccessible::Grouping), Grid(std::move(grid)) {}
 
 TBoardAccessible::~TBoardAccessible() {
   for (TCell* cell : Cells)
     if (cell) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
 }
 
-TBoard* TBoardAccessible::Board() const {
-  return static_cast<TBoard*>(widget());
-}
-
 TBoardAccessible::TCell* TBoardAccessible::Cell(TSquare square) const {
   TCell*& cell = Cells[static_cast<std::size_t>(IndexOf(square))];
   if (!cell) {
-    cell = new TCell(*const_cast<TBoardAccessible*>(this), Board(), square);
+    cell = new TCell(*const_cast<TBoardAccessible*>(this), widget(), square);
     QAccessible::registerAccessibleInterface(cell);
   }
   return cell;
@@ -134,12 +157,12 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
-  const TSquare square = Board()->MouseToCell(Board()->Client()->mapFromGlobal(QPoint(x, y)));
+  const TSquare square = Grid.AtScreen(QPoint(x, y));
   return OnBoard(square) ? Cell(square) : nullptr;
 }
 
 QAccessibleInterface* TBoardAccessible::focusChild() const {
-  if (Board()->hasFocus() && OnBoard(Board()->Cursor())) return Cell(Board()->Cursor());
+  if (widget()->hasFocus() && OnBoard(Grid.Cursor())) return Cell(Grid.Cursor());
   return QAccessibleWidget::focusChild();
 }
 

@@ -1,13 +1,27 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <array>
+#include <functional>
 
 #include "types.h"
 
 namespace tarnvale {
 
 class TBoard;
+class TSetUpBoard;
+
+// What the accessible board asks of the control it stands for, so that the
+// main board and the position editor's are heard alike.
+struct TCellGrid {
+  std::function<QString(TSquare)> Name;
+  std::function<QRect(TSquare)> ScreenRect;
+  std::function<TSquare(QPoint)> AtScreen;  // off the board where no cell is
+  std::function<TSquare()> Cursor;
+};
+TCellGrid CellsOf(TBoard* board);
+TCellGrid CellsOf(TSetUpBoard* board);
 
 // The board as assistive technology sees it: a grouping of 8 x 8 cells
 // that answers as a table (see the constructor for why not a table), each
@@ -16,7 +30,7 @@ class TBoard;
 // after them, the board's own child (the pieces' area) stays reachable.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit TBoardAccessible(TBoard* board);
+  TBoardAccessible(QWidget* board, TCellGrid grid);
   ~TBoardAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
@@ -51,8 +65,9 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
  private:
   class TCell;
 
-  TBoard* Board() const;
   TCell* Cell(TSquare square) const;
+
+  TCellGrid Grid;
 
   mutable std::array<TCell*, NbrCols * NbrRows> Cells{};
 };
