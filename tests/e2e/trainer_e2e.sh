@@ -49,9 +49,9 @@ find_trainer_board() {
 # What the board shows with the fox and the hounds on these squares and
 # the squares named after them empty.
 position_is() { # fox hound hound hound hound [empty...]
-  local what=("$1" $red "$2" $black "$3" $black "$4" $black "$5" $black)
+  local what=("$1" "$red" "$2" "$black" "$3" "$black" "$4" "$black" "$5" "$black")
   shift 5
-  for square in "$@"; do what+=("$square" $grey); done
+  for square in "$@"; do what+=("$square" "$grey"); done
   printf '%s ' "${what[@]}"
 }
 
