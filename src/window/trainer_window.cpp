@@ -149,6 +149,12 @@ bool TTrainerWindow::event(QEvent* event) {
     TPieceDrag::Cancel();
     BoardView->Invalidate();
   }
+  // A reader takes a line from a window only once the window system has
+  // made it the active one, which for a window with a parent comes after
+  // Qt counts it active: what was told before, as the first task, is told
+  // again then.
+  if (event->type() == QEvent::WindowActivate && Trainer->Current())
+    Announcer->Say(Trainer->Spoken());
   return QWidget::event(event);
 }
 

@@ -15,6 +15,7 @@
 #include "puzzle_book.h"
 #include "puzzle_trainer.h"
 #include "rating_plot.h"
+#include "reader_fixture.h"
 #include "review_model.h"
 #include "review_window.h"
 #include "solver_store.h"
@@ -260,6 +261,43 @@ TEST_F(TTrainerTest, AReviewWithoutAWinGivenAwayOffersNothingToPractise) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return W().Review->Rows->Ready(); }, 5000));
   QCoreApplication::processEvents();
   EXPECT_FALSE(W().Review->PractiseBtn->isEnabled());
+}
+
+}  // namespace
+}  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+class TTrainerReaderTest : public TScreenReaderTest {
+ protected:
+  void SetUp() override {
+    StoredSettings().remove(QStringLiteral("puzzles"));
+    TSolverStore::Instance().Wait();
+    TScreenReaderTest::SetUp();
+  }
+  void TearDown() override {
+    TScreenReaderTest::TearDown();
+    StoredSettings().remove(QStringLiteral("puzzles"));
+  }
+};
+
+TEST_F(TTrainerReaderTest, TheTaskIsHeardFromTheTrainersOwnLineAndAgainWhenItComesForward) {
+  W().Analysis->PuzzlesAct->trigger();
+  TTrainerWindow* trainer = W().Trainer;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trainer));
+  const QString task = trainer->TaskLbl->text();
+  ASSERT_FALSE(task.isEmpty());
+  const QStringList heard = Heard(trainer);
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const QString& line) {
+    return line.contains(task);
+  })) << heard.join(" | ").toStdString();
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  Heard();
+  trainer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trainer));
+  EXPECT_EQ(Heard(trainer), QStringList{task + "."});
 }
 
 }  // namespace
