@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot from the real window: starts the program in
 # a virtual X server, plays a few moves with the keyboard and saves the
-# window's picture, or with "editor" the position editor's opened on it.
-#   tools/screenshot.sh [PROGRAM] [OUT.png] [window|editor]
+# window's picture, or with "editor" the position editor's opened on it, or
+# with "trainer" the puzzle trainer's.
+#   tools/screenshot.sh [PROGRAM] [OUT.png] [window|editor|trainer]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != --inner ]; then
   program=$(realpath "${1:-build/src/app/tarnvale}")
   what=${3:-window}
-  out=$(realpath -m "${2:-docs/$([ "$what" = editor ] && echo editor || echo screenshot).png}")
+  case $what in
+    editor | trainer) name=$what ;;
+    *) name=screenshot ;;
+  esac
+  out=$(realpath -m "${2:-docs/$name.png}")
   [ -x "$program" ] || { echo "no program at $program; build first" >&2; exit 1; }
   for tool in xvfb-run xdotool import; do
     command -v "$tool" > /dev/null || { echo "$tool is missing; run tools/setup.sh" >&2; exit 1; }
@@ -77,5 +82,19 @@ if [ "$what" = editor ]; then
   [ -n "$editor" ] || { echo "no editor appeared" >&2; exit 1; }
   sleep 0.5
   window=$editor
+fi
+if [ "$what" = trainer ]; then
+  xdotool key alt+p
+  sleep 0.3
+  xdotool key p
+  trainer=""
+  for _ in $(seq 100); do
+    trainer=$(xdotool search --onlyvisible --name '^Puzzles$' 2> /dev/null | head -n 1) || true
+    [ -n "$trainer" ] && break
+    sleep 0.1
+  done
+  [ -n "$trainer" ] || { echo "no trainer appeared" >&2; exit 1; }
+  sleep 0.5
+  window=$trainer
 fi
 import -window "$window" "$out"

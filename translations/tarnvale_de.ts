@@ -128,6 +128,10 @@
         <source>the win is kept on %1</source>
         <translation>der Gewinn bleibt mit %1</translation>
     </message>
+    <message>
+        <source>&amp;Puzzles</source>
+        <translation>Ta&amp;ktikaufgaben</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -1732,6 +1736,121 @@ Code: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPuzzleTexts</name>
+    <message>
+        <source>Fox to play and win</source>
+        <translation>Fuchs am Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Hounds to play and win</source>
+        <translation>Hunde am Zug gewinnen</translation>
+    </message>
+    <message>
+        <source>This lets the win go: neither side can force one now.</source>
+        <translation>Damit ist der Sieg dahin: Jetzt kann keine Seite mehr einen erzwingen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gewinnen die Hunde in %n Zug.</numerusform>
+            <numerusform>Damit gewinnen die Hunde in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the fox win in %n move(s).</source>
+        <translation>
+            <numerusform>Damit gewinnt der Fuchs in %n Zug.</numerusform>
+            <numerusform>Damit gewinnt der Fuchs in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. The hounds answer %1.</source>
+        <translation>Richtig. Die Hunde antworten %1.</translation>
+    </message>
+    <message>
+        <source>Right. The fox answers %1.</source>
+        <translation>Richtig. Der Fuchs antwortet %1.</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Gelöst!</translation>
+    </message>
+    <message>
+        <source>The solution: %1.</source>
+        <translation>Die Lösung: %1.</translation>
+    </message>
+    <message>
+        <source>The fox steps back</source>
+        <translation>Der Fuchs weicht zurück</translation>
+    </message>
+    <message>
+        <source>A waiting move</source>
+        <translation>Ein Wartezug</translation>
+    </message>
+    <message>
+        <source>A long forced line</source>
+        <translation>Eine lange erzwungene Folge</translation>
+    </message>
+    <message>
+        <source>The fox breaks through</source>
+        <translation>Der Fuchs bricht durch</translation>
+    </message>
+    <message>
+        <source>The hounds close the net</source>
+        <translation>Die Hunde ziehen das Netz zu</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Wertung %1</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Wertung %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n puzzle(s)</source>
+        <translation>
+            <numerusform>Serie: %n Aufgabe</numerusform>
+            <numerusform>Serie: %n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Position %1 of %n from your game.</source>
+        <translation>
+            <numerusform>Stellung %1 von %n aus deiner Partie.</numerusform>
+            <numerusform>Stellung %1 von %n aus deiner Partie.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPuzzleTrainer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRatingPlot</name>
+    <message>
+        <source>Rating over time</source>
+        <translation>Wertung im Verlauf</translation>
+    </message>
+    <message>
+        <source>No puzzles rated yet</source>
+        <translation>Noch keine Aufgabe gewertet</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Von %1 auf %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TRecordTexts</name>
     <message>
         <source>a piece stands off the board</source>
@@ -1970,6 +2089,14 @@ Code: %3</translation>
         <translation>%1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Practise these positions</source>
+        <translation>Diese Stellungen &amp;üben</translation>
+    </message>
+    <message>
+        <source>Each position before a move that gave a win away, as a puzzle</source>
+        <translation>Jede Stellung vor einem Zug, der einen Sieg verschenkt hat, als Aufgabe</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TSetUpBoard</name>
@@ -2050,6 +2177,37 @@ Code: %3</translation>
             <numerusform>Hunde: %n Sieg</numerusform>
             <numerusform>Hunde: %n Siege</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TTrainerWindow</name>
+    <message>
+        <source>Puzzles</source>
+        <translation>Taktikaufgaben</translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Aufgabenbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Nochmal</translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Preparing the puzzles...</source>
+        <translation>Aufgaben werden vorbereitet…</translation>
     </message>
 </context>
 </TS>

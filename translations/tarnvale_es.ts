@@ -128,6 +128,10 @@
         <source>the win is kept on %1</source>
         <translation>la victoria se mantiene en %1</translation>
     </message>
+    <message>
+        <source>&amp;Puzzles</source>
+        <translation>Pro&amp;blemas</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -1730,6 +1734,121 @@ Código: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPuzzleTexts</name>
+    <message>
+        <source>Fox to play and win</source>
+        <translation>Juega el zorro y gana</translation>
+    </message>
+    <message>
+        <source>Hounds to play and win</source>
+        <translation>Juegan los perros y ganan</translation>
+    </message>
+    <message>
+        <source>This lets the win go: neither side can force one now.</source>
+        <translation>Con esto se escapa la victoria: ahora ningún bando puede forzarla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto los perros ganan en %n jugada.</numerusform>
+            <numerusform>Con esto los perros ganan en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the fox win in %n move(s).</source>
+        <translation>
+            <numerusform>Con esto el zorro gana en %n jugada.</numerusform>
+            <numerusform>Con esto el zorro gana en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. The hounds answer %1.</source>
+        <translation>Correcto. Los perros responden %1.</translation>
+    </message>
+    <message>
+        <source>Right. The fox answers %1.</source>
+        <translation>Correcto. El zorro responde %1.</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>¡Resuelto!</translation>
+    </message>
+    <message>
+        <source>The solution: %1.</source>
+        <translation>La solución: %1.</translation>
+    </message>
+    <message>
+        <source>The fox steps back</source>
+        <translation>El zorro retrocede</translation>
+    </message>
+    <message>
+        <source>A waiting move</source>
+        <translation>Una jugada de espera</translation>
+    </message>
+    <message>
+        <source>A long forced line</source>
+        <translation>Una larga línea forzada</translation>
+    </message>
+    <message>
+        <source>The fox breaks through</source>
+        <translation>El zorro se abre paso</translation>
+    </message>
+    <message>
+        <source>The hounds close the net</source>
+        <translation>Los perros cierran la red</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Puntuación %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n puzzle(s)</source>
+        <translation>
+            <numerusform>Racha: %n problema</numerusform>
+            <numerusform>Racha: %n problemas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Position %1 of %n from your game.</source>
+        <translation>
+            <numerusform>Posición %1 de %n de tu partida.</numerusform>
+            <numerusform>Posición %1 de %n de tu partida.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPuzzleTrainer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRatingPlot</name>
+    <message>
+        <source>Rating over time</source>
+        <translation>Evolución de la puntuación</translation>
+    </message>
+    <message>
+        <source>No puzzles rated yet</source>
+        <translation>Aún no hay problemas puntuados</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TRecordTexts</name>
     <message>
         <source>a piece stands off the board</source>
@@ -1968,6 +2087,14 @@ Código: %3</translation>
         <translation>%1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Practise these positions</source>
+        <translation>&amp;Practicar estas posiciones</translation>
+    </message>
+    <message>
+        <source>Each position before a move that gave a win away, as a puzzle</source>
+        <translation>Cada posición anterior a una jugada que regaló una victoria, como problema</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TSetUpBoard</name>
@@ -2048,6 +2175,37 @@ Código: %3</translation>
             <numerusform>Perros: %n victoria</numerusform>
             <numerusform>Perros: %n victorias</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TTrainerWindow</name>
+    <message>
+        <source>Puzzles</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Tablero del problema</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation>Ver la &amp;solución</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Preparing the puzzles...</source>
+        <translation>Preparando los problemas…</translation>
     </message>
 </context>
 </TS>

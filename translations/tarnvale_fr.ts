@@ -128,6 +128,10 @@
         <source>the win is kept on %1</source>
         <translation>la victoire est gardée en %1</translation>
     </message>
+    <message>
+        <source>&amp;Puzzles</source>
+        <translation>&amp;Problèmes</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -1730,6 +1734,121 @@ Code&#x202f;: %3</translation>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPuzzleTexts</name>
+    <message>
+        <source>Fox to play and win</source>
+        <translation>Le renard joue et gagne</translation>
+    </message>
+    <message>
+        <source>Hounds to play and win</source>
+        <translation>Les chiens jouent et gagnent</translation>
+    </message>
+    <message>
+        <source>This lets the win go: neither side can force one now.</source>
+        <translation>Ce coup laisse filer la victoire&#x202f;: plus aucun camp ne peut l’imposer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup permet aux chiens de gagner en %n coup.</numerusform>
+            <numerusform>Ce coup permet aux chiens de gagner en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the fox win in %n move(s).</source>
+        <translation>
+            <numerusform>Ce coup permet au renard de gagner en %n coup.</numerusform>
+            <numerusform>Ce coup permet au renard de gagner en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. The hounds answer %1.</source>
+        <translation>Bien joué. Les chiens répondent %1.</translation>
+    </message>
+    <message>
+        <source>Right. The fox answers %1.</source>
+        <translation>Bien joué. Le renard répond %1.</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Résolu&#x202f;!</translation>
+    </message>
+    <message>
+        <source>The solution: %1.</source>
+        <translation>La solution&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The fox steps back</source>
+        <translation>Le renard recule</translation>
+    </message>
+    <message>
+        <source>A waiting move</source>
+        <translation>Un coup d’attente</translation>
+    </message>
+    <message>
+        <source>A long forced line</source>
+        <translation>Une longue suite forcée</translation>
+    </message>
+    <message>
+        <source>The fox breaks through</source>
+        <translation>Le renard perce</translation>
+    </message>
+    <message>
+        <source>The hounds close the net</source>
+        <translation>Les chiens referment le filet</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Classement %1</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Classement %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n puzzle(s)</source>
+        <translation>
+            <numerusform>Série&#x202f;: %n problème</numerusform>
+            <numerusform>Série&#x202f;: %n problèmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Position %1 of %n from your game.</source>
+        <translation>
+            <numerusform>Position %1 sur %n de votre partie.</numerusform>
+            <numerusform>Position %1 sur %n de votre partie.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPuzzleTrainer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRatingPlot</name>
+    <message>
+        <source>Rating over time</source>
+        <translation>Évolution du classement</translation>
+    </message>
+    <message>
+        <source>No puzzles rated yet</source>
+        <translation>Aucun problème classé pour l’instant</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TRecordTexts</name>
     <message>
         <source>a piece stands off the board</source>
@@ -1968,6 +2087,14 @@ Code&#x202f;: %3</translation>
         <translation>%1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Practise these positions</source>
+        <translation>&amp;S’entraîner sur ces positions</translation>
+    </message>
+    <message>
+        <source>Each position before a move that gave a win away, as a puzzle</source>
+        <translation>Chaque position précédant un coup qui a laissé filer une victoire, sous forme de problème</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TSetUpBoard</name>
@@ -2048,6 +2175,37 @@ Code&#x202f;: %3</translation>
             <numerusform>Chiens&#x202f;: %n victoire</numerusform>
             <numerusform>Chiens&#x202f;: %n victoires</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TTrainerWindow</name>
+    <message>
+        <source>Puzzles</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Plateau du problème</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation>Voir la so&amp;lution</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>Preparing the puzzles...</source>
+        <translation>Préparation des problèmes…</translation>
     </message>
 </context>
 </TS>

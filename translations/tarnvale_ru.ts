@@ -128,6 +128,10 @@
         <source>the win is kept on %1</source>
         <translation>выигрыш сохраняет ход на %1</translation>
     </message>
+    <message>
+        <source>&amp;Puzzles</source>
+        <translation>&amp;Задачи</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -1750,6 +1754,125 @@ Code: %3</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPuzzleTexts</name>
+    <message>
+        <source>Fox to play and win</source>
+        <translation>Лиса начинает и выигрывает</translation>
+    </message>
+    <message>
+        <source>Hounds to play and win</source>
+        <translation>Гончие начинают и выигрывают</translation>
+    </message>
+    <message>
+        <source>This lets the win go: neither side can force one now.</source>
+        <translation>Так победа упущена: теперь ни одна сторона не может её добиться.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>Так гончие выигрывают за %n ход.</numerusform>
+            <numerusform>Так гончие выигрывают за %n хода.</numerusform>
+            <numerusform>Так гончие выигрывают за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the fox win in %n move(s).</source>
+        <translation>
+            <numerusform>Так лиса выигрывает за %n ход.</numerusform>
+            <numerusform>Так лиса выигрывает за %n хода.</numerusform>
+            <numerusform>Так лиса выигрывает за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. The hounds answer %1.</source>
+        <translation>Верно. Гончие отвечают: %1.</translation>
+    </message>
+    <message>
+        <source>Right. The fox answers %1.</source>
+        <translation>Верно. Лиса отвечает: %1.</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Решено!</translation>
+    </message>
+    <message>
+        <source>The solution: %1.</source>
+        <translation>Решение: %1.</translation>
+    </message>
+    <message>
+        <source>The fox steps back</source>
+        <translation>Лиса отступает</translation>
+    </message>
+    <message>
+        <source>A waiting move</source>
+        <translation>Выжидательный ход</translation>
+    </message>
+    <message>
+        <source>A long forced line</source>
+        <translation>Длинный форсированный вариант</translation>
+    </message>
+    <message>
+        <source>The fox breaks through</source>
+        <translation>Лиса прорывается</translation>
+    </message>
+    <message>
+        <source>The hounds close the net</source>
+        <translation>Гончие затягивают сеть</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Рейтинг %1</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Рейтинг %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n puzzle(s)</source>
+        <translation>
+            <numerusform>Серия: %n задача</numerusform>
+            <numerusform>Серия: %n задачи</numerusform>
+            <numerusform>Серия: %n задач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Position %1 of %n from your game.</source>
+        <translation>
+            <numerusform>Позиция %1 из %n из вашей партии.</numerusform>
+            <numerusform>Позиция %1 из %n из вашей партии.</numerusform>
+            <numerusform>Позиция %1 из %n из вашей партии.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPuzzleTrainer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRatingPlot</name>
+    <message>
+        <source>Rating over time</source>
+        <translation>Изменение рейтинга</translation>
+    </message>
+    <message>
+        <source>No puzzles rated yet</source>
+        <translation>Пока ни одна задача не оценена</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>С %1 до %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TRecordTexts</name>
     <message>
         <source>a piece stands off the board</source>
@@ -1989,6 +2112,14 @@ Code: %3</source>
         <translation>%1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Practise these positions</source>
+        <translation>&amp;Потренироваться на этих позициях</translation>
+    </message>
+    <message>
+        <source>Each position before a move that gave a win away, as a puzzle</source>
+        <translation>Каждая позиция перед ходом, упустившим победу, в виде задачи</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TSetUpBoard</name>
@@ -2071,6 +2202,37 @@ Code: %3</source>
             <numerusform>Гончие: %n победы</numerusform>
             <numerusform>Гончие: %n побед</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TTrainerWindow</name>
+    <message>
+        <source>Puzzles</source>
+        <translation>Задачи</translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Доска задачи</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Ещё раз</translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation>Показать &amp;решение</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Дальше</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Темы</translation>
+    </message>
+    <message>
+        <source>Preparing the puzzles...</source>
+        <translation>Задачи готовятся…</translation>
     </message>
 </context>
 </TS>

@@ -128,6 +128,10 @@
         <source>the win is kept on %1</source>
         <translation>走到 %1 可保住胜局</translation>
     </message>
+    <message>
+        <source>&amp;Puzzles</source>
+        <translation>谜题(&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TAnnouncer</name>
@@ -1702,6 +1706,117 @@ Code: %3</source>
     </message>
 </context>
 <context>
+    <name>tarnvale::TPuzzleTexts</name>
+    <message>
+        <source>Fox to play and win</source>
+        <translation>狐狸走棋并获胜</translation>
+    </message>
+    <message>
+        <source>Hounds to play and win</source>
+        <translation>猎犬走棋并获胜</translation>
+    </message>
+    <message>
+        <source>This lets the win go: neither side can force one now.</source>
+        <translation>这步棋丢掉了胜局：现在双方都无法强制取胜。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the hounds win in %n move(s).</source>
+        <translation>
+            <numerusform>这样猎犬 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This lets the fox win in %n move(s).</source>
+        <translation>
+            <numerusform>这样狐狸 %n 步内获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. The hounds answer %1.</source>
+        <translation>正确。猎犬应以 %1。</translation>
+    </message>
+    <message>
+        <source>Right. The fox answers %1.</source>
+        <translation>正确。狐狸应以 %1。</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>解出来了！</translation>
+    </message>
+    <message>
+        <source>The solution: %1.</source>
+        <translation>答案：%1。</translation>
+    </message>
+    <message>
+        <source>The fox steps back</source>
+        <translation>狐狸后退</translation>
+    </message>
+    <message>
+        <source>A waiting move</source>
+        <translation>等着</translation>
+    </message>
+    <message>
+        <source>A long forced line</source>
+        <translation>长串强制着法</translation>
+    </message>
+    <message>
+        <source>The fox breaks through</source>
+        <translation>狐狸突破</translation>
+    </message>
+    <message>
+        <source>The hounds close the net</source>
+        <translation>猎犬收网</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>等级分 %1</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>等级分 %1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n puzzle(s)</source>
+        <translation>
+            <numerusform>连续答对：%n 题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Position %1 of %n from your game.</source>
+        <translation>
+            <numerusform>你的对局中的第 %1 个局面（共 %n 个）。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TPuzzleTrainer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TRatingPlot</name>
+    <message>
+        <source>Rating over time</source>
+        <translation>等级分走势</translation>
+    </message>
+    <message>
+        <source>No puzzles rated yet</source>
+        <translation>还没有计分的谜题</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>从 %1 到 %2</translation>
+    </message>
+</context>
+<context>
     <name>tarnvale::TRecordTexts</name>
     <message>
         <source>a piece stands off the board</source>
@@ -1939,6 +2054,14 @@ Code: %3</source>
         <translation>%1。
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Practise these positions</source>
+        <translation>练习这些局面(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Each position before a move that gave a win away, as a puzzle</source>
+        <translation>把每个丢掉胜局的着法之前的局面做成谜题</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TSetUpBoard</name>
@@ -2017,6 +2140,37 @@ Code: %3</source>
         <translation>
             <numerusform>猎犬赢了 %n 局</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tarnvale::TTrainerWindow</name>
+    <message>
+        <source>Puzzles</source>
+        <translation>谜题</translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>谜题棋盘</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation>显示答案(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一题(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Preparing the puzzles...</source>
+        <translation>正在准备谜题……</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,7 @@ void TAnalysisController::CreateMenu(TMainMenu& menu) {
   connect(HintAct, &QAction::triggered, this, &TAnalysisController::HintClick);
   ReviewGameAct = PlayMenu->addAction(tr("&Review game"));
   ReviewGameAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  PuzzlesAct = PlayMenu->addAction(tr("&Puzzles"));
   PlayMenu->addSeparator();
 
   QMenu* plays = PlayMenu->addMenu(tr("&Computer plays"));

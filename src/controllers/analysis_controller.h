@@ -54,6 +54,7 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   QAction* TellAnalysisAct = nullptr;
   // The window connects it: the review is a window of its own.
   QAction* ReviewGameAct = nullptr;
+  QAction* PuzzlesAct = nullptr;
   QAction* ComputerNoneAct = nullptr;
   QAction* ComputerFoxAct = nullptr;
   QAction* ComputerHoundsAct = nullptr;

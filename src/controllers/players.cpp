@@ -87,6 +87,7 @@ void TPlayers::Play(const TPlayer& who, TSquare from, TSquare to) {
   // made, not after a box that tells its win; one the game may not take is
   // refused there.
   if (&who == Human && Net.Moving && !Net.Moving(from, to)) return;
+  if (&who == Human && PersonCheck && !PersonCheck(from, to)) return;
   Model.Play(from, to);
   // The computer may answer a person's move, even after an undo.
   if (!who.IsComputer())

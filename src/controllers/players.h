@@ -68,6 +68,11 @@ class TPlayers : public QObject {
   };
   void SetNetworkSide(TSide side, TNetworkSeat seat = {});
   TRemotePlayer& Remote() const { return *Peer; }
+  // Each move of a person is asked of check before it is made; false
+  // refuses it (a puzzle judges a move before the board takes it).
+  void SetPersonCheck(std::function<bool(TSquare from, TSquare to)> check) {
+    PersonCheck = std::move(check);
+  }
   TSide NetworkSide() const { return NetSide; }
   bool HasRemotePlayer() const { return NetSide != TSide::None; }
   // Whether changes are handed on rather than made here.
@@ -111,6 +116,7 @@ class TPlayers : public QObject {
   TSide NetSide = TSide::None;
   TRemotePlayer* Peer;
   TNetworkSeat Net;
+  std::function<bool(TSquare, TSquare)> PersonCheck;
   bool Rewinding = false;
 };
 

@@ -328,4 +328,11 @@ std::string TGameReview::PlainText() const {
   return text;
 }
 
+std::vector<std::size_t> TGameReview::WinsThrownAway() const {
+  std::vector<std::size_t> thrown;
+  for (std::size_t i = 0; i < MoveCount(); ++i)
+    if (Verdict(i) == TVerdict::Mistake && Value(i).Outcome == TOutcome::Win) thrown.push_back(i);
+  return thrown;
+}
+
 }  // namespace tarnvale

@@ -89,6 +89,7 @@ class TGameReview {
   TVerdict Verdict(std::size_t i) const { return Points[i + 1].Verdict; }
   TAnalysis Value(std::size_t position) const;
   TSide Turn(std::size_t position) const { return Points[position].Turn; }
+  TPosition Position(std::size_t position) const { return PositionOf(Points[position]); }
   std::optional<double> Outlook(std::size_t position) const {
     return FoxOutlook(Value(position), Turn(position));
   }
@@ -97,6 +98,8 @@ class TGameReview {
   std::vector<TSolverMove> BestMoves(std::size_t i) const;
 
   TReviewSummary Summary() const;
+  // The moves (by index) that gave away a win the mover had.
+  std::vector<std::size_t> WinsThrownAway() const;
 
   // The texts the window shows and a copy writes.
   std::string Text(std::size_t i, TReviewColumn column) const;

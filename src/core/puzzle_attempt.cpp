@@ -1,5 +1,7 @@
 #include "puzzle_attempt.h"
 
+#include "puzzle_maker.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,9 +13,21 @@ TPuzzleAttempt::TJudged TPuzzleAttempt::Play(const TSolver& solver, TSquare from
   for (const TSolverMove& m : solver.Moves(Now)) {
     if (m.From != from || m.To != to) continue;
     judged.Result = m.Result;
-    // The table judges, not the line: exactly one move wins here, and it
-    // is the line's.
+    // The table judges, not the line: in a shipped puzzle exactly one move
+    // wins here, and it is the line's.
     if (m.Result.Outcome != TOutcome::Win) return judged;
+    const TPuzzleMove made{m.PieceNbr, from, to};
+    if (made != Line[Played]) {
+      const int left = static_cast<int>(Line.size() - Played + 1) / 2;
+      Line.resize(Played);
+      Line.push_back(made);
+      TPosition after = Now;
+      PieceSquareOf(after, m.PieceNbr) = to;
+      after.Turn = Opponent(after.Turn);
+      if (left > 1 && WinnerOf(after) == TSide::None)
+        for (const TPuzzleMove& next : WinningLine(solver, after, left - 1, true))
+          Line.push_back(next);
+    }
     PieceSquareOf(Now, m.PieceNbr) = to;
     Now.Turn = Opponent(Now.Turn);
     ++Played;
@@ -22,7 +36,7 @@ TPuzzleAttempt::TJudged TPuzzleAttempt::Play(const TSolver& solver, TSquare from
       return judged;
     }
     judged.Step = TStep::Right;
-    judged.Reply = Puzzle.Line[Played];
+    judged.Reply = Line[Played];
     PieceSquareOf(Now, judged.Reply->PieceNbr) = judged.Reply->To;
     Now.Turn = Opponent(Now.Turn);
     ++Played;
@@ -33,12 +47,13 @@ TPuzzleAttempt::TJudged TPuzzleAttempt::Play(const TSolver& solver, TSquare from
 
 void TPuzzleAttempt::Retry() {
   Now = Puzzle.Start;
+  Line = Puzzle.Line;
   Played = 0;
 }
 
 std::optional<TPuzzleMove> TPuzzleAttempt::Solution() const {
   if (Solved()) return std::nullopt;
-  return Puzzle.Line[Played];
+  return Line[Played];
 }
 
 std::optional<std::size_t> PickPuzzle(std::span<const TPuzzle> puzzles, double rating,

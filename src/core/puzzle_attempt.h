@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "puzzle.h"
 #include "solver.h"
@@ -20,10 +21,10 @@ class TPuzzleAttempt {
     std::optional<TPuzzleMove> Reply;  // the defence to a right move
   };
 
-  explicit TPuzzleAttempt(const TPuzzle& puzzle) : Puzzle(puzzle) {}
+  explicit TPuzzleAttempt(const TPuzzle& puzzle) : Puzzle(puzzle), Line(puzzle.Line) {}
 
   const TPosition& Position() const { return Now; }
-  bool Solved() const { return Played >= Puzzle.Line.size(); }
+  bool Solved() const { return Played >= Line.size(); }
   // After a mistake the position stays as it was before it.
   TJudged Play(const TSolver& solver, TSquare from, TSquare to);
   void Retry();
@@ -32,6 +33,9 @@ class TPuzzleAttempt {
 
  private:
   const TPuzzle& Puzzle;
+  // The line as this try goes: a practised position may have other wins
+  // than its line's, and taking one goes on with the defence to it.
+  std::vector<TPuzzleMove> Line;
   TPosition Now = Puzzle.Start;
   std::size_t Played = 0;
 };

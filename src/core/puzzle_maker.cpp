@@ -67,6 +67,38 @@ std::optional<TPuzzle> PuzzleFrom(const TSolver& solver, const TPosition& positi
   return puzzle;
 }
 
+std::vector<TPuzzleMove> WinningLine(const TSolver& solver, const TPosition& position,
+                                     int solverMoves, bool replyFirst) {
+  std::vector<TPuzzleMove> line;
+  TPosition p = position;
+  // Whoever is to move, the best moves are the mover's: the fastest win or
+  // the slowest loss.
+  const int halves = solverMoves * 2 - (replyFirst ? 0 : 1);
+  for (int half = 0; half < halves; ++half) {
+    if (WinnerOf(p) != TSide::None) break;
+    const std::vector<TSolverMove> best = solver.BestMoves(p);
+    if (best.empty()) break;
+    const TPuzzleMove m{best[0].PieceNbr, best[0].From, best[0].To};
+    line.push_back(m);
+    Apply(p, m);
+  }
+  if (line.size() % 2 == (replyFirst ? 1U : 0U) && !line.empty()) line.pop_back();
+  return line;
+}
+
+std::optional<TPuzzle> PracticeFrom(const TSolver& solver, const TPosition& position,
+                                    int maxSolverMoves) {
+  if (auto puzzle = PuzzleFrom(solver, position, maxSolverMoves)) return puzzle;
+  if (solver.Analyse(position).Outcome != TOutcome::Win) return std::nullopt;
+  TPuzzle puzzle;
+  puzzle.Start = Normalized(position);
+  puzzle.Line = WinningLine(solver, puzzle.Start, maxSolverMoves);
+  if (puzzle.Line.empty()) return std::nullopt;
+  puzzle.Themes = ThemesOf(puzzle);
+  puzzle.Rating = DifficultyOf(solver, puzzle);
+  return puzzle;
+}
+
 std::uint8_t ThemesOf(const TPuzzle& puzzle) {
   std::uint8_t themes = 0;
   const bool fox = puzzle.Solver() == TSide::Fox;

@@ -16,6 +16,19 @@ namespace tarnvale {
 std::optional<TPuzzle> PuzzleFrom(const TSolver& solver, const TPosition& position,
                                   int maxSolverMoves);
 
+// The mover's fastest win from a position, each move answered by the first
+// of the slowest losses, for at most solverMoves of the mover's moves; with
+// replyFirst the other side moves first (the mover has just moved). Ends
+// where the game does.
+std::vector<TPuzzleMove> WinningLine(const TSolver& solver, const TPosition& position,
+                                     int solverMoves, bool replyFirst = false);
+
+// A position of a played game to practise, where the mover threw a win
+// away: a puzzle when it is one, else the same with the fastest win as its
+// line, which any winning move solves. Nothing when the mover had no win.
+std::optional<TPuzzle> PracticeFrom(const TSolver& solver, const TPosition& position,
+                                    int maxSolverMoves);
+
 // The themes and the difficulty of a puzzle, from its line.
 std::uint8_t ThemesOf(const TPuzzle& puzzle);
 int DifficultyOf(const TSolver& solver, const TPuzzle& puzzle);

@@ -36,8 +36,10 @@
 #include "players.h"
 #include "radio_group.h"
 #include "reader_watch.h"
+#include "review_model.h"
 #include "review_window.h"
 #include "status_labels.h"
+#include "trainer_window.h"
 #include "window_layout.h"
 
 namespace tarnvale {
@@ -212,6 +214,7 @@ void TForm1::CreateObjects() {
   KeyboardPlay->SetTargetsNote([this](int n) { return Analysis->WinningTargets(n); });
   Announcer->SetPieces([this] { return KeyboardPlay->PieceList(); });
   connect(Analysis->ReviewGameAct, &QAction::triggered, this, &TForm1::ReviewGameClick);
+  connect(Analysis->PuzzlesAct, &QAction::triggered, this, &TForm1::PuzzlesClick);
   connect(new TReaderWatch(this), &TReaderWatch::Arrived, this, [this] {
     ReaderArrived = true;
     FollowTheScreen();
@@ -427,8 +430,24 @@ void TForm1::ReviewGameClick() {
   if (!Review) {
     Review = new TReviewWindow(Model, *Navigator, this);
     KeyPreview->Watch(*Review);
+    connect(Review, &TReviewWindow::PractiseWanted, this, &TForm1::PractiseClick);
   }
   Review->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
+}
+
+void TForm1::PuzzlesClick() {
+  if (!Trainer) {
+    Trainer = new TTrainerWindow(CellSizePx, this);
+    Trainer->SetKeyboardPlay(MainMenu->KeyboardPlayAct->isChecked());
+    connect(MainMenu->KeyboardPlayAct, &QAction::toggled, Trainer,
+            &TTrainerWindow::SetKeyboardPlay);
+  }
+  Trainer->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
+}
+
+void TForm1::PractiseClick() {
+  PuzzlesClick();
+  if (Review && Review->Rows->Review()) Trainer->Practise(*Review->Rows->Review());
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

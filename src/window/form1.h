@@ -22,6 +22,7 @@ class TPiece;
 class TPlayers;
 class TReviewWindow;
 class TStatusLabels;
+class TTrainerWindow;
 
 // The main window. It builds the controls, owns the objects that do the
 // work and wires them together; every control's event goes to the handler
@@ -55,6 +56,7 @@ class TForm1 : public QMainWindow, public TWindowControls {
   TCoach* Coach = nullptr;
   // Made when first asked for, so the start pays nothing for it.
   TReviewWindow* Review = nullptr;
+  TTrainerWindow* Trainer = nullptr;
   QString StartFile;
 
   // A game record the desktop asked the program to open, imported once the
@@ -78,6 +80,9 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void SaveBtnClick();
   void LoadbtnClick();
   void ReviewGameClick();
+  void PuzzlesClick();
+  // The review's mistakes, practised in the trainer.
+  void PractiseClick();
   // The program was started on an invitation (a tarnvale: link).
   void InvitationOpen(const QString& text);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);

@@ -72,6 +72,11 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   CopyBtn->setToolTip(tr("Puts the review on the clipboard as text (Ctrl+C)"));
   CopyBtn->setAutoDefault(false);
   connect(CopyBtn, &QPushButton::clicked, this, &TReviewWindow::CopyClick);
+  PractiseBtn = new QPushButton(tr("&Practise these positions"), this);
+  PractiseBtn->setToolTip(tr("Each position before a move that gave a win away, as a puzzle"));
+  PractiseBtn->setAutoDefault(false);
+  PractiseBtn->setEnabled(false);
+  connect(PractiseBtn, &QPushButton::clicked, this, &TReviewWindow::PractiseWanted);
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
@@ -87,12 +92,14 @@ TReviewWindow::TReviewWindow(const TGameModel& game, THistoryNavigator& navigato
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(SummaryLbl, 1);
+  top->addWidget(PractiseBtn, 0, Qt::AlignTop);
   top->addWidget(CopyBtn, 0, Qt::AlignTop);
   layout->addLayout(top);
   layout->addWidget(Plot);
   layout->addWidget(Table, 1);
   setTabOrder(Plot, Table);
-  setTabOrder(Table, CopyBtn);
+  setTabOrder(Table, PractiseBtn);
+  setTabOrder(PractiseBtn, CopyBtn);
 
   connect(Rows, &TReviewModel::Changed, this, &TReviewWindow::RowsChanged);
   const QMargins margins = layout->contentsMargins();
@@ -272,6 +279,7 @@ void TReviewWindow::RowsChanged() {
   // read again each time the focus came back to the table.
   SummaryLbl->setAccessibleDescription(summary);
   if (review) TellSummary(summary);
+  PractiseBtn->setEnabled(review && !review->WinsThrownAway().empty());
   // The selection shows the board's position: the row of its last move.
   Selecting = true;
   const int row = Rows->Current() - 1;

@@ -42,7 +42,13 @@ class TReviewWindow : public QWidget {
   TReviewPlot* Plot = nullptr;
   QTableView* Table = nullptr;
   QPushButton* CopyBtn = nullptr;
+  QPushButton* PractiseBtn = nullptr;
 
+ signals:
+  // Practise these positions: each move that gave a win away, in the trainer.
+  void PractiseWanted();
+
+ public:
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "puzzle_maker.h"
 #include "solver_store.h"
 
 namespace tarnvale {
@@ -70,6 +71,52 @@ TEST(TPuzzleAttempt, AMistakeIsJudgedByTheTableAndChangesNothingUntilRetried) {
   attempt.Retry();
   EXPECT_EQ(attempt.Position(), puzzle.Start);
   EXPECT_EQ(attempt.Solution(), puzzle.Line[0]);
+}
+
+TSquare Sq(const char* name) {
+  return {name[0] - 'a', name[1] - '1'};
+}
+
+// The fox wins with b7-a6 or with b7-c6: no puzzle, but a position to practise.
+TPosition TwoWins() {
+  TPosition p;
+  p.Fox = Sq("b7");
+  p.Hounds = {Sq("b1"), Sq("d1"), Sq("g2"), Sq("h1")};
+  p.Turn = TSide::Fox;
+  return Normalized(p);
+}
+
+TEST(TPuzzleAttempt, APractisedPositionTakesAnyWinAndGoesOnWithTheDefenceToIt) {
+  const TSolver& solver = TSolverStore::Instance().Wait();
+  ASSERT_FALSE(PuzzleFrom(solver, TwoWins(), 4));
+  const auto puzzle = PracticeFrom(solver, TwoWins(), 4);
+  ASSERT_TRUE(puzzle);
+  ASSERT_EQ(puzzle->Line.size() % 2, 1u);  // it ends with the solver's move
+  EXPECT_LE(puzzle->SolverMoves(), 4);
+  const TPuzzleMove lines = puzzle->Line[0];
+  const TSquare other = lines.To == Sq("a6") ? Sq("c6") : Sq("a6");
+  TPuzzleAttempt attempt(*puzzle);
+  const auto judged = attempt.Play(solver, Sq("b7"), other);
+  ASSERT_EQ(judged.Step, TPuzzleAttempt::TStep::Right);
+  // The reply is a best defence of the position the other win made.
+  TPosition after = TwoWins();
+  after.Fox = other;
+  after.Turn = TSide::Hound;
+  const auto defence = solver.BestMoves(after);
+  ASSERT_FALSE(defence.empty());
+  EXPECT_EQ(judged.Reply->To, defence[0].To);
+  // The try goes on to as many of the solver's moves as the line has.
+  int made = 1;
+  while (const auto next = attempt.Solution()) {
+    const auto step = attempt.Play(solver, next->From, next->To);
+    ASSERT_NE(step.Step, TPuzzleAttempt::TStep::Mistake);
+    ++made;
+  }
+  EXPECT_TRUE(attempt.Solved());
+  EXPECT_LE(made, puzzle->SolverMoves());
+  // Retry goes back to the line as it was made.
+  attempt.Retry();
+  EXPECT_EQ(attempt.Solution(), lines);
 }
 
 TEST(TPuzzleAttempt, ThePickIsNearestTheRatingWithinTheThemesAndNotRecent) {

@@ -1,0 +1,9 @@
+#include "stored_settings.h"
+
+namespace tarnvale {
+
+QSettings StoredSettings() {
+  return QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+}
+
+}  // namespace tarnvale
