@@ -253,10 +253,8 @@ void TForm1::ConnectMenu() {
   connect(MainMenu->PastePositionAct, &QAction::triggered, Records, &TGameRecords::PastePosition);
   connect(MainMenu->CopyPictureAct, &QAction::triggered, Records, &TGameRecords::CopyPicture);
   connect(MainMenu->RedoAct, &QAction::triggered, this, &TForm1::RedoBtnClick);
-  connect(MainMenu->HowToPlayAct, &QAction::triggered, this, [this] {
-    const QWidget* area = Board ? static_cast<QWidget*>(Board) : Content;
-    ShowHowToPlay(this, QRect(area->mapToGlobal(QPoint()), area->size()));
-  });
+  connect(MainMenu->HowToPlayAct, &QAction::triggered, this,
+          [this] { ShowHowToPlay(this, BoardArea()); });
   MainMenu->ShowLabelsAct->setChecked(ShowLabels->isChecked());
   connect(MainMenu->ShowLabelsAct, &QAction::triggered, this, [this](bool checked) {
     ShowLabels->setChecked(checked);
@@ -407,7 +405,13 @@ void TForm1::movelistClick() {
 }
 
 void TForm1::ShowLabelsClick() {
-  Board->Invalidate();
+  if (Board) Board->Invalidate();
+}
+
+QRect TForm1::BoardArea() const {
+  // Before the first activation there is no board yet: the window's content.
+  const QWidget* area = Board ? static_cast<const QWidget*>(Board) : Content;
+  return {area->mapToGlobal(QPoint()), area->size()};
 }
 
 void TForm1::SaveBtnClick() {
@@ -432,22 +436,25 @@ void TForm1::ReviewGameClick() {
     KeyPreview->Watch(*Review);
     connect(Review, &TReviewWindow::PractiseWanted, this, &TForm1::PractiseClick);
   }
-  Review->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
+  Review->Open(BoardArea());
 }
 
 void TForm1::PuzzlesClick() {
+  // The trainer's board takes the main board's size, which the first
+  // activation sets; a reader can pick the item before that.
+  if (!Board) return;
   if (!Trainer) {
     Trainer = new TTrainerWindow(CellSizePx, this);
     Trainer->SetKeyboardPlay(MainMenu->KeyboardPlayAct->isChecked());
     connect(MainMenu->KeyboardPlayAct, &QAction::toggled, Trainer,
             &TTrainerWindow::SetKeyboardPlay);
   }
-  Trainer->Open(QRect(Board->mapToGlobal(QPoint()), Board->size()));
+  Trainer->Open(BoardArea());
 }
 
 void TForm1::PractiseClick() {
   PuzzlesClick();
-  if (Review && Review->Rows->Review()) Trainer->Practise(*Review->Rows->Review());
+  if (Trainer && Review && Review->Rows->Review()) Trainer->Practise(*Review->Rows->Review());
 }
 
 void TForm1::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

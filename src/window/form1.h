@@ -76,6 +76,8 @@ class TForm1 : public QMainWindow, public TWindowControls {
   void UndoBtnClick();
   void RedoBtnClick();
   void movelistClick();
+  // Where the board stands on the screen, for the windows placed beside it.
+  QRect BoardArea() const;
   void ShowLabelsClick();
   void SaveBtnClick();
   void LoadbtnClick();

@@ -6,6 +6,8 @@
 #include "file_bytes.h"
 #include "footer.h"
 #include "help_text.h"
+#include "analysis_controller.h"
+#include "main_menu.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -541,6 +543,25 @@ TEST_F(TWindowTest, TallyLabelsCountGameAndGames) {
   EXPECT_EQ(W().FoxWinLbl->text(), "Fox won 2 games");
   EXPECT_EQ(W().HoundsWinLbl->text(), "Hound won 1 game");
   EXPECT_EQ(W().HoundsWinLbl->size(), W().HoundsWinLbl->sizeHint());
+}
+
+}  // namespace
+}  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+// A screen reader can pick a menu item before the window's first
+// activation has made the board: nothing that needs the board may crash.
+TEST(TWindowBeforeItsBoard, MenuItemsThatNeedTheBoardWaitForIt) {
+  TForm1 form;
+  ASSERT_EQ(form.Board, nullptr);
+  for (QAction* action : {form.MainMenu->ShowLabelsAct, form.Analysis->ReviewGameAct,
+                          form.Analysis->PuzzlesAct, form.MainMenu->HowToPlayAct})
+    action->trigger();
+  EXPECT_EQ(form.Board, nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &form && w->isVisible()) w->close();
 }
 
 }  // namespace
