@@ -3,10 +3,10 @@
 #include <QGroupBox>
 #include <QScreen>
 
+#include "analysis_controller.h"
 #include "file_bytes.h"
 #include "footer.h"
 #include "help_text.h"
-#include "analysis_controller.h"
 #include "main_menu.h"
 #include "window_fixture.h"
 
