@@ -116,11 +116,6 @@
         <translation>Analyse &amp;vorlesen</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>no move of this piece keeps the win</source>
         <translation>kein Zug dieser Figur hält den Gewinn</translation>
     </message>
@@ -181,10 +176,6 @@
     <message>
         <source>Board after move %1, %2</source>
         <translation>Stellung nach Zug %1, %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -453,6 +444,11 @@
             <numerusform>Hunde gewinnen in %n Zug</numerusform>
             <numerusform>Hunde gewinnen in %n Zügen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1152,6 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <translation>Diese Figur zieht der andere Spieler</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Fox on %1. Hounds on %2.</source>
         <translation>Fuchs auf %1. Hunde auf %2.</translation>
     </message>
@@ -1539,11 +1530,6 @@ Code: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zuerst zurück.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2119,11 +2105,6 @@ Code: %3</translation>
     <message>
         <source>none</source>
         <translation>keinem Feld</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>empty</source>

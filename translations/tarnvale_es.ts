@@ -116,11 +116,6 @@
         <translation>&amp;Leer el análisis</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>no move of this piece keeps the win</source>
         <translation>ninguna jugada de esta pieza mantiene la victoria</translation>
     </message>
@@ -181,10 +176,6 @@
     <message>
         <source>Board after move %1, %2</source>
         <translation>Posición tras la jugada %1, %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -453,6 +444,11 @@
             <numerusform>los perros ganan en %n jugada</numerusform>
             <numerusform>los perros ganan en %n jugadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1154,11 +1150,6 @@ todas las casillas a las que podría ir.</translation>
         <translation>Esa pieza la mueve el otro jugador</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Fox on %1. Hounds on %2.</source>
         <translation>Zorro en %1. Perros en %2.</translation>
     </message>
@@ -1537,11 +1528,6 @@ Código: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Tu propuesta espera respuesta: retírala primero.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2117,11 +2103,6 @@ Código: %3</translation>
     <message>
         <source>none</source>
         <translation>ninguna casilla</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -116,11 +116,6 @@
         <translation>&amp;Dire l’analyse</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>no move of this piece keeps the win</source>
         <translation>aucun coup de cette pièce ne garde la victoire</translation>
     </message>
@@ -181,10 +176,6 @@
     <message>
         <source>Board after move %1, %2</source>
         <translation>Position après le coup %1, %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -453,6 +444,11 @@
             <numerusform>les chiens gagnent en %n coup</numerusform>
             <numerusform>les chiens gagnent en %n coups</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1154,11 +1150,6 @@ toutes les cases où il pourrait aller.</translation>
         <translation>C’est l’autre joueur qui déplace cette pièce</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Fox on %1. Hounds on %2.</source>
         <translation>Renard en %1. Chiens en %2.</translation>
     </message>
@@ -1537,11 +1528,6 @@ Code&#x202f;: %3</translation>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d’abord.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2117,11 +2103,6 @@ Code&#x202f;: %3</translation>
     <message>
         <source>none</source>
         <translation>aucune case</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -116,11 +116,6 @@
         <translation>&amp;Озвучить анализ</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>no move of this piece keeps the win</source>
         <translation>ни один ход этой фигуры не сохраняет выигрыш</translation>
     </message>
@@ -182,10 +177,6 @@
     <message>
         <source>Board after move %1, %2</source>
         <translation>Позиция после хода %1, %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -463,6 +454,11 @@
             <numerusform>гончие выигрывают за %n хода</numerusform>
             <numerusform>гончие выигрывают за %n ходов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1166,11 +1162,6 @@ square it could move to.</source>
         <translation>Этой фигурой ходит другой игрок</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Fox on %1. Hounds on %2.</source>
         <translation>Лиса на %1. Гончие на %2.</translation>
     </message>
@@ -1555,11 +1546,6 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2142,11 +2128,6 @@ Code: %3</source>
     <message>
         <source>none</source>
         <translation>нигде</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -116,11 +116,6 @@
         <translation>朗读分析(&amp;T)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
         <source>no move of this piece keeps the win</source>
         <translation>这枚棋子没有保住胜局的走法</translation>
     </message>
@@ -180,10 +175,6 @@
     <message>
         <source>Board after move %1, %2</source>
         <translation>第 %1 步 %2 之后的局面</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -443,6 +434,11 @@
         <translation>
             <numerusform>猎犬 %n 步内获胜</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -1134,11 +1130,6 @@ square it could move to.</source>
         <translation>这枚棋子由对方走</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
         <source>Fox on %1. Hounds on %2.</source>
         <translation>狐狸在 %1。猎犬在 %2。</translation>
     </message>
@@ -1511,11 +1502,6 @@ Code: %3</source>
     <message>
         <source>Your proposal waits for its answer: withdraw it first.</source>
         <translation>你的提议正在等待答复：请先撤回它。</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2084,11 +2070,6 @@ Code: %3</source>
     <message>
         <source>none</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a list</comment>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>empty</source>

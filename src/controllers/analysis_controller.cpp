@@ -125,13 +125,6 @@ QString TAnalysisController::Spoken(bool asked) const {
                   : AnalysisSentence({}, TSide::Fox);
 }
 
-QString TAnalysisController::Listed(const QStringList& items) {
-  // A list's separator is the language's own (Chinese lists with 、).
-  QString list = items.value(0);
-  for (qsizetype i = 1; i < items.size(); ++i) list = tr("%1, %2", "a list").arg(list, items[i]);
-  return list;
-}
-
 QString TAnalysisController::WinningTargets(int pieceNbr) const {
   if (!AnalysisShown()) return {};
   const TSolver* solver = SolverTables().Ready();
@@ -142,7 +135,7 @@ QString TAnalysisController::WinningTargets(int pieceNbr) const {
     if (m.PieceNbr == pieceNbr && m.Result.Outcome == TOutcome::Win)
       keeping << QString::fromStdString(SquareName(m.To));
   if (keeping.isEmpty()) return tr("no move of this piece keeps the win");
-  return tr("the win is kept on %1").arg(Listed(keeping));
+  return tr("the win is kept on %1").arg(ListOf(keeping));
 }
 
 void TAnalysisController::HintClick() {

@@ -85,7 +85,6 @@ class TAnalysisController : public QObject, private TBoardOverlay {
   void ComputerMovesNowClick();
   void UpdateLine(const TSolver* solver, const std::optional<TPosition>& position);
   void RepaintBoard();
-  static QString Listed(const QStringList& items);
 
   const TGameModel& Model;
   TBoardView& View;

@@ -38,11 +38,6 @@ QString Joined(const QStringList& items, const QString& pattern) {
   return joined;
 }
 
-// A list in the language's own commas.
-QString ListOf(const QStringList& items) {
-  return Joined(items, Tr(QT_TRANSLATE_NOOP("tarnvale::TAnnouncer", "%1, %2")));
-}
-
 }  // namespace
 
 TAnnouncer::TAnnouncer(const TGameModel& model, QWidget* alertParent)

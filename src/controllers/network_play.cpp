@@ -24,20 +24,13 @@
 #include "proposal_bar.h"
 #include "router_client.h"
 #include "status_room.h"
+#include "translations.h"
 
 namespace tarnvale {
 
 namespace {
 
 using TState = TNetSession::TState;
-
-// A list's separator is the language's own (Chinese lists with 、).
-QString Listed(const QStringList& items) {
-  QString list = items.value(0);
-  for (qsizetype i = 1; i < items.size(); ++i)
-    list = TNetworkPlay::tr("%1, %2", "a list").arg(list, items[i]);
-  return list;
-}
 
 // Two sentences in a row, spaced as the language spaces them (Chinese not
 // at all).
@@ -56,7 +49,7 @@ QString HostAddresses() {
   QStringList shown;
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
     if (!a.isLoopback() && !a.isLinkLocal()) shown << a.toString();
-  return shown.isEmpty() ? QStringLiteral("127.0.0.1") : Listed(shown);
+  return shown.isEmpty() ? QStringLiteral("127.0.0.1") : ListOf(shown);
 }
 
 // A global IPv6 address of this computer: no NAT stands in its way.
@@ -103,7 +96,7 @@ QString MovesNamed(const std::vector<TMoveRec>& moves) {
     return TNetworkPlay::tr("%n moves", nullptr, static_cast<int>(moves.size()));
   QStringList names;
   for (const TMoveRec& m : moves) names << QString::fromStdString(MoveText(m.FromSq, m.ToSq));
-  return Listed(names);
+  return ListOf(names);
 }
 
 QString FoxStart(int foxColumn) {
@@ -116,7 +109,7 @@ QString HoundsOf(const TPosition& position) {
   QStringList squares;
   for (const TSquare sq : Normalized(position).Hounds)
     squares << QString::fromStdString(SquareName(sq));
-  return Listed(squares);
+  return ListOf(squares);
 }
 
 }  // namespace

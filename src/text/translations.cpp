@@ -40,6 +40,17 @@ QString EnglishPlural(QString text, int n) {
   return text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
 }
 
+QString ListOf(const QStringList& items) {
+  static constexpr struct {
+    const char* Source;
+    const char* Comment;
+  } Pair = QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "%1, %2", "a list");
+  QString list = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i)
+    list = Tr(Pair.Source, -1, Pair.Comment).arg(list, items[i]);
+  return list;
+}
+
 QString PieceOnSquare(TSide side, const QString& square) {
   return (side == TSide::Fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox on %1"))
                              : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hound on %1")))

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <string>
 
@@ -33,6 +34,8 @@ QString EnglishPlural(QString text, int n);
 
 // The core speaks English; these give its texts in the player's language.
 QString PieceOnSquare(TSide side, const QString& square);
+// The items as a list in the language's own separators (Chinese lists with 、).
+QString ListOf(const QStringList& items);
 // The winner's message for this side.
 QString WinnerText(TSide winner);
 // "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "

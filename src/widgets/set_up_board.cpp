@@ -1,5 +1,7 @@
 #include "set_up_board.h"
 
+#include "translations.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -123,12 +125,8 @@ void TSetUpBoard::Tell() {
       hounds << name;
   }
   hounds.sort();
-  // A list's separator is the language's own (Chinese lists with 、).
-  QString listed = hounds.value(0);
-  for (qsizetype i = 1; i < hounds.size(); ++i)
-    listed = tr("%1, %2", "a list").arg(listed, hounds[i]);
   setAccessibleDescription(tr("%1; hounds on: %2; cursor on %3")
-                               .arg(fox, hounds.isEmpty() ? tr("none") : listed,
+                               .arg(fox, hounds.isEmpty() ? tr("none") : ListOf(hounds),
                                     QString::fromStdString(SquareName(CursorSq))));
   update();
   TellCells();

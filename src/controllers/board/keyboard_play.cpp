@@ -10,6 +10,7 @@
 #include "look.h"
 #include "piece.h"
 #include "players.h"
+#include "translations.h"
 
 namespace tarnvale {
 
@@ -203,13 +204,6 @@ void TKeyboardPlay::Refuse(const QString& why) {
   emit Told(why);
 }
 
-QString TKeyboardPlay::Listed(const QStringList& items) {
-  // A list's separator is the language's own (Chinese lists with 、).
-  QString list = items.value(0);
-  for (qsizetype i = 1; i < items.size(); ++i) list = tr("%1, %2", "a list").arg(list, items[i]);
-  return list;
-}
-
 QString TKeyboardPlay::PieceList() const {
   const TGame& game = Model.Game();
   QStringList hounds;
@@ -217,7 +211,7 @@ QString TKeyboardPlay::PieceList() const {
     hounds << QString::fromStdString(SquareName(game.Piece(n).Square));
   hounds.sort();
   return tr("Fox on %1. Hounds on %2.")
-      .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), Listed(hounds));
+      .arg(QString::fromStdString(SquareName(game.Piece(0).Square)), ListOf(hounds));
 }
 
 QString TKeyboardPlay::Line(bool file) const {
@@ -235,7 +229,7 @@ QString TKeyboardPlay::Line(bool file) const {
   }
   const QString where =
       QString(file ? QChar(ColLetters[CursorSquare.X]) : QChar(RowDigits[CursorSquare.Y]));
-  return (file ? tr("File %1: %2.") : tr("Rank %1: %2.")).arg(where, Listed(squares));
+  return (file ? tr("File %1: %2.") : tr("Rank %1: %2.")).arg(where, ListOf(squares));
 }
 
 QString TKeyboardPlay::Targets(int pieceNbr) const {
@@ -244,7 +238,7 @@ QString TKeyboardPlay::Targets(int pieceNbr) const {
     for (int c = 0; c < NbrCols; ++c)
       if (Players.Accepts(pieceNbr, {c, r})) squares << QString::fromStdString(SquareName({c, r}));
   if (squares.isEmpty()) return tr("no legal move");
-  const QString targets = tr("can move to %1").arg(Listed(squares));
+  const QString targets = tr("can move to %1").arg(ListOf(squares));
   const QString note = TargetsNote ? TargetsNote(pieceNbr) : QString();
   return note.isEmpty() ? targets : tr("%1; %2").arg(targets, note);
 }

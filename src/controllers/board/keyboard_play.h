@@ -62,7 +62,6 @@ class TKeyboardPlay : public QObject {
   void ShowMarks();
   void Refuse(const QString& why);
   QString Targets(int pieceNbr) const;
-  static QString Listed(const QStringList& items);
 
   // The dark squares of the cursor's rank, or its file, and what is on them.
   QString Line(bool file) const;
