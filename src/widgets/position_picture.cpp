@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "look.h"
+#include "piece_shape.h"
 
 namespace tarnvale {
 
@@ -13,14 +14,15 @@ QImage PositionPicture(const TPosition& position, int cellSize) {
     for (int y = 0; y < NbrRows; ++y)
       painter.fillRect(x * cellSize, y * cellSize, cellSize, cellSize,
                        (x + y) % 2 ? DarkSquareColor : LightSquareColor);
-  painter.setPen(Qt::NoPen);
   for (int n = 0; n < NbrPieces; ++n) {
     const TSquare sq = PieceSquareOf(position, n);
-    const TRgb c = SideColors(n == 0 ? TSide::Fox : TSide::Hound);
-    painter.setBrush(QColor(c.R, c.G, c.B));
+    const TSide side = n == 0 ? TSide::Fox : TSide::Hound;
+    const TRgb c = SideColors(side);
     const int margin = cellSize / 6;
-    painter.drawEllipse(sq.X * cellSize + margin, sq.Y * cellSize + margin, cellSize - 2 * margin,
-                        cellSize - 2 * margin);
+    PaintPieceShape(painter,
+                    QRect(sq.X * cellSize + margin, sq.Y * cellSize + margin, cellSize - 2 * margin,
+                          cellSize - 2 * margin),
+                    ShapeOfSide(side), QColor(c.R, c.G, c.B));
   }
   return image;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "look.h"
+#include "piece_shape.h"
 #include "types.h"
 
 namespace tarnvale {
@@ -143,9 +144,7 @@ void TSetUpBoard::paintEvent(QPaintEvent*) {
     QRect r = CellRect(p.Square).adjusted(6, 6, -6, -6);
     if (DragFrom && *DragFrom == p.Square) r.moveCenter(DragAt);
     const TRgb c = SideColors(p.Side);
-    painter.setBrush(QColor(c.R, c.G, c.B));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(r);
+    PaintPieceShape(painter, r, ShapeOfSide(p.Side), QColor(c.R, c.G, c.B));
   }
   if (hasFocus()) {
     painter.setBrush(Qt::NoBrush);

@@ -11,6 +11,7 @@
 #include "game_records.h"
 #include "gif_writer.h"
 #include "import_dialog.h"
+#include "look.h"
 #include "main_menu.h"
 #include "position_editor.h"
 #include "set_up_board.h"
@@ -18,6 +19,13 @@
 
 namespace tarnvale {
 namespace {
+
+// Just inside the top left corner of a piece's box: the fox's rounded
+// square covers it, a hound's circle leaves the square's colour.
+bool CornerIsFoxColoured(const QImage& image, QRect box) {
+  const TRgb fox = SideColors(TSide::Fox);
+  return image.pixelColor(box.topLeft() + QPoint(2, 2)) == QColor(fox.R, fox.G, fox.B);
+}
 
 class TGameRecordsTest : public TWindowTest {
  protected:
@@ -163,6 +171,16 @@ TEST_F(TGameRecordsTest, TheWholeGameGoesToAnAnimatedGifOfAFramePerMove) {
   EXPECT_TRUE(Fake.Messages.isEmpty());
 }
 
+TEST_F(TGameRecordsTest, APictureDrawsTheFoxAndTheHoundsInTheBoardsShapes) {
+  const QImage frame = W().Records->GameFrames().front();
+  const int cell = frame.width() / NbrCols, margin = cell / 6;
+  const auto box = [&](TSquare sq) {
+    return QRect(sq.X * cell + margin, sq.Y * cell + margin, cell - 2 * margin, cell - 2 * margin);
+  };
+  EXPECT_TRUE(CornerIsFoxColoured(frame, box(G().Piece(0).Square)));
+  EXPECT_FALSE(CornerIsFoxColoured(frame, box(G().Piece(1).Square)));
+}
+
 TEST_F(TGameRecordsTest, TheBoardGoesToAnSvgDrawingWhereTheBuildHasQtSvg) {
   if (!W().Records->PictureDialog.Filters.join(' ').contains("svg")) GTEST_SKIP() << "no Qt SVG";
   Fake.Answers << PathOf("board.svg");
@@ -232,6 +250,17 @@ TEST_F(TPositionEditorTest, APositionSetUpByTheMouseIsJudgedLiveAndStartsTheGame
   EXPECT_TRUE(G().StartsFromSetUp());
   EXPECT_EQ(G().Turn(), TSide::Hound);
   EXPECT_EQ(G().Piece(0).Square, (TSquare{1, 6}));
+}
+
+TEST_F(TPositionEditorTest, ItsPiecesHaveTheBoardsShapes) {
+  Edit([this](TPositionEditor& editor) {
+    TSetUpBoard& board = *editor.Board;
+    const QImage shown = board.grab().toImage();
+    const auto box = [&](TSquare sq) { return board.CellRect(sq).adjusted(6, 6, -6, -6); };
+    EXPECT_TRUE(CornerIsFoxColoured(shown, box(G().Piece(0).Square)));
+    EXPECT_FALSE(CornerIsFoxColoured(shown, box(G().Piece(1).Square)));
+    return false;
+  });
 }
 
 TEST_F(TPositionEditorTest, TheKeysPlacePiecesAndACancelledEditorChangesNothing) {

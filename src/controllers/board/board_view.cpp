@@ -93,7 +93,7 @@ void TBoardView::EndGlide() {
 void TBoardView::ShowNewGame() {
   for (TPiece* piece : Pieces) {
     if (!piece) return;
-    piece->SetShape(piece->Number() == 0 ? TShapeType::RoundSquare : TShapeType::Circle);
+    piece->SetShape(ShapeOfSide(piece->Number() == 0 ? TSide::Fox : TSide::Hound));
     piece->show();
   }
 }

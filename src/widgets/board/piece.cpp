@@ -24,16 +24,7 @@ QColor TPiece::BrushColor() const {
 
 void TPiece::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(BrushColor());
-  const QRect box = rect().adjusted(0, 0, -1, -1);
-  if (ShapeType == TShapeType::Circle) {
-    painter.drawEllipse(box);
-  } else {
-    // Corners are arcs of an ellipse a quarter of the side across.
-    const qreal radius = (std::min(width(), height()) / 4) / 2.0;
-    painter.drawRoundedRect(box, radius, radius);
-  }
+  PaintPieceShape(painter, rect().adjusted(0, 0, -1, -1), ShapeType, BrushColor());
 }
 
 void TPiece::mousePressEvent(QMouseEvent* event) {

@@ -3,10 +3,9 @@
 #include <QWidget>
 
 #include "game.h"
+#include "piece_shape.h"
 
 namespace tarnvale {
-
-enum class TShapeType { Circle, RoundSquare };
 
 // A piece control. Its side, square and move mode are the game's; the
 // control only draws the piece where the game last placed it, and tells
