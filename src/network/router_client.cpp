@@ -20,7 +20,8 @@ QThreadPool& RouterThread() {
   return *pool;
 }
 
-// The settings' group of an open mapping.
+// The settings' group of an open mapping, the only one under RouterGroup.
+const QString RouterGroup = QStringLiteral("router");
 const QString LeftKey = QStringLiteral("router/open");
 
 QSettings Store() {
@@ -39,8 +40,10 @@ void Remember(const TRouterAnswer& a) {
   s.endGroup();
 }
 
+// The whole group: the Windows registry keeps an emptied group's key, and
+// the settings would go on naming a mapping.
 void Forget() {
-  Store().remove(LeftKey);
+  Store().remove(RouterGroup);
 }
 
 TRouterAnswer AskRouter(const TRouterAsk& ask) {
@@ -147,7 +150,7 @@ void TRouterClient::Close() {
 
 void TRouterClient::RemoveLeftMapping() {
   QSettings s = Store();
-  if (!s.childGroups().contains(QStringLiteral("router"))) return;
+  if (!s.childGroups().contains(RouterGroup)) return;
   s.beginGroup(LeftKey);
   TRouterAnswer a;
   a.Outcome = TRouterOutcome::Opened;

@@ -8,9 +8,10 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QtEndian>
 #include <vector>
+
+#include "udp_port.h"
 
 namespace tarnvale {
 
@@ -22,14 +23,9 @@ struct TMapRequest {
 
 class TFakeNatPmp : public QObject {
  public:
-  TFakeNatPmp() {
-    const int n = static_cast<int>(QCoreApplication::applicationPid());
-    Address = QStringLiteral("127.38.%1.%2").arg(n / 250 % 250).arg(n % 250 + 1);
-    Bound = Socket.bind(QHostAddress(Address), 5351);
-    connect(&Socket, &QUdpSocket::readyRead, this, &TFakeNatPmp::Serve);
-  }
+  TFakeNatPmp() { Bound = Socket.Bound(); }
 
-  QString Address;
+  QString Address = OwnAddress();
   bool Bound = false;
   QString Public = QStringLiteral("203.0.113.9");
   quint16 ResultCode = 0;  // for mapping requests
@@ -40,20 +36,21 @@ class TFakeNatPmp : public QObject {
   std::vector<TMapRequest> Requests;
 
  private:
+  static QString OwnAddress() {
+    const int n = static_cast<int>(QCoreApplication::applicationPid());
+    return QStringLiteral("127.38.%1.%2").arg(n / 250 % 250).arg(n % 250 + 1);
+  }
   void Serve() {
-    while (Socket.hasPendingDatagrams()) {
-      QHostAddress from;
-      quint16 port = 0;
-      QByteArray in(static_cast<int>(Socket.pendingDatagramSize()), '\0');
-      Socket.readDatagram(in.data(), in.size(), &from, &port);
+    QByteArray in;
+    QByteArray from;
+    while (Socket.Receive(in, from)) {
       if (Mute) continue;
       const QByteArray out = Answer(in);
       if (DelayMs == 0) {
-        Socket.writeDatagram(out, from, port);
+        Socket.Send(out, from);
         continue;
       }
-      QTimer::singleShot(DelayMs, this,
-                         [this, out, from, port] { Socket.writeDatagram(out, from, port); });
+      QTimer::singleShot(DelayMs, this, [this, out, from] { Socket.Send(out, from); });
     }
   }
   QByteArray Answer(const QByteArray& in) {
@@ -78,7 +75,7 @@ class TFakeNatPmp : public QObject {
     return out;
   }
 
-  QUdpSocket Socket;
+  TUdpPort Socket{Address, 5351, [this] { Serve(); }};
 };
 
 }  // namespace tarnvale
