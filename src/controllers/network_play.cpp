@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "code_dialog.h"
+#include "code_groups.h"
 #include "desktop.h"
 #include "game_model.h"
 #include "main_menu.h"
@@ -38,11 +39,9 @@ QString Sentences(const QString& first, const QString& second) {
   return TNetworkPlay::tr("%1 %2", "one sentence after another").arg(first, second);
 }
 
-// "5 0 3 1 3 6": a reader says a code digit by digit, not as a number.
-QString DigitByDigit(const QString& code) {
-  QStringList digits;
-  for (const QChar c : code) digits << QString(c);
-  return digits.join(QLatin1Char(' '));
+// The code as shown, in a text, said the way a reader can take it down.
+QString CodeSpoken(QString text, const QString& code) {
+  return text.replace(GroupedCode(code), SpokenCode(code));
 }
 
 QString HostAddresses() {
@@ -210,7 +209,7 @@ void TNetworkPlay::ShowWaiting() {
   QString text = tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
                      .arg(HostAddresses())
                      .arg(Net->Port())
-                     .arg(Net->Code());
+                     .arg(GroupedCode(Net->Code()));
   if (const QString v6 = GlobalIpv6(); !v6.isEmpty())
     text += QStringLiteral("\n\n") +
             tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
@@ -220,11 +219,7 @@ void TNetworkPlay::ShowWaiting() {
   if (const QString router = RouterText(); !router.isEmpty())
     text += QStringLiteral("\n\n") + router;
   text += QStringLiteral("\n\n") + tr("Moves travel unencrypted: anyone on the way can read them.");
-  // A reader says the code digit by digit.
-  QString spoken = text;
-  if (const qsizetype at = text.indexOf(Net->Code()); at >= 0)
-    spoken = text.left(at) + DigitByDigit(Net->Code()) + text.mid(at + Net->Code().size());
-  Waiting->SetText(text, spoken);
+  Waiting->SetText(text, CodeSpoken(text, Net->Code()));
 }
 
 QString TNetworkPlay::RouterText() const {
@@ -455,9 +450,8 @@ void TNetworkPlay::ShowState() {
     text = tr("Waiting for the other player to come back...");
     // A guest that restarted comes back with the code, not its token.
     if (Net->IsHost())
-      text = Sentences(
-          text,
-          tr("To come back after a restart, they join again with the code %1.").arg(Net->Code()));
+      text = Sentences(text, tr("To come back after a restart, they join again with the code %1.")
+                                 .arg(GroupedCode(Net->Code())));
   } else if (Net->State() == TState::Playing) {
     phase = TPhase::Playing;
     text = Sentences(Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
@@ -474,7 +468,7 @@ void TNetworkPlay::ShowState() {
     text = Sentences(tr("The other player is back."), text);
   // The wait for the join is told by its dialog, the host's with the code.
   if (phase == TPhase::Joining) return;
-  if (Net->IsHost() && !Net->Code().isEmpty()) text.replace(Net->Code(), DigitByDigit(Net->Code()));
+  if (Net->IsHost() && !Net->Code().isEmpty()) text = CodeSpoken(text, Net->Code());
   emit Told(text);
 }
 
@@ -482,9 +476,8 @@ QString TNetworkPlay::Spoken() const {
   if (!Live() || !StateLbl) return {};
   // The code a restarted guest needs, as a reader can take it down.
   const QString code = Net->Code();
-  QString text = StateLbl->text();
-  if (Net->IsHost() && !code.isEmpty()) text.replace(code, DigitByDigit(code));
-  return text;
+  const QString text = StateLbl->text();
+  return Net->IsHost() && !code.isEmpty() ? CodeSpoken(text, code) : text;
 }
 
 QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {

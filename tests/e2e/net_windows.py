@@ -373,7 +373,7 @@ class Side:
 # --- The host's code, out of its memory
 
 def memory_codes(pid):
-    return {c.decode("utf-16-le") for c in program_memory.hits(pid, program_memory.CODE_TEXT)}
+    return {program_memory.code_of(c) for c in program_memory.hits(pid, program_memory.CODE_TEXT)}
 
 
 def host_game(host):
