@@ -5,20 +5,11 @@
 #include <QSettings>
 #include <QThreadPool>
 
+#include "router_thread.h"
+
 namespace tarnvale {
 
 namespace {
-
-// The router's calls block for seconds at worst; one thread keeps them in
-// order, so that a removal never overtakes the mapping it removes.
-QThreadPool& RouterThread() {
-  static QThreadPool* pool = [] {
-    auto* p = new QThreadPool(QCoreApplication::instance());
-    p->setMaxThreadCount(1);
-    return p;
-  }();
-  return *pool;
-}
 
 // The settings' group of an open mapping.
 const QString LeftKey = QStringLiteral("router/open");
