@@ -21,6 +21,7 @@
 #include "main_menu.h"
 #include "net_dialogs.h"
 #include "net_invitation.h"
+#include "pinhole_client.h"
 #include "players.h"
 #include "proposal_bar.h"
 #include "router_client.h"
@@ -124,6 +125,7 @@ TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu
       Options(std::move(options)) {
   // What a killed program left open in the router goes now.
   TRouterClient::RemoveLeftMapping();
+  TPinholeClient::RemoveLeftPinhole();
   QAction* before = menu.QuitAct;
   HostAct = new QAction(tr("&Host a network game..."), this);
   JoinAct = new QAction(tr("&Join a network game..."), this);
@@ -182,11 +184,21 @@ bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Hosting a network game"));
+  Ipv6 = router && !router->Ipv6Address.isEmpty() ? router->Ipv6Address : GlobalIpv6();
   if (router) {
     router->InsidePort = net->Port();
     Router = std::make_unique<TRouterClient>(*router);
     connect(Router.get(), &TRouterClient::Answered, this, &TNetworkPlay::ShowWaiting);
     Router->Open();
+    // The firewall is asked over UPnP alone, which one limited to NAT-PMP
+    // leaves out.
+    if (!Ipv6.isEmpty() && router->Only != TRouterVia::NatPmp) {
+      Pinhole = std::make_unique<TPinholeClient>(
+          TPinholeAsk{Ipv6, net->Port(), router->LeaseSeconds, router->UpnpDiscoverMs,
+                      router->UpnpDescriptionUrl});
+      connect(Pinhole.get(), &TPinholeClient::Answered, this, &TNetworkPlay::ShowWaiting);
+      Pinhole->Open();
+    }
   }
   ShowWaiting();
   connect(Waiting->AddButton(tr("&Copy invitation")), &QPushButton::clicked, this,
@@ -210,12 +222,7 @@ void TNetworkPlay::ShowWaiting() {
                      .arg(HostAddresses())
                      .arg(Net->Port())
                      .arg(GroupedCode(Net->Code()));
-  if (const QString v6 = GlobalIpv6(); !v6.isEmpty())
-    text += QStringLiteral("\n\n") +
-            tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
-               "(a firewall may still need the port open).")
-                .arg(v6)
-                .arg(Net->Port());
+  if (const QString v6 = Ipv6Text(); !v6.isEmpty()) text += QStringLiteral("\n\n") + v6;
   if (const QString router = RouterText(); !router.isEmpty())
     text += QStringLiteral("\n\n") + router;
   text += QStringLiteral("\n\n") + tr("Moves travel unencrypted: anyone on the way can read them.");
@@ -284,6 +291,54 @@ QString TNetworkPlay::RouterText() const {
   return Sentences(why, byHand);
 }
 
+QString TNetworkPlay::Ipv6Text() const {
+  if (Ipv6.isEmpty()) return {};
+  const QString at = QStringLiteral("[%1]").arg(Ipv6);
+  const quint16 port = Net->Port();
+  const TPinholeOutcome outcome =
+      Pinhole ? Pinhole->Answer().Outcome : TPinholeOutcome::NotAvailable;
+  if (Pinhole && Pinhole->Asking() && outcome != TPinholeOutcome::Opened)
+    return tr("Over IPv6 no router stands in the way: the other player may join %1, port %2. "
+              "Asking your router's firewall to let them in…")
+        .arg(at)
+        .arg(port);
+  switch (outcome) {
+    case TPinholeOutcome::Opened:
+      return tr("Over IPv6 no router stands in the way, and your router's firewall has opened "
+                "a pinhole for this game: the other player may join %1, port %2.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::FirewallOff:
+      return tr("Over IPv6 no router stands in the way, and your router's firewall is off: the "
+                "other player may join %1, port %2.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::NotAllowed:
+      return tr("Over IPv6 the other player may join %1, port %2, but your router's firewall "
+                "allows no pinholes: open TCP port %2 to this computer in its settings by hand.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::Refused:
+      return tr("Over IPv6 the other player may join %1, port %2, but your router's firewall "
+                "would not open it; it said: %3. A firewall may still need the port open.")
+          .arg(at)
+          .arg(port)
+          .arg(Pinhole->Answer().RouterWords);
+    case TPinholeOutcome::NoService:
+      return tr("Over IPv6 no router stands in the way: the other player may join %1, port %2. "
+                "Your router offers no IGDv2 firewall service, so a firewall may still need the "
+                "port open.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::NotAvailable:
+      break;
+  }
+  return tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
+            "(a firewall may still need the port open).")
+      .arg(Ipv6)
+      .arg(port);
+}
+
 TWaitDialog* TNetworkPlay::WaitingBox() const {
   return Waiting;
 }
@@ -294,8 +349,8 @@ QString TNetworkPlay::Invitation() const {
   if (Router && Router->Answer().Outcome == TRouterOutcome::Opened) {
     invitation.Host = Router->Answer().OutsideAddress.toStdString();
     invitation.Port = Router->Answer().OutsidePort;
-  } else if (const QString v6 = GlobalIpv6(); !v6.isEmpty()) {
-    invitation.Host = v6.toStdString();
+  } else if (!Ipv6.isEmpty()) {
+    invitation.Host = Ipv6.toStdString();
   } else {
     invitation.Host = FirstAddress().toStdString();
   }
@@ -534,6 +589,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
   Router.reset();  // hosting is over: the router's port closes
+  Pinhole.reset();
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(TSide::None);
   Bar->hide();
