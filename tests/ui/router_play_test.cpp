@@ -250,6 +250,8 @@ TEST(RouterDialogs, TheJoinDialogFillsItselfFromAPastedInvitation) {
     EXPECT_EQ(dialog.Address(), c.Address);
     EXPECT_EQ(dialog.Port(), c.Port);
     EXPECT_EQ(dialog.Code(), c.Code);
+    EXPECT_EQ(dialog.CodeField()->text(), c.Code.left(3) + QChar(0x00A0) + c.Code.mid(3))
+        << "shown in groups, as the host's box shows it";
     EXPECT_FALSE(dialog.FaultLabel()->isVisible());
     EXPECT_TRUE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_TRUE(dialog.isVisible()) << "an invitation never joins by itself";
