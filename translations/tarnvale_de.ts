@@ -1658,6 +1658,30 @@ Code: %3</translation>
             <numerusform>Der andere Spieler schlägt vor, ein importiertes Spiel mit %n Zügen aus einer aufgestellten Stellung zu spielen, mit dem Fuchs auf %1 und den Hunden auf %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Asking your router&apos;s firewall to let them in…</source>
+        <translation>Über IPv6 steht kein Router im Weg: Der andere Spieler kann %1, Port %2 beitreten. Die Firewall deines Routers wird gebeten, ihn hereinzulassen…</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall has opened a pinhole for this game: the other player may join %1, port %2.</source>
+        <translation>Über IPv6 steht kein Router im Weg, und die Firewall deines Routers hat für dieses Spiel eine Lücke geöffnet: Der andere Spieler kann %1, Port %2 beitreten.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall is off: the other player may join %1, port %2.</source>
+        <translation>Über IPv6 steht kein Router im Weg, und die Firewall deines Routers ist aus: Der andere Spieler kann %1, Port %2 beitreten.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall allows no pinholes: open TCP port %2 to this computer in its settings by hand.</source>
+        <translation>Über IPv6 kann der andere Spieler %1, Port %2 beitreten, aber die Firewall deines Routers erlaubt keine Lücken: Gib TCP-Port %2 für diesen Computer in ihren Einstellungen von Hand frei.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall would not open it; it said: %3. A firewall may still need the port open.</source>
+        <translation>Über IPv6 kann der andere Spieler %1, Port %2 beitreten, aber die Firewall deines Routers wollte ihn nicht öffnen; sie sagte: %3. Eine Firewall muss den Port vielleicht noch freigeben.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Your router offers no IGDv2 firewall service, so a firewall may still need the port open.</source>
+        <translation>Über IPv6 steht kein Router im Weg: Der andere Spieler kann %1, Port %2 beitreten. Dein Router bietet keinen IGDv2-Firewalldienst an, daher muss eine Firewall den Port vielleicht noch freigeben.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>

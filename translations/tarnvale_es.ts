@@ -1656,6 +1656,30 @@ Código: %3</translation>
             <numerusform>El otro jugador propone jugar una partida importada de %n jugadas desde una posición preparada, con el zorro en %1 y los perros en %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Asking your router&apos;s firewall to let them in…</source>
+        <translation>Por IPv6 no hay ningún router en medio: el otro jugador puede unirse a %1, puerto %2. Pidiendo al cortafuegos de tu router que lo deje entrar…</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall has opened a pinhole for this game: the other player may join %1, port %2.</source>
+        <translation>Por IPv6 no hay ningún router en medio, y el cortafuegos de tu router ha abierto un paso para esta partida: el otro jugador puede unirse a %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall is off: the other player may join %1, port %2.</source>
+        <translation>Por IPv6 no hay ningún router en medio, y el cortafuegos de tu router está apagado: el otro jugador puede unirse a %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall allows no pinholes: open TCP port %2 to this computer in its settings by hand.</source>
+        <translation>Por IPv6 el otro jugador puede unirse a %1, puerto %2, pero el cortafuegos de tu router no permite abrir pasos: abre a mano el puerto TCP %2 hacia este ordenador en su configuración.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall would not open it; it said: %3. A firewall may still need the port open.</source>
+        <translation>Por IPv6 el otro jugador puede unirse a %1, puerto %2, pero el cortafuegos de tu router no quiso abrirlo; respondió: %3. Puede que un cortafuegos aún tenga que abrir el puerto.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Your router offers no IGDv2 firewall service, so a firewall may still need the port open.</source>
+        <translation>Por IPv6 no hay ningún router en medio: el otro jugador puede unirse a %1, puerto %2. Tu router no ofrece el servicio de cortafuegos IGDv2, así que puede que un cortafuegos aún tenga que abrir el puerto.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>

@@ -1656,6 +1656,30 @@ Code&#x202f;: %3</translation>
             <numerusform>L’autre joueur propose de jouer une partie importée de %n coups depuis une position mise en place, le renard en %1 et les chiens en %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Asking your router&apos;s firewall to let them in…</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle&#x202f;: l’autre joueur peut rejoindre %1, port %2. Demande au pare-feu de votre routeur de le laisser entrer…</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall has opened a pinhole for this game: the other player may join %1, port %2.</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle, et le pare-feu de votre routeur a ouvert un passage pour cette partie&#x202f;: l’autre joueur peut rejoindre %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall is off: the other player may join %1, port %2.</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle, et le pare-feu de votre routeur est désactivé&#x202f;: l’autre joueur peut rejoindre %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall allows no pinholes: open TCP port %2 to this computer in its settings by hand.</source>
+        <translation>En IPv6, l’autre joueur peut rejoindre %1, port %2, mais le pare-feu de votre routeur n’autorise aucun passage&#x202f;: ouvrez à la main le port TCP %2 vers cet ordinateur dans ses réglages.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall would not open it; it said: %3. A firewall may still need the port open.</source>
+        <translation>En IPv6, l’autre joueur peut rejoindre %1, port %2, mais le pare-feu de votre routeur a refusé de l’ouvrir&#x202f;; il a répondu&#x202f;: %3. Un pare-feu devra peut-être encore ouvrir le port.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Your router offers no IGDv2 firewall service, so a firewall may still need the port open.</source>
+        <translation>En IPv6, aucun routeur ne fait obstacle&#x202f;: l’autre joueur peut rejoindre %1, port %2. Votre routeur n’offre pas de service de pare-feu IGDv2, un pare-feu devra donc peut-être encore ouvrir le port.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>

@@ -1676,6 +1676,30 @@ Code: %3</source>
             <numerusform>Второй игрок предлагает сыграть импортированную партию из %n ходов, начатую с расставленной позиции: лиса на %1, гончие на %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Asking your router&apos;s firewall to let them in…</source>
+        <translation>По IPv6 роутер не мешает: другой игрок может подключиться к %1, порт %2. Просим брандмауэр вашего роутера впустить его…</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall has opened a pinhole for this game: the other player may join %1, port %2.</source>
+        <translation>По IPv6 роутер не мешает, а брандмауэр вашего роутера открыл проход для этой игры: другой игрок может подключиться к %1, порт %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall is off: the other player may join %1, port %2.</source>
+        <translation>По IPv6 роутер не мешает, а брандмауэр вашего роутера выключен: другой игрок может подключиться к %1, порт %2.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall allows no pinholes: open TCP port %2 to this computer in its settings by hand.</source>
+        <translation>По IPv6 другой игрок может подключиться к %1, порт %2, но брандмауэр вашего роутера не разрешает открывать проходы: откройте TCP-порт %2 для этого компьютера вручную в его настройках.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall would not open it; it said: %3. A firewall may still need the port open.</source>
+        <translation>По IPv6 другой игрок может подключиться к %1, порт %2, но брандмауэр вашего роутера отказался его открыть; он ответил: %3. Возможно, порт ещё нужно открыть в брандмауэре.</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Your router offers no IGDv2 firewall service, so a firewall may still need the port open.</source>
+        <translation>По IPv6 роутер не мешает: другой игрок может подключиться к %1, порт %2. Ваш роутер не предлагает службу брандмауэра IGDv2, поэтому, возможно, порт ещё нужно открыть в брандмауэре.</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>

@@ -1628,6 +1628,30 @@ Code: %3</source>
             <numerusform>对方提议载入一局导入的 %n 步对局，从摆好的局面开始：狐狸在 %1，猎犬在 %2。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Asking your router&apos;s firewall to let them in…</source>
+        <translation>通过 IPv6 没有路由器阻隔：对方可以加入 %1，端口 %2。正在请求你的路由器防火墙放行……</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall has opened a pinhole for this game: the other player may join %1, port %2.</source>
+        <translation>通过 IPv6 没有路由器阻隔，你的路由器防火墙也已为本局打开通道：对方可以加入 %1，端口 %2。</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way, and your router&apos;s firewall is off: the other player may join %1, port %2.</source>
+        <translation>通过 IPv6 没有路由器阻隔，你的路由器防火墙也已关闭：对方可以加入 %1，端口 %2。</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall allows no pinholes: open TCP port %2 to this computer in its settings by hand.</source>
+        <translation>通过 IPv6 对方可以加入 %1，端口 %2，但你的路由器防火墙不允许打开通道：请在其设置中手动为这台电脑开放 TCP 端口 %2。</translation>
+    </message>
+    <message>
+        <source>Over IPv6 the other player may join %1, port %2, but your router&apos;s firewall would not open it; it said: %3. A firewall may still need the port open.</source>
+        <translation>通过 IPv6 对方可以加入 %1，端口 %2，但你的路由器防火墙拒绝开放；它的回答是：%3。防火墙可能仍需开放该端口。</translation>
+    </message>
+    <message>
+        <source>Over IPv6 no router stands in the way: the other player may join %1, port %2. Your router offers no IGDv2 firewall service, so a firewall may still need the port open.</source>
+        <translation>通过 IPv6 没有路由器阻隔：对方可以加入 %1，端口 %2。你的路由器不提供 IGDv2 防火墙服务，因此防火墙可能仍需开放该端口。</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TPositionEditor</name>

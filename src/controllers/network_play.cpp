@@ -15,11 +15,13 @@
 #include <QTimer>
 
 #include "code_dialog.h"
+#include "code_groups.h"
 #include "desktop.h"
 #include "game_model.h"
 #include "main_menu.h"
 #include "net_dialogs.h"
 #include "net_invitation.h"
+#include "pinhole_client.h"
 #include "players.h"
 #include "proposal_bar.h"
 #include "router_client.h"
@@ -38,11 +40,9 @@ QString Sentences(const QString& first, const QString& second) {
   return TNetworkPlay::tr("%1 %2", "one sentence after another").arg(first, second);
 }
 
-// "5 0 3 1 3 6": a reader says a code digit by digit, not as a number.
-QString DigitByDigit(const QString& code) {
-  QStringList digits;
-  for (const QChar c : code) digits << QString(c);
-  return digits.join(QLatin1Char(' '));
+// The code as shown, in a text, said the way a reader can take it down.
+QString CodeSpoken(QString text, const QString& code) {
+  return text.replace(GroupedCode(code), SpokenCode(code));
 }
 
 QString HostAddresses() {
@@ -125,6 +125,7 @@ TNetworkPlay::TNetworkPlay(TGameModel& model, TPlayers& players, TMainMenu& menu
       Options(std::move(options)) {
   // What a killed program left open in the router goes now.
   TRouterClient::RemoveLeftMapping();
+  TPinholeClient::RemoveLeftPinhole();
   QAction* before = menu.QuitAct;
   HostAct = new QAction(tr("&Host a network game..."), this);
   JoinAct = new QAction(tr("&Join a network game..."), this);
@@ -183,11 +184,21 @@ bool TNetworkPlay::HostGame(TSide side, quint16 port, const TNetTimings& timings
   TNetSession* net = session.get();
   Start(std::move(session));
   Waiting = new TWaitDialog(&Window, tr("Hosting a network game"));
+  Ipv6 = router && !router->Ipv6Address.isEmpty() ? router->Ipv6Address : GlobalIpv6();
   if (router) {
     router->InsidePort = net->Port();
     Router = std::make_unique<TRouterClient>(*router);
     connect(Router.get(), &TRouterClient::Answered, this, &TNetworkPlay::ShowWaiting);
     Router->Open();
+    // The firewall is asked over UPnP alone, which one limited to NAT-PMP
+    // leaves out.
+    if (!Ipv6.isEmpty() && router->Only != TRouterVia::NatPmp) {
+      Pinhole = std::make_unique<TPinholeClient>(
+          TPinholeAsk{Ipv6, net->Port(), router->LeaseSeconds, router->UpnpDiscoverMs,
+                      router->UpnpDescriptionUrl});
+      connect(Pinhole.get(), &TPinholeClient::Answered, this, &TNetworkPlay::ShowWaiting);
+      Pinhole->Open();
+    }
   }
   ShowWaiting();
   connect(Waiting->AddButton(tr("&Copy invitation")), &QPushButton::clicked, this,
@@ -210,21 +221,12 @@ void TNetworkPlay::ShowWaiting() {
   QString text = tr("Waiting for the other player to join.\n\nAddresses: %1\nPort: %2\nCode: %3")
                      .arg(HostAddresses())
                      .arg(Net->Port())
-                     .arg(Net->Code());
-  if (const QString v6 = GlobalIpv6(); !v6.isEmpty())
-    text += QStringLiteral("\n\n") +
-            tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
-               "(a firewall may still need the port open).")
-                .arg(v6)
-                .arg(Net->Port());
+                     .arg(GroupedCode(Net->Code()));
+  if (const QString v6 = Ipv6Text(); !v6.isEmpty()) text += QStringLiteral("\n\n") + v6;
   if (const QString router = RouterText(); !router.isEmpty())
     text += QStringLiteral("\n\n") + router;
   text += QStringLiteral("\n\n") + tr("Moves travel unencrypted: anyone on the way can read them.");
-  // A reader says the code digit by digit.
-  QString spoken = text;
-  if (const qsizetype at = text.indexOf(Net->Code()); at >= 0)
-    spoken = text.left(at) + DigitByDigit(Net->Code()) + text.mid(at + Net->Code().size());
-  Waiting->SetText(text, spoken);
+  Waiting->SetText(text, CodeSpoken(text, Net->Code()));
 }
 
 QString TNetworkPlay::RouterText() const {
@@ -289,6 +291,54 @@ QString TNetworkPlay::RouterText() const {
   return Sentences(why, byHand);
 }
 
+QString TNetworkPlay::Ipv6Text() const {
+  if (Ipv6.isEmpty()) return {};
+  const QString at = QStringLiteral("[%1]").arg(Ipv6);
+  const quint16 port = Net->Port();
+  const TPinholeOutcome outcome =
+      Pinhole ? Pinhole->Answer().Outcome : TPinholeOutcome::NotAvailable;
+  if (Pinhole && Pinhole->Asking() && outcome != TPinholeOutcome::Opened)
+    return tr("Over IPv6 no router stands in the way: the other player may join %1, port %2. "
+              "Asking your router's firewall to let them in…")
+        .arg(at)
+        .arg(port);
+  switch (outcome) {
+    case TPinholeOutcome::Opened:
+      return tr("Over IPv6 no router stands in the way, and your router's firewall has opened "
+                "a pinhole for this game: the other player may join %1, port %2.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::FirewallOff:
+      return tr("Over IPv6 no router stands in the way, and your router's firewall is off: the "
+                "other player may join %1, port %2.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::NotAllowed:
+      return tr("Over IPv6 the other player may join %1, port %2, but your router's firewall "
+                "allows no pinholes: open TCP port %2 to this computer in its settings by hand.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::Refused:
+      return tr("Over IPv6 the other player may join %1, port %2, but your router's firewall "
+                "would not open it; it said: %3. A firewall may still need the port open.")
+          .arg(at)
+          .arg(port)
+          .arg(Pinhole->Answer().RouterWords);
+    case TPinholeOutcome::NoService:
+      return tr("Over IPv6 no router stands in the way: the other player may join %1, port %2. "
+                "Your router offers no IGDv2 firewall service, so a firewall may still need the "
+                "port open.")
+          .arg(at)
+          .arg(port);
+    case TPinholeOutcome::NotAvailable:
+      break;
+  }
+  return tr("Over IPv6 no router stands in the way: the other player may join [%1], port %2 "
+            "(a firewall may still need the port open).")
+      .arg(Ipv6)
+      .arg(port);
+}
+
 TWaitDialog* TNetworkPlay::WaitingBox() const {
   return Waiting;
 }
@@ -299,8 +349,8 @@ QString TNetworkPlay::Invitation() const {
   if (Router && Router->Answer().Outcome == TRouterOutcome::Opened) {
     invitation.Host = Router->Answer().OutsideAddress.toStdString();
     invitation.Port = Router->Answer().OutsidePort;
-  } else if (const QString v6 = GlobalIpv6(); !v6.isEmpty()) {
-    invitation.Host = v6.toStdString();
+  } else if (!Ipv6.isEmpty()) {
+    invitation.Host = Ipv6.toStdString();
   } else {
     invitation.Host = FirstAddress().toStdString();
   }
@@ -455,9 +505,8 @@ void TNetworkPlay::ShowState() {
     text = tr("Waiting for the other player to come back...");
     // A guest that restarted comes back with the code, not its token.
     if (Net->IsHost())
-      text = Sentences(
-          text,
-          tr("To come back after a restart, they join again with the code %1.").arg(Net->Code()));
+      text = Sentences(text, tr("To come back after a restart, they join again with the code %1.")
+                                 .arg(GroupedCode(Net->Code())));
   } else if (Net->State() == TState::Playing) {
     phase = TPhase::Playing;
     text = Sentences(Net->LocalSide() == TSide::Fox ? tr("Network game: you play the fox.")
@@ -474,7 +523,7 @@ void TNetworkPlay::ShowState() {
     text = Sentences(tr("The other player is back."), text);
   // The wait for the join is told by its dialog, the host's with the code.
   if (phase == TPhase::Joining) return;
-  if (Net->IsHost() && !Net->Code().isEmpty()) text.replace(Net->Code(), DigitByDigit(Net->Code()));
+  if (Net->IsHost() && !Net->Code().isEmpty()) text = CodeSpoken(text, Net->Code());
   emit Told(text);
 }
 
@@ -482,9 +531,8 @@ QString TNetworkPlay::Spoken() const {
   if (!Live() || !StateLbl) return {};
   // The code a restarted guest needs, as a reader can take it down.
   const QString code = Net->Code();
-  QString text = StateLbl->text();
-  if (Net->IsHost() && !code.isEmpty()) text.replace(code, DigitByDigit(code));
-  return text;
+  const QString text = StateLbl->text();
+  return Net->IsHost() && !code.isEmpty() ? CodeSpoken(text, code) : text;
 }
 
 QString TNetworkPlay::OutcomeText(TNetOutcome outcome) {
@@ -541,6 +589,7 @@ void TNetworkPlay::Ended(TNetReason reason, bool byPeer) {
   // The session is telling this from inside; it goes once it is done.
   Net.release()->deleteLater();
   Router.reset();  // hosting is over: the router's port closes
+  Pinhole.reset();
   if (Waiting) Waiting->close();
   Players.SetNetworkSide(TSide::None);
   Bar->hide();

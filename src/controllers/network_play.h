@@ -20,6 +20,7 @@ namespace tarnvale {
 
 class TGameModel;
 class TMainMenu;
+class TPinholeClient;
 class TProposalBar;
 class TRouterClient;
 class TWaitDialog;
@@ -107,6 +108,9 @@ class TNetworkPlay : public QObject {
   // The waiting box's text, with what the router said so far.
   void ShowWaiting();
   QString RouterText() const;
+  // Where the other player may join over IPv6, and what the router's
+  // firewall said of it.
+  QString Ipv6Text() const;
   // A box, shown once the event at hand is handled.
   void Tell(const QString& text, TMessageKind kind);
 
@@ -119,6 +123,8 @@ class TNetworkPlay : public QObject {
   QString Error;
   TNetTimings Timings;  // the session's, for what the texts say of them
   std::unique_ptr<TRouterClient> Router;
+  std::unique_ptr<TPinholeClient> Pinhole;
+  QString Ipv6;  // the host's global IPv6 address, if it has one
   QLabel* StateLbl = nullptr;
   TProposalBar* Bar = nullptr;
   // What a reader was last told of the game's state.

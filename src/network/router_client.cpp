@@ -5,31 +5,18 @@
 #include <QSettings>
 #include <QThreadPool>
 
+#include "router_settings.h"
+#include "router_thread.h"
+
 namespace tarnvale {
 
 namespace {
 
-// The router's calls block for seconds at worst; one thread keeps them in
-// order, so that a removal never overtakes the mapping it removes.
-QThreadPool& RouterThread() {
-  static QThreadPool* pool = [] {
-    auto* p = new QThreadPool(QCoreApplication::instance());
-    p->setMaxThreadCount(1);
-    return p;
-  }();
-  return *pool;
-}
-
-// The settings' group of an open mapping, the only one under RouterGroup.
-const QString RouterGroup = QStringLiteral("router");
+// The settings' group of an open mapping.
 const QString LeftKey = QStringLiteral("router/open");
 
-QSettings Store() {
-  return QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
-}
-
 void Remember(const TRouterAnswer& a) {
-  QSettings s = Store();
+  QSettings s = RouterSettings();
   s.beginGroup(LeftKey);
   s.setValue(QStringLiteral("via"), static_cast<int>(a.Via));
   s.setValue(QStringLiteral("inside"), a.InsidePort);
@@ -40,10 +27,8 @@ void Remember(const TRouterAnswer& a) {
   s.endGroup();
 }
 
-// The whole group: the Windows registry keeps an emptied group's key, and
-// the settings would go on naming a mapping.
 void Forget() {
-  Store().remove(RouterGroup);
+  ForgetRouterSetting(LeftKey);
 }
 
 TRouterAnswer AskRouter(const TRouterAsk& ask) {
@@ -149,8 +134,8 @@ void TRouterClient::Close() {
 }
 
 void TRouterClient::RemoveLeftMapping() {
-  QSettings s = Store();
-  if (!s.childGroups().contains(RouterGroup)) return;
+  QSettings s = RouterSettings();
+  if (!s.contains(LeftKey + QStringLiteral("/via"))) return;
   s.beginGroup(LeftKey);
   TRouterAnswer a;
   a.Outcome = TRouterOutcome::Opened;

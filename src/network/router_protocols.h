@@ -40,6 +40,9 @@ struct TRouterAsk {
   // routers that answer discovery.
   QString NatPmpGateway;
   QString UpnpDescriptionUrl;
+  // The global IPv6 address a pinhole in the router's firewall opens to;
+  // empty: this computer's own, where it has one. Tests name theirs.
+  QString Ipv6Address;
 };
 
 struct TRouterAnswer {

@@ -7,9 +7,18 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "code_groups.h"
 #include "net_protocol.h"
 
 namespace tarnvale {
+
+QValidator* NewCodeValidator(QObject* parent) {
+  // Unicode's spaces too: what is copied from the waiting box has no-break
+  // spaces between the groups.
+  const QRegularExpression code(QStringLiteral("\\s*(?:[0-9]\\s*){0,%1}").arg(NetCodeDigits),
+                                QRegularExpression::UseUnicodePropertiesOption);
+  return new QRegularExpressionValidator(code, parent);
+}
 
 TCodeDialog::TCodeDialog(QWidget* parent, int triesLeft) : QDialog(parent) {
   setWindowTitle(tr("Joining a network game"));
@@ -20,8 +29,7 @@ TCodeDialog::TCodeDialog(QWidget* parent, int triesLeft) : QDialog(parent) {
                           this);
   Box = new QLineEdit(this);
   text->setBuddy(Box);
-  Box->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(NetCodeDigits)), Box));
+  Box->setValidator(NewCodeValidator(Box));
   layout->addWidget(text);
   layout->addWidget(Box);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -29,14 +37,14 @@ TCodeDialog::TCodeDialog(QWidget* parent, int triesLeft) : QDialog(parent) {
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setEnabled(false);
   connect(Box, &QLineEdit::textChanged, ok,
-          [ok](const QString& code) { ok->setEnabled(code.size() == NetCodeDigits); });
+          [ok](const QString& code) { ok->setEnabled(CodeDigits(code).size() == NetCodeDigits); });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Box->setFocus();
 }
 
 QString TCodeDialog::Code() const {
-  return Box->text();
+  return CodeDigits(Box->text());
 }
 
 }  // namespace tarnvale

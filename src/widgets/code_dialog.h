@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QValidator;
 
 namespace tarnvale {
 
@@ -13,11 +14,16 @@ class TCodeDialog : public QDialog {
   Q_OBJECT
  public:
   TCodeDialog(QWidget* parent, int triesLeft);
+  // The digits typed, without the spaces between their groups.
   QString Code() const;
   QLineEdit* CodeBox() const { return Box; }
 
  private:
   QLineEdit* Box;
 };
+
+// The digits of a join code, as many as it has, with or without spaces
+// between its groups: the waiting box shows it grouped, and it is pasted so.
+QValidator* NewCodeValidator(QObject* parent);
 
 }  // namespace tarnvale

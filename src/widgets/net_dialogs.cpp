@@ -14,8 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "code_dialog.h"
+#include "code_groups.h"
 #include "net_address.h"
 #include "net_invitation.h"
+#include "net_protocol.h"
 
 namespace tarnvale {
 
@@ -128,8 +131,7 @@ TJoinDialog::TJoinDialog(QWidget* parent, int goneMs) : QDialog(parent), GoneMs(
   AddressBox->setMaxLength(255);
   PortBox = PortLine(this);
   CodeBox = new QLineEdit(this);
-  CodeBox->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), CodeBox));
+  CodeBox->setValidator(NewCodeValidator(CodeBox));
   Fault = FaultLine(this);
   form->addRow(tr("Host's address:"), AddressBox);
   form->addRow(tr("Port:"), PortBox);
@@ -228,7 +230,7 @@ int TJoinDialog::Port() const {
 }
 
 QString TJoinDialog::Code() const {
-  return CodeBox->text();
+  return CodeDigits(CodeBox->text());
 }
 
 bool TJoinDialog::TakeInvitation(const QString& text) {
@@ -242,7 +244,7 @@ bool TJoinDialog::TakeInvitation(const QString& text) {
   Taking = true;
   AddressBox->setText(QString::fromStdString(invitation->Host));
   PortBox->setText(QString::number(invitation->Port));
-  CodeBox->setText(QString::fromStdString(invitation->Code));
+  CodeBox->setText(GroupedCode(QString::fromStdString(invitation->Code)));
   Taking = false;
   Ok->setFocus();
   return Check();
@@ -272,7 +274,7 @@ bool TJoinDialog::Check() {
     fault = tr("The port must be a number from %1 to %2.")
                 .arg(QString::number(NetMinPort), QString::number(NetMaxPort));
   ShowFault(Fault, fault);
-  const bool ok = address && Port() != 0 && CodeBox->text().size() == 6;
+  const bool ok = address && Port() != 0 && Code().size() == NetCodeDigits;
   Ok->setEnabled(ok);
   return ok;
 }

@@ -304,7 +304,7 @@ def host_game(hounds=False):
     while time.time() < deadline:
         new = set(memory_hits(CODE_TEXT)) - before
         if new:
-            return sorted(c.decode("utf-16-le") for c in new)
+            return sorted(program_memory.code_of(c) for c in new)
         time.sleep(0.1)
     return []
 

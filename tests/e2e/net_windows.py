@@ -373,7 +373,7 @@ class Side:
 # --- The host's code, out of its memory
 
 def memory_codes(pid):
-    return {c.decode("utf-16-le") for c in program_memory.hits(pid, program_memory.CODE_TEXT)}
+    return {program_memory.code_of(c) for c in program_memory.hits(pid, program_memory.CODE_TEXT)}
 
 
 def host_game(host):
@@ -387,8 +387,8 @@ def host_game(host):
         raise Failure(f"the host's memory holds the codes {codes}")
     code = codes.pop()
     said = " ".join(hosting["labels"])
-    # A reader is given the code digit by digit.
-    if " ".join(code) not in said or HOST_ADDRESS not in said or PORT not in said:
+    # A reader is given the code as two numbers of three digits.
+    if f"{code[:3]}, {code[3:]}" not in said or HOST_ADDRESS not in said or PORT not in said:
         raise Failure(f"the code {code} from memory, and the hosting dialog says {said!r}")
     log(f"the host hosts on port {PORT} with the code {code}")
     return code

@@ -128,9 +128,10 @@ def main():
              matching(r".*Fox.*"))
         step(orca, "the side changed", lambda: keys(orca, "Down"), matching(r"Hounds.*"))
         step(orca, "and back", lambda: keys(orca, "Up"), matching(r"Fox.*"))
-        code_line = step(orca, "the code, digit by digit", lambda: keys(orca, "Return"),
-                         matching(r".*Code: (\d ){5}\d.*"))
-        code = re.search(r"Code: ((?:\d ){5}\d)", code_line).group(1).replace(" ", "")
+        # Two numbers of three digits, which a voice reads as two numbers.
+        code_line = step(orca, "the code, in two groups", lambda: keys(orca, "Return"),
+                         matching(r".*Code: \d{3}, \d{3}.*"))
+        code = re.search(r"Code: (\d{3}), (\d{3})", code_line).expand(r"\1\2")
         # The other player joins with the code heard.
         guest = {}
         step(orca, "the other player joins",
@@ -156,7 +157,7 @@ def main():
         step(orca, "declined by the other", lambda: other.send(f"decline {proposal[1]}"),
              same("The other player declined your proposal."), once=True)
         step(orca, "the line cut", other.drop,
-             matching(r"Waiting for the other player to come back\.\.\. .* code (\d ){5}\d\."),
+             matching(r"Waiting for the other player to come back\.\.\. .* code \d{3}, \d{3}\."),
              once=True)
         time.sleep(CUT)
         back = {}

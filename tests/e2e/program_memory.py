@@ -2,8 +2,15 @@
 tests that read a text no other way shows them (the host's join code)."""
 import re
 
-# The host's code as its waiting box shows it, in Qt's UTF-16.
-CODE_TEXT = re.compile("Code: ".encode("utf-16-le") + rb"((?:[0-9]\x00){6})")
+# The host's code as its waiting box shows it, in Qt's UTF-16: two groups
+# of three digits with a no-break space between them.
+CODE_TEXT = re.compile("Code: ".encode("utf-16-le") +
+                       rb"((?:[0-9]\x00){3}\xa0\x00(?:[0-9]\x00){3})")
+
+
+def code_of(hit):
+    """The code's digits out of a hit of CODE_TEXT."""
+    return hit.decode("utf-16-le").replace("\u00a0", "")
 
 
 def hits(pid, pattern):

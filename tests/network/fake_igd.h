@@ -2,14 +2,15 @@
 
 // A UPnP Internet Gateway Device of the test's own on loopback: its root
 // description and the SOAP actions the router client uses, answered from
-// the event loop of the thread that made it. Each action is kept with the
-// ports it named. Tests name its description's address, so no discovery
-// is needed.
+// the event loop of the thread that made it, IGDv2's IPv6 firewall control
+// among them. Each action is kept with the ports it named. Tests name its
+// description's address, so no discovery is needed.
 #include <QByteArray>
 #include <QObject>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <vector>
 
 namespace tarnvale {
@@ -18,6 +19,10 @@ struct TIgdAction {
   QByteArray Name;
   int ExternalPort = 0;
   int Lease = -1;
+  // The firewall's: the pinhole's address, port and id.
+  QByteArray Client;
+  int InternalPort = 0;
+  QByteArray UniqueId;
 };
 
 class TFakeIgd : public QObject {
@@ -40,7 +45,16 @@ class TFakeIgd : public QObject {
   // An AddPortMapping's error for each port, by its external port; 0: none.
   std::vector<std::pair<int, int>> Refusals;
   int LeaseRefusal = 0;  // answered to any lease but 0 (725: only permanent)
+  // The IPv6 firewall: offered at all, its status, and a fault for each of
+  // its actions (0: none).
+  bool FirewallService = true;
+  int FirewallEnabled = 1;
+  int PinholesAllowed = 1;
+  int StatusRefusal = 0;
+  int AddRefusal = 0;
+  int UpdateRefusal = 0;
   std::vector<TIgdAction> Actions;
+  std::vector<QByteArray> Pinholes;  // the ids open now
 
  private:
   void Read(QTcpSocket* s) {
@@ -62,12 +76,53 @@ class TFakeIgd : public QObject {
     const auto m = re.match(QString::fromLatin1(request));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
+  static QByteArray Text(const QByteArray& request, const char* name) {
+    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(name)));
+    return re.match(QString::fromLatin1(request)).captured(1).toLatin1();
+  }
+
+  void AnswerFirewall(QTcpSocket* s, TIgdAction& a, const QByteArray& request) {
+    if (a.Name == "GetFirewallStatus") {
+      if (StatusRefusal) return Send(s, 500, Fault(StatusRefusal));
+      return Send(
+          s, 200,
+          Response(a.Name, "<FirewallEnabled>" + QByteArray::number(FirewallEnabled) +
+                               "</FirewallEnabled><InboundPinholeAllowed>" +
+                               QByteArray::number(PinholesAllowed) + "</InboundPinholeAllowed>"));
+    }
+    if (a.Name == "AddPinhole") {
+      a.Client = Text(request, "InternalClient");
+      a.InternalPort = Field(request, "InternalPort");
+      a.Lease = Field(request, "LeaseTime");
+      if (AddRefusal) return Send(s, 500, Fault(AddRefusal));
+      a.UniqueId = QByteArray::number(++LastId);
+      Pinholes.push_back(a.UniqueId);
+      return Send(s, 200, Response(a.Name, "<UniqueID>" + a.UniqueId + "</UniqueID>"));
+    }
+    a.UniqueId = Text(request, "UniqueID");
+    const auto held = std::find(Pinholes.begin(), Pinholes.end(), a.UniqueId);
+    if (a.Name == "UpdatePinhole") {
+      a.Lease = Field(request, "NewLeaseTime");
+      if (UpdateRefusal) return Send(s, 500, Fault(UpdateRefusal));
+      if (held == Pinholes.end()) return Send(s, 500, Fault(704));
+      return Send(s, 200, Response(a.Name, ""));
+    }
+    if (held == Pinholes.end()) return Send(s, 500, Fault(704));
+    Pinholes.erase(held);
+    return Send(s, 200, Response(a.Name, ""));
+  }
 
   void Answer(QTcpSocket* s, const QByteArray& request) {
     if (request.startsWith("GET ")) return Send(s, 200, Description());
     static const QRegularExpression action(QStringLiteral("<u:(\\w+)"));
     const QByteArray name = action.match(QString::fromLatin1(request)).captured(1).toLatin1();
-    TIgdAction a{name, Field(request, "NewExternalPort"), Field(request, "NewLeaseDuration")};
+    TIgdAction a{name, Field(request, "NewExternalPort"), Field(request, "NewLeaseDuration"), {}, 0,
+                 {}};
+    if (request.contains("WANIPv6FirewallControl")) {
+      AnswerFirewall(s, a, request);
+      Actions.push_back(a);
+      return;
+    }
     Actions.push_back(a);
     if (name == "GetExternalIPAddress")
       return Send(s, 200,
@@ -101,7 +156,7 @@ class TFakeIgd : public QObject {
         "</errorCode><errorDescription>refused</errorDescription></UPnPError></detail>"
         "</s:Fault>");
   }
-  static QByteArray Description() {
+  QByteArray Description() const {
     return "<?xml version=\"1.0\"?><root xmlns=\"urn:schemas-upnp-org:device-1-0\">"
            "<specVersion><major>1</major><minor>0</minor></specVersion><device>"
            "<deviceType>urn:schemas-upnp-org:device:InternetGatewayDevice:1</deviceType>"
@@ -118,8 +173,16 @@ class TFakeIgd : public QObject {
            "<serviceType>urn:schemas-upnp-org:service:WANIPConnection:1</serviceType>"
            "<serviceId>urn:upnp-org:serviceId:WANIPConn1</serviceId>"
            "<controlURL>/ctl/IPConn</controlURL><eventSubURL>/evt/IPConn</eventSubURL>"
-           "<SCPDURL>/WANIPCn.xml</SCPDURL></service></serviceList>"
-           "</device></deviceList></device></deviceList></device></root>";
+           "<SCPDURL>/WANIPCn.xml</SCPDURL></service>" +
+           (FirewallService
+                ? QByteArray("<service><serviceType>urn:schemas-upnp-org:service:"
+                             "WANIPv6FirewallControl:1</serviceType>"
+                             "<serviceId>urn:upnp-org:serviceId:WANIPv6Firewall1</serviceId>"
+                             "<controlURL>/ctl/IP6FCtl</controlURL>"
+                             "<eventSubURL>/evt/IP6FCtl</eventSubURL>"
+                             "<SCPDURL>/WANIP6FC.xml</SCPDURL></service>")
+                : QByteArray()) +
+           "</serviceList></device></deviceList></device></deviceList></device></root>";
   }
   static void Send(QTcpSocket* s, int status, const QByteArray& body) {
     s->write("HTTP/1.1 " + QByteArray::number(status) +
@@ -131,6 +194,7 @@ class TFakeIgd : public QObject {
 
   QTcpServer Server;
   QHash<QTcpSocket*, QByteArray> Pending;
+  int LastId = 0;
 };
 
 }  // namespace tarnvale

@@ -11,6 +11,8 @@
 // NET_PEER_ROUTER=any|natpmp|upnp has a host open its router's port (with
 // NET_PEER_LEASE seconds, NET_PEER_GATEWAY a NAT-PMP router's address) and
 // remove it on leaving; `net_peer clean` removes one a killed host left.
+// NET_PEER_IPV6=ADDRESS has it open a pinhole to that address of its own in
+// the router's IPv6 firewall (UPnP IGDv2), and remove it on leaving.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -21,6 +23,7 @@
 
 #include "game_model.h"
 #include "net_session.h"
+#include "pinhole_client.h"
 #include "router_client.h"
 
 namespace tarnvale {
@@ -145,6 +148,28 @@ std::unique_ptr<TRouterClient> OpenRouter(quint16 port) {
   return client;
 }
 
+const char* const PinholeNames[] = {"OPENED",    "FIREWALLOFF", "NOTALLOWED",
+                                    "NOSERVICE", "REFUSED",     "NOTAVAILABLE"};
+
+std::unique_ptr<TPinholeClient> OpenPinhole(quint16 port) {
+  const QString address = qEnvironmentVariable("NET_PEER_IPV6");
+  if (address.isEmpty()) return nullptr;
+  TPinholeAsk ask;
+  ask.Address = address;
+  ask.Port = port;
+  if (qEnvironmentVariableIsSet("NET_PEER_LEASE"))
+    ask.LeaseSeconds = qEnvironmentVariableIntValue("NET_PEER_LEASE");
+  auto client = std::make_unique<TPinholeClient>(ask);
+  QObject::connect(client.get(), &TPinholeClient::Answered, [](const TPinholeAnswer& a) {
+    std::printf("PINHOLE %s %s %u %s %s\n", PinholeNames[static_cast<int>(a.Outcome)],
+                qPrintable(a.Address), a.Port, a.UniqueId.isEmpty() ? "-" : qPrintable(a.UniqueId),
+                qPrintable(a.RouterWords));
+    std::fflush(stdout);
+  });
+  client->Open();
+  return client;
+}
+
 }  // namespace
 }  // namespace tarnvale
 
@@ -154,11 +179,13 @@ int main(int argc, char* argv[]) {
   const QStringList args = app.arguments();
   if (args.size() == 2 && args[1] == "clean") {
     TRouterClient::RemoveLeftMapping();
+    TPinholeClient::RemoveLeftPinhole();
     TRouterClient::WaitForRouterCalls();
     return 0;
   }
   TPeer peer;
   std::unique_ptr<TRouterClient> router;
+  std::unique_ptr<TPinholeClient> pinhole;
   if (args.size() == 4 && args[1] == "host") {
     if (!peer.Session.Host(args[3] == "fox" ? TSide::Fox : TSide::Hound, args[2].toUShort())) {
       std::fprintf(stderr, "cannot host: %s\n", qPrintable(peer.Session.ErrorText()));
@@ -167,6 +194,7 @@ int main(int argc, char* argv[]) {
     std::printf("CODE %s %u\n", qPrintable(peer.Session.Code()), peer.Session.Port());
     std::fflush(stdout);
     router = OpenRouter(peer.Session.Port());
+    pinhole = OpenPinhole(peer.Session.Port());
   } else if (args.size() == 5 && args[1] == "join") {
     peer.Session.Join(args[2], args[3].toUShort(), args[4]);
   } else {
@@ -178,6 +206,11 @@ int main(int argc, char* argv[]) {
     router->Close();
     TRouterClient::WaitForRouterCalls();
     std::printf("ROUTER_CLOSED\n");
+  }
+  if (pinhole) {
+    pinhole->Close();
+    TRouterClient::WaitForRouterCalls();
+    std::printf("PINHOLE_CLOSED\n");
   }
   return status;
 }

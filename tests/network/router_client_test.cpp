@@ -9,7 +9,9 @@
 #include "fake_igd.h"
 #include "fake_natpmp.h"
 #include "net_fixture.h"
+#include "pinhole_client.h"
 #include "router_client.h"
+#include "router_settings.h"
 
 namespace tarnvale {
 namespace {
@@ -163,11 +165,18 @@ TEST_F(RouterClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
   settings.setValue(QStringLiteral("router/open/outside"), 47624);
   settings.setValue(QStringLiteral("router/open/gateway"), Router.Address);
   settings.sync();
+  // A pinhole it also left is still to be removed once the mapping has gone.
+  settings.setValue(QStringLiteral("router/pinhole/id"), QStringLiteral("7"));
+  settings.sync();
   TRouterClient::RemoveLeftMapping();
   ASSERT_TRUE(WaitFor([&] { return Router.Requests.size() == 1; }));
   EXPECT_EQ(Router.Requests[0].Lease, 0u);
   TRouterClient::WaitForRouterCalls();
-  EXPECT_FALSE(Remembered());
+  settings.sync();
+  EXPECT_FALSE(settings.contains(QStringLiteral("router/open/via")));
+  EXPECT_EQ(settings.value(QStringLiteral("router/pinhole/id")).toString(), QStringLiteral("7"));
+  ForgetRouterSetting(QStringLiteral("router/pinhole"));
+  EXPECT_FALSE(Remembered()) << "no emptied router group is left behind";
 }
 
 // The UPnP side, against an Internet Gateway Device of the test's own.
@@ -258,6 +267,167 @@ TEST_F(UpnpRouterClient, RemovesTheMappingWhenClosed) {
   client.Close();
   ASSERT_TRUE(WaitFor([&] { return Igd.Actions.back().Name == "DeletePortMapping"; }));
   EXPECT_EQ(Igd.Actions.back().ExternalPort, 47624);
+}
+
+// The IPv6 firewall's pinhole, against the same device with IGDv2's
+// firewall control: the host's global address behind no NAT, its port
+// closed by the router's firewall until a pinhole opens it.
+class PinholeClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+    QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale")).clear();
+  }
+  void TearDown() override { TRouterClient::WaitForRouterCalls(); }
+  TPinholeAsk Ask() const {
+    TPinholeAsk ask;
+    ask.Address = QStringLiteral("2001:db8:38::5");
+    ask.Port = 47624;
+    ask.UpnpDescriptionUrl = Igd.DescriptionUrl();
+    return ask;
+  }
+  static TPinholeAnswer Await(TPinholeClient& client) {
+    bool answered = false;
+    QObject::connect(&client, &TPinholeClient::Answered, [&answered] { answered = true; });
+    client.Open();
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+    return client.Answer();
+  }
+  std::vector<QByteArray> Named() const {
+    std::vector<QByteArray> names;
+    for (const TIgdAction& a : Igd.Actions) names.push_back(a.Name);
+    return names;
+  }
+  static QString Left() {
+    QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+    return settings.value(QStringLiteral("router/pinhole/id")).toString();
+  }
+
+  TFakeIgd Igd;
+};
+
+TEST_F(PinholeClient, TellsEachAnswerOfTheFirewallApart) {
+  using TO = TPinholeOutcome;
+  const std::vector<QByteArray> statusOnly{"GetFirewallStatus"};
+  const std::vector<QByteArray> statusAndAdd{"GetFirewallStatus", "AddPinhole"};
+  const struct {
+    const char* Case;
+    bool Service;
+    int Enabled, Allowed, StatusFault, AddFault;
+    TO Outcome;
+    std::vector<QByteArray> Asked;
+    const char* Words;
+  } cases[] = {
+      {"opened", true, 1, 1, 0, 0, TO::Opened, statusAndAdd, ""},
+      {"no firewall service", false, 1, 1, 0, 0, TO::NoService, {}, ""},
+      {"firewall off", true, 0, 1, 0, 0, TO::FirewallOff, statusOnly, ""},
+      {"no pinholes allowed", true, 1, 0, 0, 0, TO::NotAllowed, statusOnly, ""},
+      {"status unknown, opened", true, 1, 1, 501, 0, TO::Opened, statusAndAdd, ""},
+      {"not authorized", true, 1, 1, 0, 606, TO::NotAllowed, statusAndAdd, ""},
+      {"inbound not allowed", true, 1, 1, 0, 703, TO::NotAllowed, statusAndAdd, ""},
+      {"disabled after all", true, 1, 1, 0, 702, TO::FirewallOff, statusAndAdd, ""},
+      {"not implemented", true, 1, 1, 0, 401, TO::NoService, statusAndAdd, ""},
+      {"no room", true, 1, 1, 0, 701, TO::Refused, statusAndAdd, "UPnP 701"},
+      {"anything else", true, 1, 1, 0, 501, TO::Refused, statusAndAdd, "UPnP 501"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Igd.Actions.clear();
+    Igd.FirewallService = c.Service;
+    Igd.FirewallEnabled = c.Enabled;
+    Igd.PinholesAllowed = c.Allowed;
+    Igd.StatusRefusal = c.StatusFault;
+    Igd.AddRefusal = c.AddFault;
+    TPinholeClient client(Ask());
+    const TPinholeAnswer a = Await(client);
+    EXPECT_EQ(a.Outcome, c.Outcome);
+    EXPECT_EQ(Named(), c.Asked);
+    EXPECT_TRUE(a.RouterWords.contains(QLatin1String(c.Words))) << a.RouterWords.toStdString();
+    EXPECT_EQ(Left().isEmpty(), c.Outcome != TO::Opened) << "only an open one is remembered";
+    if (c.Outcome != TO::Opened) continue;
+    const TIgdAction& add = Igd.Actions.back();
+    EXPECT_EQ(add.Client, "2001:db8:38::5");
+    EXPECT_EQ(add.InternalPort, 47624);
+    EXPECT_EQ(add.Lease, 3600);
+    EXPECT_EQ(a.UniqueId.toLatin1(), add.UniqueId);
+    client.Close();
+    TRouterClient::WaitForRouterCalls();
+    EXPECT_TRUE(Igd.Pinholes.empty());
+  }
+}
+
+TEST_F(PinholeClient, RenewsBeforeTheLeaseEndsAndOpensAgainOneTheRouterLost) {
+  TPinholeAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  TPinholeClient client(ask);
+  bool told = false;
+  const QByteArray first = Await(client).UniqueId.toLatin1();
+  QObject::connect(&client, &TPinholeClient::Answered, [&told] { told = true; });
+  ASSERT_TRUE(WaitFor([&] { return Named().back() == "UpdatePinhole" && !client.Asking(); }, 3000));
+  EXPECT_EQ(Igd.Actions.back().UniqueId, first);
+  EXPECT_EQ(Igd.Actions.back().Lease, 1);
+  // The router restarted, and its pinholes went with it.
+  Igd.Pinholes.clear();
+  ASSERT_TRUE(WaitFor([&] { return Named().back() == "AddPinhole" && !client.Asking(); }, 3000));
+  EXPECT_EQ(client.Answer().Outcome, TPinholeOutcome::Opened);
+  EXPECT_NE(client.Answer().UniqueId.toLatin1(), first);
+  EXPECT_EQ(Left(), client.Answer().UniqueId) << "the new one is remembered";
+  EXPECT_FALSE(told) << "still open: nothing to tell";
+}
+
+TEST_F(PinholeClient, KeepsAPinholeWhoseRenewalWasRefusedForAMoment) {
+  TPinholeAsk ask = Ask();
+  ask.LeaseSeconds = 1;
+  TPinholeClient client(ask);
+  Await(client);
+  Igd.UpdateRefusal = 501;
+  ASSERT_TRUE(WaitFor([&] { return Named().back() == "UpdatePinhole" && !client.Asking(); }, 3000));
+  Igd.UpdateRefusal = 0;
+  const std::size_t refused = Igd.Actions.size();
+  ASSERT_TRUE(WaitFor([&] { return Igd.Actions.size() > refused && !client.Asking(); }, 3000));
+  EXPECT_EQ(Named().back(), "UpdatePinhole");
+  EXPECT_EQ(client.Answer().Outcome, TPinholeOutcome::Opened);
+}
+
+TEST_F(PinholeClient, RemovesThePinholeWhenClosedDestroyedOrAnsweredTooLate) {
+  enum { Closed, Destroyed, GoneBeforeTheAnswer };
+  for (const int how : {Closed, Destroyed, GoneBeforeTheAnswer}) {
+    SCOPED_TRACE(how);
+    Igd.Actions.clear();
+    auto client = std::make_unique<TPinholeClient>(Ask());
+    if (how == GoneBeforeTheAnswer)
+      client->Open();
+    else
+      Await(*client);
+    if (how == Closed)
+      client->Close();
+    else
+      client.reset();
+    TRouterClient::WaitForRouterCalls();
+    ASSERT_FALSE(Igd.Actions.empty());
+    EXPECT_EQ(Named().back(), "DeletePinhole");
+    EXPECT_TRUE(Igd.Pinholes.empty());
+    EXPECT_TRUE(Left().isEmpty());
+  }
+}
+
+TEST_F(PinholeClient, RemovesAtTheNextStartWhatAKilledProgramLeft) {
+  // What a program killed with the pinhole open leaves in the settings,
+  // and in the router.
+  QSettings settings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale"));
+  settings.setValue(QStringLiteral("router/pinhole/id"), QStringLiteral("7"));
+  settings.setValue(
+      QStringLiteral("router/pinhole/control"),
+      Igd.DescriptionUrl().replace(QStringLiteral("rootDesc.xml"), QStringLiteral("ctl/IP6FCtl")));
+  settings.setValue(QStringLiteral("router/pinhole/service"),
+                    QStringLiteral("urn:schemas-upnp-org:service:WANIPv6FirewallControl:1"));
+  settings.sync();
+  Igd.Pinholes.push_back("7");
+  TPinholeClient::RemoveLeftPinhole();
+  TRouterClient::WaitForRouterCalls();
+  EXPECT_EQ(Named(), std::vector<QByteArray>{"DeletePinhole"});
+  EXPECT_TRUE(Igd.Pinholes.empty());
+  EXPECT_TRUE(Left().isEmpty());
 }
 
 }  // namespace

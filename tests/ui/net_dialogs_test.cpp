@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <string>
 
 #include "beacon_sockets.h"
+#include "code_dialog.h"
+#include "code_groups.h"
 #include "net_dialogs.h"
 
 namespace tarnvale {
@@ -288,6 +291,73 @@ TEST(NetDialogs, TheHostDialogsSideIsTwoOptionsTheArrowKeysChoose) {
   // Return takes the choice, as OK does.
   QTest::keyClick(dialog.FoxButton(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The code is read out over a phone: in threes, a last lone digit kept with
+// the group before it, however long a code is.
+TEST(JoinCode, IsGroupedInThreesForTheEyeAndForAReader) {
+  const struct {
+    QString Code;
+    QStringList Groups;
+  } cases[] = {
+      {"123456", {"123", "456"}},
+      {"000042", {"000", "042"}},
+      {"123456789", {"123", "456", "789"}},
+      {"1234567", {"123", "4567"}},
+      {"12345678", {"123", "456", "78"}},
+      {"1234", {"1234"}},
+      {"12", {"12"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Code.toStdString());
+    EXPECT_EQ(CodeGroups(c.Code), c.Groups);
+    EXPECT_EQ(GroupedCode(c.Code), c.Groups.join(QChar(0x00A0))) << "never wrapped apart";
+    EXPECT_EQ(SpokenCode(c.Code), c.Groups.join(", "));
+    EXPECT_EQ(CodeDigits(GroupedCode(c.Code)), c.Code);
+  }
+}
+
+// Typed with or without the spaces, or pasted as the waiting box shows it;
+// anything but digits and spaces is not taken, nor a seventh digit.
+TEST(JoinCode, TheJoinAndCodeDialogsTakeItWithOrWithoutSpaces) {
+  const struct {
+    const char* Case;
+    QString Entered;
+    bool Pasted;
+    QString Code;
+  } cases[] = {
+      {"typed whole", "123456", false, "123456"},
+      {"typed in groups", "123 456", false, "123456"},
+      {"pasted in groups", QStringLiteral("123\u00A0456"), true, "123456"},
+      {"pasted thin", QStringLiteral("123\u202F456"), true, "123456"},
+      {"pasted with spaces around", " 123 456 ", true, "123456"},
+      {"a seventh digit", "1234567", false, "123456"},
+      {"letters", "12a3456", false, "123456"},
+      {"too short", "123 45", false, "12345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    TJoinDialog join(nullptr);
+    TCodeDialog again(nullptr, 2);
+    const std::pair<QDialog*, QLineEdit*> boxes[] = {{&join, join.CodeField()},
+                                                     {&again, again.CodeBox()}};
+    Type(join.AddressField(), "10.77.0.1");
+    Type(join.PortField(), "47624");
+    for (const auto& [dialog, box] : boxes) {
+      dialog->show();
+      box->clear();
+      if (c.Pasted) {
+        QApplication::clipboard()->setText(c.Entered);
+        box->paste();
+      } else {
+        QTest::keyClicks(box, c.Entered);
+      }
+      EXPECT_EQ(OkOf(*dialog)->isEnabled(), c.Code.size() == 6);
+    }
+    EXPECT_EQ(join.Code(), c.Code);
+    EXPECT_EQ(again.Code(), c.Code);
+  }
 }
 
 }  // namespace

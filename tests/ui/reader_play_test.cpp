@@ -163,16 +163,17 @@ TEST_F(TReaderNetworkTest, WhereAmITellsTheNetworkGame) {
       << told[0].toStdString();
 }
 
-TEST_F(TReaderPlayTest, TheHostsCodeIsReadDigitByDigit) {
+// "123 456" on the screen; "123, 456" to a reader: with a bare space
+// between them a German or French voice reads one number in thousands.
+TEST_F(TReaderPlayTest, TheHostsCodeIsShownAndReadInGroupsOfThree) {
   ASSERT_TRUE(W().Network->HostGame(TSide::Fox, 0));
   const QString code = W().Network->Session()->Code();
+  const QString shown = code.left(3) + QChar(0x00A0) + code.mid(3);
   QLabel* text = nullptr;
   for (QLabel* label : W().findChildren<QLabel*>())
-    if (label->text().contains("Code: " + code)) text = label;
+    if (label->text().contains("Code: " + shown)) text = label;
   ASSERT_TRUE(text);
-  QString spelled;
-  for (const QChar c : code) spelled += (spelled.isEmpty() ? "" : " ") + QString(c);
-  EXPECT_TRUE(text->accessibleName().contains("Code: " + spelled))
+  EXPECT_TRUE(text->accessibleName().contains("Code: " + code.left(3) + ", " + code.mid(3)))
       << text->accessibleName().toStdString();
   EXPECT_NE(text->focusPolicy() & Qt::TabFocus, 0) << text->text().toStdString();
 }

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include "net_dialogs.h"
+#include "network/fake_igd.h"
 #include "network/fake_natpmp.h"
 #include "network_play.h"
 #include "network_windows.h"
+#include "router_client.h"
 #include "window_fixture.h"
 
 namespace tarnvale {
@@ -108,6 +110,84 @@ TEST_F(TRouterPlayTest, LeavingClosesTheRoutersPort) {
   EXPECT_EQ(Router.Requests[1].Lease, 0u);
 }
 
+// The host's global IPv6 address behind a router whose UPnP gateway has
+// IGDv2's firewall control: what the waiting box says of the pinhole.
+class TPinholePlayTest : public TWindowTest {
+ protected:
+  void SetUp() override {
+    TWindowTest::SetUp();
+    if (!RouterProtocolsBuiltIn()) GTEST_SKIP() << "this build has no router protocols";
+  }
+  QString Hosted() {
+    TRouterAsk ask;
+    ask.Only = TRouterVia::Upnp;
+    ask.UpnpDescriptionUrl = Igd.DescriptionUrl();
+    ask.Ipv6Address = QStringLiteral("2001:db8:38::5");
+    EXPECT_TRUE(W().Network->HostGame(TSide::Fox, 0, QuickTimings(), ask));
+    TWaitDialog* box = W().Network->WaitingBox();
+    if (!box) return {};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !box->Text().contains(QStringLiteral("Opening your router")) &&
+                 !box->Text().contains(QStringLiteral("Asking your router's firewall"));
+        },
+        5000));
+    return box->Text();
+  }
+  void Leave() {
+    W().Network->LeaveAct->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().Network->Live(); }));
+    TRouterClient::WaitForRouterCalls();
+  }
+
+  TFakeIgd Igd;
+};
+
+TEST_F(TPinholePlayTest, TheWaitingBoxSaysWhatTheFirewallDidForIpv6) {
+  const struct {
+    const char* Case;
+    bool Service;
+    int Enabled, Allowed, AddFault;
+    QString Said;
+  } cases[] = {
+      {"opened", true, 1, 1, 0, "your router's firewall has opened a pinhole for this game"},
+      {"no pinholes", true, 1, 0, 0, "your router's firewall allows no pinholes: open TCP port"},
+      {"refused", true, 1, 1, 606, "your router's firewall allows no pinholes"},
+      {"no service", false, 1, 1, 0, "Your router offers no IGDv2 firewall service, so a firewall"},
+      {"firewall off", true, 0, 1, 0, "your router's firewall is off"},
+      {"other", true, 1, 1, 501, "would not open it; it said: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Igd.FirewallService = c.Service;
+    Igd.FirewallEnabled = c.Enabled;
+    Igd.PinholesAllowed = c.Allowed;
+    Igd.AddRefusal = c.AddFault;
+    const QString text = Hosted();
+    EXPECT_TRUE(text.contains(c.Said)) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("[2001:db8:38::5], port %1").arg(W().Network->Session()->Port())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("203.0.113.9"))) << "the IPv4 side is told too";
+    Leave();
+    EXPECT_TRUE(Igd.Pinholes.empty()) << "leaving closes the pinhole";
+  }
+}
+
+TEST_F(TPinholePlayTest, TheInvitationNamesTheIpv6AddressWhereOnlyThePinholeOpened) {
+  Igd.Public = "100.64.7.7";  // carrier-grade NAT: no IPv4 port to open
+  Hosted();
+  QPushButton* copy = ButtonOf(*W().Network->WaitingBox(), QStringLiteral("Copy invitation"));
+  ASSERT_TRUE(copy);
+  copy->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("tarnvale://[2001:db8:38::5]:%1/%2")
+                                                   .arg(W().Network->Session()->Port())
+                                                   .arg(W().Network->Session()->Code()));
+  ASSERT_EQ(Igd.Pinholes.size(), 1u);
+  Leave();
+  EXPECT_TRUE(Igd.Pinholes.empty());
+}
+
 // A link clicked in a chat opens the join dialog filled in; only its OK
 // connects. A broken one is refused with a box and connects nowhere.
 TEST_F(TWindowTest, AnInvitationLinkAsksBeforeItConnects) {
@@ -170,6 +250,8 @@ TEST(RouterDialogs, TheJoinDialogFillsItselfFromAPastedInvitation) {
     EXPECT_EQ(dialog.Address(), c.Address);
     EXPECT_EQ(dialog.Port(), c.Port);
     EXPECT_EQ(dialog.Code(), c.Code);
+    EXPECT_EQ(dialog.CodeField()->text(), c.Code.left(3) + QChar(0x00A0) + c.Code.mid(3))
+        << "shown in groups, as the host's box shows it";
     EXPECT_FALSE(dialog.FaultLabel()->isVisible());
     EXPECT_TRUE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_TRUE(dialog.isVisible()) << "an invitation never joins by itself";
