@@ -323,6 +323,7 @@ wine_tests() {
     'Classes\.pgn'; do
     wine reg delete "HKCU\\Software\\$stale" /f > /dev/null 2>&1 || true
   done
+  wine reg delete 'HKLM\Software\Classes\.pgn' /f > /dev/null 2>&1 || true
   part "the installer under Wine" bash tests/packaging/windows_installer.sh \
     build-win/tarnvale-*-win64-setup.exe || status=1
   return $status

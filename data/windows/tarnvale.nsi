@@ -159,8 +159,11 @@ Function RegisterPgn
   WriteRegStr HKCU "${PGN_PROGID_KEY}\DefaultIcon" "" "$INSTDIR\tarnvale.exe,0"
   WriteRegStr HKCU "${PGN_PROGID_KEY}\shell\open\command" "" '"$INSTDIR\tarnvale.exe" "%1"'
   WriteRegStr HKCU "${PGN_KEY}\OpenWithProgids" "${PGN_PROGID}" ""
-  ; HKCR is the user's classes over the machine's.
-  ReadRegStr $0 HKCR ".pgn" ""
+  ; Each of them, not HKCR: Wine's HKCR holds only the machine's classes.
+  ReadRegStr $0 HKCU "${PGN_KEY}" ""
+  ${If} $0 == ""
+    ReadRegStr $0 HKLM "${PGN_KEY}" ""
+  ${EndIf}
   ${If} $0 == ""
     WriteRegStr HKCU "${PGN_KEY}" "" "${PGN_PROGID}"
   ${EndIf}

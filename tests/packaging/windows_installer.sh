@@ -9,8 +9,8 @@
 # silent uninstall of the uninstall entry, waited for and followed at once by
 # an install that must be whole; a silent install stopped by a file it cannot
 # write; and silent uninstalls that leave none of what was installed. The PGN
-# type: registered for the user, a .pgn opened through it starting the
-# program on the game, another program's hold on .pgn kept, and only
+# type: registered for the user, its command starting the program on a
+# game, another program's hold on .pgn kept, and only
 # Tarnvale's keys and values gone after the uninstall.
 #   windows_installer.sh SETUP.exe   (WINEPREFIX set up by tools/windows.sh)
 set -euo pipefail
@@ -34,7 +34,8 @@ classes_value() {
     tr -d '\r' <<< "$shown" | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
   else
     shown=$(wine reg query "$at" /ve 2> /dev/null) || return 1
-    tr -d '\r' <<< "$shown" | sed -n 's/^ *(Default) *REG_[A-Z]* *//p'
+    # (Wine's reg names an unset default so.)
+    tr -d '\r' <<< "$shown" | sed -n 's/^ *(Default) *REG_[A-Z]* *//; T; /^(value not set)$/d; p'
   fi
 }
 classes_key() { wine reg query "HKCU\\Software\\Classes\\$1" > /dev/null 2>&1; }
@@ -151,16 +152,18 @@ wait $starter || status=$?
 [ $status -eq 0 ] || fail "the program started from the Start menu exited with $status"
 wineserver -w # until the program has let go of its files
 
-# A .pgn opened as Explorer opens it, through its type: the installed
-# program starts on it and offers to import the game.
+# A .pgn opened by the type's command, as Explorer runs it (it was checked
+# to be exactly this above): the installed program starts on it and offers
+# to import the game. (Wine's own start finds no type in the user's
+# classes: its HKCR holds only the machine's.)
 cat > "$documents/$mine.pgn" << 'PGN'
 [Variant "fox-and-hounds"]
 
 1. Fb2 Ha7 *
 PGN
-wine start /unix "$documents/$mine.pgn" > /dev/null 2>&1 &
+wine "$folder/tarnvale.exe" "$(winepath -w "$documents/$mine.pgn" 2> /dev/null)" > /dev/null 2>&1 &
 starter=$!
-await 300 '^Import game \(PGN\)$' || fail "a .pgn opened through its type started no import"
+await 300 '^Import game \(PGN\)$' || fail "the PGN type's command started no import"
 xdotool windowfocus --sync "$window" key Return
 await 100 '^Tarnvale V' || fail "the program started on a .pgn showed no window"
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
@@ -251,8 +254,25 @@ wineserver -w # the uninstaller's copy removes its file
 ! classes_key Tarnvale.pgn || fail "the uninstall left the PGN type"
 ! classes_key .pgn || fail "the uninstall left .pgn: $(wine reg query 'HKCU\Software\Classes\.pgn' /s)"
 
+# A chess program installed for the whole machine has .pgn: Tarnvale is
+# only offered beside it, and the uninstall leaves the user's .pgn empty
+# and so takes it away.
+wine reg add 'HKLM\Software\Classes\.pgn' /ve /d Machine.pgn /f > /dev/null 2>&1
+wine "$setup" /S
+wineserver -w
+! classes_value .pgn '' | grep -q . || fail "the install took .pgn from the machine's program"
+classes_value '.pgn\OpenWithProgids' Tarnvale.pgn > /dev/null ||
+  fail "beside the machine's program, .pgn does not offer Tarnvale"
+wine "$folder/uninstall.exe" /S "_?=$(value InstallLocation)"
+wineserver -w
+! classes_key .pgn || fail "the uninstall left the user's .pgn beside the machine's"
+[ "$(wine reg query 'HKLM\Software\Classes\.pgn' /ve 2> /dev/null | tr -d '\r' |
+  sed -n 's/^ *(Default) *REG_[A-Z]* *//p')" = Machine.pgn ] ||
+  fail "the uninstall changed the machine's .pgn"
+wine reg delete 'HKLM\Software\Classes\.pgn' /f > /dev/null 2>&1
+
 # The uninstaller as Apps starts it, from a copy of itself; another chess
-# program has .pgn here, and keeps it through both.
+# program has .pgn for this user, and keeps it through both.
 wine reg add 'HKCU\Software\Classes\.pgn' /ve /d Other.pgn /f > /dev/null 2>&1
 wine reg add 'HKCU\Software\Classes\.pgn\OpenWithProgids' /v Other.pgn /d '' /f > /dev/null 2>&1
 wine "$setup" /S
