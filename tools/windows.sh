@@ -15,7 +15,8 @@
 # Qt's qtbase 6.4.2 is built from Debian's own source package into
 # ${XDG_CACHE_HOME:-~/.cache}/tarnvale/qt-win-KEY, the key covering the source
 # version, the configure line and the toolchain, so that it is built again
-# only when one of them changes.
+# only when one of them changes. GoogleTest, the router's libraries and giflib
+# are built beside it, each keyed by its source version and the compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
