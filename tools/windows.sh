@@ -15,7 +15,8 @@
 # Qt's qtbase 6.4.2 is built from Debian's own source package into
 # ${XDG_CACHE_HOME:-~/.cache}/tarnvale/qt-win-KEY, the key covering the source
 # version, the configure line and the toolchain, so that it is built again
-# only when one of them changes.
+# only when one of them changes. GoogleTest, the router's libraries and giflib
+# are built beside it, each keyed by its source version and the compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -174,11 +175,35 @@ build_router_libs() {
   touch "$routerlibs/.complete"
 }
 
+# giflib for Windows, from Debian's source of it, as a static library beside
+# Qt in the cache: the library's sources as its Makefile lists them (not its
+# programs).
+build_giflib() {
+  local version work
+  version=$(apt-cache showsrc giflib | sed -n 's/^Version: //p' | sort -V | tail -1)
+  giflib=$cache/giflib-win-$(printf '%s\n' "$version" "$(${mingw}-gcc-posix --version | head -1)" |
+    sha256sum | cut -c1-12)
+  [ -e "$giflib/.complete" ] && return
+  work=$(mktemp -d)
+  rm -rf "$giflib"
+  mkdir -p "$giflib/include" "$giflib/lib"
+  (cd "$work" && apt-get source -qq "giflib=$version" > /dev/null 2>&1)
+  (cd "$work"/giflib-*/ &&
+    for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+      ${mingw}-gcc-posix -c -O2 -std=gnu99 -w "$f.c" -o "$f.o"
+    done &&
+    ${mingw}-ar cr "$giflib/lib/libgif.a" ./*.o &&
+    cp gif_lib.h "$giflib/include/")
+  rm -rf "$work"
+  touch "$giflib/.complete"
+}
+
 # The program, its tests and the packages, in build-win/.
 build_program() {
   build_qt > /dev/null
   build_gtest
   build_router_libs
+  build_giflib
   # A build made against another Qt starts afresh: CMake keeps the Qt it found.
   local fresh=()
   grep -qF "Qt6_DIR:PATH=$qt/" build-win/CMakeCache.txt 2> /dev/null || fresh=(--fresh)
@@ -187,7 +212,7 @@ build_program() {
   cmake "${fresh[@]}" -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTARNVALE_BENCH="${bench:-OFF}" \
     -DTARNVALE_QT_SOURCE_VERSION="$qt_version" -DTARNVALE_QT_CHANGES="$qt_changes" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest;$routerlibs"
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_FIND_ROOT_PATH="$gtest;$routerlibs;$giflib"
   # The puzzles are found at build time by a program of the build, run
   # under Wine: in the cached prefix, with the runtime's DLLs at hand.
   wine_env
@@ -294,8 +319,12 @@ wine_tests() {
   local users=$WINEPREFIX/drive_c/users
   rm -rf "$users"/*/AppData/Local/Programs/Tarnvale \
     "$users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tarnvale.lnk
-  wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale' /f \
-    > /dev/null 2>&1 || true
+  local stale
+  for stale in 'Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale' 'Classes\Tarnvale.pgn' \
+    'Classes\.pgn'; do
+    wine reg delete "HKCU\\Software\\$stale" /f > /dev/null 2>&1 || true
+  done
+  wine reg delete 'HKLM\Software\Classes\.pgn' /f > /dev/null 2>&1 || true
   part "the installer under Wine" bash tests/packaging/windows_installer.sh \
     build-win/tarnvale-*-win64-setup.exe || status=1
   return $status

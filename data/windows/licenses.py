@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the licenses folder of the Windows program: the full text of
 every licence of what the zip and the installer ship (Qt's qtbase, the
-parts bundled in it, the MinGW runtime) and where Qt's source comes from.
+parts bundled in it, the MinGW runtime, the libraries linked into the
+program) and where Qt's source comes from.
 
     licenses.py OUTDIR QT_SOURCE_VERSION QT_CHANGES
 
@@ -18,6 +19,7 @@ MINGW_COPYRIGHT = "/usr/share/doc/mingw-w64-x86-64-dev/copyright"
 GCC_COPYRIGHT = "/usr/share/doc/gcc-mingw-w64-base/copyright"
 NATPMP_COPYRIGHT = "/usr/share/doc/libnatpmp-dev/copyright"
 MINIUPNPC_COPYRIGHT = "/usr/share/doc/libminiupnpc-dev/copyright"
+GIFLIB_COPYRIGHT = "/usr/share/doc/libgif-dev/copyright"
 COMMON = "/usr/share/common-licenses/"
 
 # The parts of qtbase's src/3rdparty that the Windows libraries and plugins
@@ -107,6 +109,8 @@ def main():
     # The router's libraries, linked into tarnvale.exe.
     write("libnatpmp.txt", pathlib.Path(NATPMP_COPYRIGHT).read_text(encoding="utf-8"))
     write("miniupnpc.txt", pathlib.Path(MINIUPNPC_COPYRIGHT).read_text(encoding="utf-8"))
+    # giflib, which writes the animated game, linked into tarnvale.exe.
+    write("giflib.txt", pathlib.Path(GIFLIB_COPYRIGHT).read_text(encoding="utf-8"))
 
     listing = "\n".join(f"  {p.name}" for p in sorted(out.glob("*.txt")))
     write("README.txt", f"""Tarnvale for Windows: the licences of what it ships
@@ -135,6 +139,10 @@ texts are in this folder:
   network game, linked into tarnvale.exe, under their BSD licences
   (libnatpmp.txt, miniupnpc.txt), built from Debian's source packages
   libnatpmp and miniupnpc.
+- giflib, which writes the whole game as an animated GIF, linked into
+  tarnvale.exe, under the MIT licence (giflib.txt; one file of it,
+  openbsd-reallocarray.c, under the ISC licence, told there too), built
+  from Debian's source package giflib.
 
 Qt's source
 -----------

@@ -1,7 +1,9 @@
 ; The installer of the Windows program, for one user and without
 ; administrator rights: the program's folder, a Start-menu entry with its
 ; icon, the tarnvale: scheme (a clicked invitation starts the program on
-; it), and an uninstaller that takes away everything it put there. It
+; it), the PGN type (offered for .pgn files, and their program only where
+; no other program has them), and an uninstaller that takes away
+; everything it put there. It
 ; speaks the languages the game speaks (NSIS's own texts for its pages,
 ; installer_texts.nsh for ours), in the language of the user's Windows.
 ; /S installs and uninstalls without a word; the exit code tells whether it
@@ -22,6 +24,11 @@ OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Tarnvale"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvale"
 !define SCHEME_KEY "Software\Classes\tarnvale"
+!define PGN_PROGID "Tarnvale.pgn"
+!define PGN_PROGID_KEY "Software\Classes\${PGN_PROGID}"
+!define PGN_KEY "Software\Classes\.pgn"
+; SHChangeNotify's SHCNE_ASSOCCHANGED: Explorer reads the types again.
+!define ASSOCIATIONS_CHANGED "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Tarnvale"
@@ -140,7 +147,28 @@ Section
   WriteRegStr HKCU "${SCHEME_KEY}" "URL Protocol" ""
   WriteRegStr HKCU "${SCHEME_KEY}\DefaultIcon" "" "$INSTDIR\tarnvale.exe,0"
   WriteRegStr HKCU "${SCHEME_KEY}\shell\open\command" "" '"$INSTDIR\tarnvale.exe" "%1"'
+  Call RegisterPgn
 SectionEnd
+
+; The PGN type per user. Tarnvale is always one of the programs Open with
+; offers for a .pgn file; it becomes the one a double-click starts only
+; where no other program (for this user or for the machine) has the type,
+; so that a chess program keeps its files until the user chooses otherwise.
+Function RegisterPgn
+  WriteRegStr HKCU "${PGN_PROGID_KEY}" "" "$(TarnvalePgnType)"
+  WriteRegStr HKCU "${PGN_PROGID_KEY}\DefaultIcon" "" "$INSTDIR\tarnvale.exe,0"
+  WriteRegStr HKCU "${PGN_PROGID_KEY}\shell\open\command" "" '"$INSTDIR\tarnvale.exe" "%1"'
+  WriteRegStr HKCU "${PGN_KEY}\OpenWithProgids" "${PGN_PROGID}" ""
+  ; Each of them, not HKCR: Wine's HKCR holds only the machine's classes.
+  ReadRegStr $0 HKCU "${PGN_KEY}" ""
+  ${If} $0 == ""
+    ReadRegStr $0 HKLM "${PGN_KEY}" ""
+  ${EndIf}
+  ${If} $0 == ""
+    WriteRegStr HKCU "${PGN_KEY}" "" "${PGN_PROGID}"
+  ${EndIf}
+  System::Call "${ASSOCIATIONS_CHANGED}"
+FunctionEnd
 
 Function .onInstSuccess
   ${If} $Closed == 1
@@ -164,6 +192,7 @@ Section Uninstall
   !include "${FILES}.uninstall.nsh"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "${SCHEME_KEY}"
+  Call un.UnregisterPgn
   ${If} $EXEDIR == $INSTDIR
     FileOpen $0 "${UNINSTALLING}" w
     FileClose $0
@@ -174,6 +203,20 @@ Section Uninstall
     RMDir "$INSTDIR"
   ${EndIf}
 SectionEnd
+
+; Only what RegisterPgn wrote: the .pgn key stays with what other programs
+; put there, and its program stays when another one has taken it since.
+Function un.UnregisterPgn
+  DeleteRegKey HKCU "${PGN_PROGID_KEY}"
+  DeleteRegValue HKCU "${PGN_KEY}\OpenWithProgids" "${PGN_PROGID}"
+  DeleteRegKey /ifempty HKCU "${PGN_KEY}\OpenWithProgids"
+  ReadRegStr $0 HKCU "${PGN_KEY}" ""
+  ${If} $0 == "${PGN_PROGID}"
+    DeleteRegValue HKCU "${PGN_KEY}" ""
+  ${EndIf}
+  DeleteRegKey /ifempty HKCU "${PGN_KEY}"
+  System::Call "${ASSOCIATIONS_CHANGED}"
+FunctionEnd
 
 Function un.onInit
   ${GetParameters} $0

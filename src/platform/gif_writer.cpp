@@ -49,6 +49,14 @@ bool PutLoop(GifFileType* gif) {
          EGifPutExtensionBlock(gif, 3, looping) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
+// giflib opens a file by an 8-bit name, which on Windows is the ANSI code
+// page: a folder named in other letters could not be written. QFile takes
+// any name.
+int WriteToFile(GifFileType* gif, const GifByteType* bytes, int count) {
+  auto* file = static_cast<QFile*>(gif->UserData);
+  return static_cast<int>(file->write(reinterpret_cast<const char*>(bytes), count));
+}
+
 }  // namespace
 
 bool CanWriteGif() {
@@ -67,8 +75,11 @@ bool WriteAnimatedGif(const QString& path, const std::vector<QImage>& frames, in
     table.push_back({static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
                      static_cast<GifByteType>(qBlue(c))});
   ColorMapObject* map = GifMakeMapObject(256, table.data());
+  QFile file(path);
   int error = 0;
-  GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+  GifFileType* gif = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                         ? EGifOpen(&file, WriteToFile, &error)
+                         : nullptr;
   if (!gif) {
     GifFreeMapObject(map);
     return false;
@@ -90,7 +101,7 @@ bool WriteAnimatedGif(const QString& path, const std::vector<QImage>& frames, in
   }
   ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
   GifFreeMapObject(map);
-  return ok;
+  return file.flush() && ok;
 }
 
 #endif

@@ -5,8 +5,9 @@
 # which the window must take without being clicked; a save over that file,
 # which must be asked about; a save whose bytes are checked; a load of a
 # file that is no move list, whose box names it with backslashes; a load
-# that ends in the winner's box, and U after it; and Ctrl+Q, which must end
-# it with status 0. The program runs from a copy of its folder under a path
+# that ends in the winner's box, and U after it; Ctrl+Q, which must end it
+# with status 0; and a game record given on the command line, as the
+# installer's PGN type gives it, imported into a new start. The program runs from a copy of its folder under a path
 # with non-ASCII letters, as the portable zip may be unpacked.
 #   windows_e2e.sh FOLDER   (the unpacked zip; WINEPREFIX set up by tools/windows.sh)
 set -euo pipefail
@@ -130,5 +131,21 @@ expect_board "the loaded game" e2 $red a2 $black c2 $black f3 $black g2 $black
 xdotool key u
 expect_board "U after the load" d3 $red e2 $grey
 
+quit_cleanly 20
+
+record="$(dirname "$folder")/partie.pgn"
+printf '[Variant "fox-and-hounds"]\r\n[SetUp "1"]\r\n[FEN "1h1h1h1h/8/8/8/8/8/8/2F5 w - - 0 1"]\r\n\r\n1. Fb2 Ha7 *\r\n' \
+  > "$record"
+wine "$folder/tarnvale.exe" "$(windows_path "$record")" > "$work/program.log" 2>&1 &
+pid=$!
+await_window 60 --name '^Tarnvale V'
+import_shown() {
+  dialog=$(xdotool search --onlyvisible --name '^Import game \(PGN\)$' 2> /dev/null | head -n 1)
+  [ -n "$dialog" ]
+}
+within 30 import_shown || fail "the record given on the command line opened no import"
+xdotool windowfocus --sync "$dialog" key --clearmodifiers Return
+find_board
+expect_board "the imported game" b7 $red c8 $grey a2 $black b1 $grey d1 $black
 quit_cleanly 20
 echo "Windows window end to end: all checks passed"

@@ -8,7 +8,10 @@
 # and starts it again; the installer's language following the user's; the
 # silent uninstall of the uninstall entry, waited for and followed at once by
 # an install that must be whole; a silent install stopped by a file it cannot
-# write; and silent uninstalls that leave none of what was installed.
+# write; and silent uninstalls that leave none of what was installed. The PGN
+# type: registered for the user, its command starting the program on a
+# game, another program's hold on .pgn kept, and only
+# Tarnvale's keys and values gone after the uninstall.
 #   windows_installer.sh SETUP.exe   (WINEPREFIX set up by tools/windows.sh)
 set -euo pipefail
 setup=$1
@@ -22,6 +25,20 @@ installed() { find "$users" -path '*/AppData/Local/Programs/Tarnvale' -type d; }
 entry() { find "$users" -path '*/Start Menu/Programs/Tarnvale.lnk'; }
 # A value of the uninstall entry, as reg prints it.
 value() { wine reg query "$key" /v "$1" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+# The value NAME of the user's KEY under Software\Classes, "" for its
+# default; fails when it is not there.
+classes_value() {
+  local at="HKCU\\Software\\Classes\\$1" shown
+  if [ -n "$2" ]; then
+    shown=$(wine reg query "$at" /v "$2" 2> /dev/null) || return 1
+    tr -d '\r' <<< "$shown" | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+  else
+    shown=$(wine reg query "$at" /ve 2> /dev/null) || return 1
+    # (Wine's reg names an unset default so.)
+    tr -d '\r' <<< "$shown" | sed -n 's/^ *(Default) *REG_[A-Z]* *//; T; /^(value not set)$/d; p'
+  fi
+}
+classes_key() { wine reg query "HKCU\\Software\\Classes\\$1" > /dev/null 2>&1; }
 # Waits up to $1 tenths of a second for a shown window whose name matches $2.
 await() {
   local i
@@ -41,13 +58,23 @@ folder=$(installed)
 for file in tarnvale.exe uninstall.exe Qt6Core.dll plugins/platforms/qwindows.dll \
   translations/qtbase_de.qm qt.conf LICENSE.txt licenses/README.txt licenses/LGPL-3.0.txt \
   licenses/GPL-3.0.txt licenses/PCRE2.txt licenses/zlib.txt licenses/FreeType.txt \
-  licenses/HarfBuzz.txt licenses/MinGW-winpthreads.txt licenses/GCC-runtime.txt; do
+  licenses/HarfBuzz.txt licenses/MinGW-winpthreads.txt licenses/GCC-runtime.txt \
+  licenses/giflib.txt; do
   [ -f "$folder/$file" ] || fail "the install has no $file"
 done
 whole=$(cd "$folder" && find . | sort)
 lnk=$(entry)
 [ -n "$lnk" ] || fail "no Start-menu entry"
 [ -n "$(value QuietUninstallString)" ] || fail "no uninstall entry in the user's registry"
+# The PGN type: Tarnvale's, offered for .pgn files and their program, as no
+# other program has them here.
+exe="$(value InstallLocation)\\tarnvale.exe"
+[ "$(classes_value 'Tarnvale.pgn\shell\open\command' '')" = "\"$exe\" \"%1\"" ] ||
+  fail "the PGN type's open command is \"$(classes_value 'Tarnvale.pgn\shell\open\command' '')\""
+[ "$(classes_value 'Tarnvale.pgn\DefaultIcon' '')" = "$exe,0" ] || fail "the PGN type has no icon"
+[ -n "$(classes_value Tarnvale.pgn '')" ] || fail "the PGN type has no name"
+classes_value '.pgn\OpenWithProgids' Tarnvale.pgn > /dev/null || fail ".pgn does not offer Tarnvale"
+[ "$(classes_value .pgn '')" = Tarnvale.pgn ] || fail "an unclaimed .pgn was not given to Tarnvale"
 size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "the uninstall entry's EstimatedSize is \"$size\""
 # The shortcut's working folder, from its string data (MS-SHLLINK).
@@ -124,6 +151,24 @@ status=0
 wait $starter || status=$?
 [ $status -eq 0 ] || fail "the program started from the Start menu exited with $status"
 wineserver -w # until the program has let go of its files
+
+# A .pgn opened by the type's command, as Explorer runs it (it was checked
+# to be exactly this above): the installed program starts on it and offers
+# to import the game. (Wine's own start finds no type in the user's
+# classes: its HKCR holds only the machine's.)
+cat > "$documents/$mine.pgn" << 'PGN'
+[Variant "fox-and-hounds"]
+
+1. Fb2 Ha7 *
+PGN
+wine "$folder/tarnvale.exe" "$(winepath -w "$documents/$mine.pgn" 2> /dev/null)" > /dev/null 2>&1 &
+starter=$!
+await 300 '^Import game \(PGN\)$' || fail "the PGN type's command started no import"
+xdotool windowfocus --sync "$window" key Return
+await 100 '^Tarnvale V' || fail "the program started on a .pgn showed no window"
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+wait $starter || true
+wineserver -w
 
 # Clicked through over the running program: the installer offers to close
 # it, installs, and starts it again.
@@ -206,11 +251,41 @@ wineserver -w # the uninstaller's copy removes its file
 [ ! -e "$folder" ] || fail "the uninstall left $(find "$folder")"
 [ -z "$(entry)" ] || fail "the uninstall left the Start-menu entry"
 ! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall left its registry entry"
+! classes_key Tarnvale.pgn || fail "the uninstall left the PGN type"
+! classes_key .pgn || fail "the uninstall left .pgn: $(wine reg query 'HKCU\Software\Classes\.pgn' /s)"
 
-# The uninstaller as Apps starts it, from a copy of itself.
+# A chess program installed for the whole machine has .pgn: Tarnvale is
+# only offered beside it, and the uninstall leaves the user's .pgn empty
+# and so takes it away.
+wine reg add 'HKLM\Software\Classes\.pgn' /ve /d Machine.pgn /f > /dev/null 2>&1
 wine "$setup" /S
 wineserver -w
+! classes_value .pgn '' | grep -q . || fail "the install took .pgn from the machine's program"
+classes_value '.pgn\OpenWithProgids' Tarnvale.pgn > /dev/null ||
+  fail "beside the machine's program, .pgn does not offer Tarnvale"
+wine "$folder/uninstall.exe" /S "_?=$(value InstallLocation)"
+wineserver -w
+! classes_key .pgn || fail "the uninstall left the user's .pgn beside the machine's"
+[ "$(wine reg query 'HKLM\Software\Classes\.pgn' /ve 2> /dev/null | tr -d '\r' |
+  sed -n 's/^ *(Default) *REG_[A-Z]* *//p')" = Machine.pgn ] ||
+  fail "the uninstall changed the machine's .pgn"
+wine reg delete 'HKLM\Software\Classes\.pgn' /f > /dev/null 2>&1
+
+# The uninstaller as Apps starts it, from a copy of itself; another chess
+# program has .pgn for this user, and keeps it through both.
+wine reg add 'HKCU\Software\Classes\.pgn' /ve /d Other.pgn /f > /dev/null 2>&1
+wine reg add 'HKCU\Software\Classes\.pgn\OpenWithProgids' /v Other.pgn /d '' /f > /dev/null 2>&1
+wine "$setup" /S
+wineserver -w
+[ "$(classes_value .pgn '')" = Other.pgn ] || fail "the install took .pgn from another program"
+classes_value '.pgn\OpenWithProgids' Tarnvale.pgn > /dev/null ||
+  fail "beside another program, .pgn does not offer Tarnvale"
 wine "$folder/uninstall.exe" /S
 wineserver -w
 [ ! -e "$folder" ] || fail "the uninstall from its copy left $(find "$folder")"
+[ "$(classes_value .pgn '')" = Other.pgn ] && classes_value '.pgn\OpenWithProgids' Other.pgn > /dev/null ||
+  fail "the uninstall took away another program's .pgn"
+! classes_value '.pgn\OpenWithProgids' Tarnvale.pgn > /dev/null || fail "the uninstall left Tarnvale in Open with"
+! classes_key Tarnvale.pgn || fail "the uninstall from its copy left the PGN type"
+wine reg delete 'HKCU\Software\Classes\.pgn' /f > /dev/null 2>&1
 echo "Windows installer: all checks passed"

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +11,9 @@
 #include "file_bytes.h"
 #include "game_records.h"
 #include "gif_writer.h"
+#ifdef TARNVALE_HAVE_GIF
+#include "gif_frames.h"
+#endif
 #include "import_dialog.h"
 #include "look.h"
 #include "main_menu.h"
@@ -156,19 +160,38 @@ TEST_F(TGameRecordsTest, TheBoardsPictureIsTheBoardAsShown) {
 TEST_F(TGameRecordsTest, TheWholeGameGoesToAnAnimatedGifOfAFramePerMove) {
   if (!CanWriteGif()) GTEST_SKIP() << "this build has no giflib";
   Play({"a8-b7", "b1-a2", "b7-c6"});
-  Fake.Answers << PathOf("game.gif");
+  // A folder named outside any one code page, as a Windows user's may be.
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromUtf8("Ходы 棋")));
+  const QString path = PathOf(QString::fromUtf8("Ходы 棋/game.gif"));
+  Fake.Answers << path;
   Trigger(W().MainMenu->ExportPictureAct);
-  QImageReader reader(PathOf("game.gif"));
-  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
-  EXPECT_EQ(reader.imageCount(), 4) << "the start and a frame after each move";
-  const auto frames = W().Records->GameFrames();
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    const QImage frame = reader.read();
-    EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32),
-              frames[i].convertToFormat(QImage::Format_RGB32));
-  }
   EXPECT_TRUE(Fake.Messages.isEmpty());
+  const auto frames = W().Records->GameFrames();
+  ASSERT_EQ(frames.size(), 4u) << "the start and a frame after each move";
+  const auto expectFrames = [&](const std::vector<QImage>& read) {
+    ASSERT_EQ(read.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(read[i].convertToFormat(QImage::Format_RGB32),
+                frames[i].convertToFormat(QImage::Format_RGB32));
+    }
+  };
+#ifdef TARNVALE_HAVE_GIF
+  {
+    SCOPED_TRACE("giflib's decoder");
+    // giflib opens by an 8-bit name: a copy under a plain one.
+    ASSERT_TRUE(QFile::copy(path, PathOf("plain.gif")));
+    expectFrames(GifFrames(PathOf("plain.gif")));
+  }
+#endif
+  if (QImageReader::supportedImageFormats().contains("gif")) {
+    SCOPED_TRACE("Qt's reader");
+    QImageReader reader(path);
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    std::vector<QImage> read;
+    for (int i = 0; i < reader.imageCount(); ++i) read.push_back(reader.read());
+    expectFrames(read);
+  }
 }
 
 TEST_F(TGameRecordsTest, APictureDrawsTheFoxAndTheHoundsInTheBoardsShapes) {
