@@ -2190,5 +2190,9 @@ Code: %3</translation>
         <source>Preparing the puzzles...</source>
         <translation>Aufgaben werden vorbereitet…</translation>
     </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Taktikaufgaben: %1</translation>
+    </message>
 </context>
 </TS>

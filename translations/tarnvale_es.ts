@@ -2188,5 +2188,9 @@ Código: %3</translation>
         <source>Preparing the puzzles...</source>
         <translation>Preparando los problemas…</translation>
     </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Problemas: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2188,5 +2188,9 @@ Code&#x202f;: %3</translation>
         <source>Preparing the puzzles...</source>
         <translation>Préparation des problèmes…</translation>
     </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Problèmes&#x202f;: %1</translation>
+    </message>
 </context>
 </TS>

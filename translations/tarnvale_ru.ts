@@ -2215,5 +2215,9 @@ Code: %3</source>
         <source>Preparing the puzzles...</source>
         <translation>Задачи готовятся…</translation>
     </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Задачи: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2153,5 +2153,9 @@ Code: %3</source>
         <source>Preparing the puzzles...</source>
         <translation>正在准备谜题……</translation>
     </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>谜题：%1</translation>
+    </message>
 </context>
 </TS>
