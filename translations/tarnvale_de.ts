@@ -1035,6 +1035,22 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
         <translation>Ansicht &gt; Trainer (anfangs aus) warnt in einer Leiste unter dem Brett, wenn dein Zug eine gewonnene Stellung verschenkt, mit Zurücknehmen, Weiterspielen und Besten Zug zeigen. Ein Netzwerkspiel begleitet er nie.</translation>
     </message>
+    <message>
+        <source>On the board, P reads where the pieces are. With Keyboard play on, Shift and Left or Right read the cursor&apos;s rank, Shift and Up or Down its file. Ctrl+Shift+A (Play &gt; Tell the analysis) reads who wins from here with best play, and while the analysis is shown it is read after every move.</source>
+        <translation>Auf dem Brett liest P vor, wo die Figuren stehen. Ist „Mit der Tastatur spielen“ an, liest Umschalt mit Links oder Rechts die Reihe des Cursors vor, Umschalt mit Hoch oder Runter seine Linie. Strg+Umschalt+A („Computer &gt; Analyse vorlesen“) liest vor, wer von hier aus bei bestem Spiel gewinnt; solange die Analyse angezeigt wird, wird sie nach jedem Zug vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A  tell a screen reader who wins with best play</source>
+        <translation>Strg+Umschalt+A  dem Bildschirmleser sagen lassen, wer bei bestem Spiel gewinnt</translation>
+    </message>
+    <message>
+        <source>P  on the board: tell a screen reader where the pieces are</source>
+        <translation>P  auf dem Brett: dem Bildschirmleser sagen lassen, wo die Figuren stehen</translation>
+    </message>
+    <message>
+        <source>Shift+arrow  with Keyboard play: read the cursor&apos;s rank or file</source>
+        <translation>Umschalt+Pfeiltaste  beim Spielen mit der Tastatur: die Reihe oder Linie des Cursors vorlesen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -2213,6 +2229,10 @@ Code: %3</translation>
     <message>
         <source>Preparing the puzzles...</source>
         <translation>Aufgaben werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Taktikaufgaben: %1</translation>
     </message>
 </context>
 </TS>

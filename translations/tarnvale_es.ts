@@ -1033,6 +1033,22 @@ todas las casillas a las que podría ir.</translation>
         <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
         <translation>Ver &gt; Entrenador (apagado al principio) avisa en una barra bajo el tablero cuando tu jugada regala una posición ganada, con Deshacer la jugada, Seguir jugando y Mostrar la mejor jugada. Nunca interviene en una partida en red.</translation>
     </message>
+    <message>
+        <source>On the board, P reads where the pieces are. With Keyboard play on, Shift and Left or Right read the cursor&apos;s rank, Shift and Up or Down its file. Ctrl+Shift+A (Play &gt; Tell the analysis) reads who wins from here with best play, and while the analysis is shown it is read after every move.</source>
+        <translation>En el tablero, P lee dónde están las piezas. Con Jugar con el teclado activado, Mayúsculas con Izquierda o Derecha lee la fila del cursor, y Mayúsculas con Arriba o Abajo su columna. Control+Mayúsculas+A («Ordenador &gt; Leer el análisis») lee quién gana desde aquí con el mejor juego y, mientras el análisis está a la vista, se lee tras cada jugada.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A  tell a screen reader who wins with best play</source>
+        <translation>Control+Mayúsculas+A  hacer que el lector de pantalla diga quién gana con el mejor juego</translation>
+    </message>
+    <message>
+        <source>P  on the board: tell a screen reader where the pieces are</source>
+        <translation>P  en el tablero: hacer que el lector de pantalla diga dónde están las piezas</translation>
+    </message>
+    <message>
+        <source>Shift+arrow  with Keyboard play: read the cursor&apos;s rank or file</source>
+        <translation>Mayúsculas+flecha  con Jugar con el teclado: leer la fila o la columna del cursor</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -2211,6 +2227,10 @@ Código: %3</translation>
     <message>
         <source>Preparing the puzzles...</source>
         <translation>Preparando los problemas…</translation>
+    </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Problemas: %1</translation>
     </message>
 </context>
 </TS>

@@ -1033,6 +1033,22 @@ toutes les cases où il pourrait aller.</translation>
         <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
         <translation>Affichage &gt; Entraîneur (désactivé au départ) vous avertit dans une barre sous le plateau quand votre coup laisse échapper une position gagnée, avec Reprendre le coup, Continuer et Montrer le meilleur coup. Il ne commente jamais une partie en réseau.</translation>
     </message>
+    <message>
+        <source>On the board, P reads where the pieces are. With Keyboard play on, Shift and Left or Right read the cursor&apos;s rank, Shift and Up or Down its file. Ctrl+Shift+A (Play &gt; Tell the analysis) reads who wins from here with best play, and while the analysis is shown it is read after every move.</source>
+        <translation>Sur le plateau, P lit où sont les pièces. Avec Jouer au clavier activé, Maj avec Gauche ou Droite lit la rangée du curseur, Maj avec Haut ou Bas sa colonne. Ctrl+Maj+A («&#x202f;Ordinateur &gt; Dire l’analyse&#x202f;») lit qui gagne à partir d’ici avec le meilleur jeu, et tant que l’analyse est affichée, elle est lue après chaque coup.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A  tell a screen reader who wins with best play</source>
+        <translation>Ctrl+Maj+A  faire dire au lecteur d’écran qui gagne avec le meilleur jeu</translation>
+    </message>
+    <message>
+        <source>P  on the board: tell a screen reader where the pieces are</source>
+        <translation>P  sur le plateau&#x202f;: faire dire au lecteur d’écran où sont les pièces</translation>
+    </message>
+    <message>
+        <source>Shift+arrow  with Keyboard play: read the cursor&apos;s rank or file</source>
+        <translation>Maj+flèche  avec Jouer au clavier&#x202f;: lire la rangée ou la colonne du curseur</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -2211,6 +2227,10 @@ Code&#x202f;: %3</translation>
     <message>
         <source>Preparing the puzzles...</source>
         <translation>Préparation des problèmes…</translation>
+    </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Problèmes&#x202f;: %1</translation>
     </message>
 </context>
 </TS>

@@ -1045,6 +1045,22 @@ square it could move to.</source>
         <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
         <translation>Вид &gt; Тренер (в начале выключен) предупреждает в полосе под доской, когда ваш ход упускает выигранную позицию, и предлагает «Вернуть ход», «Играть дальше» и «Показать лучший ход». В сетевой партии он не подсказывает.</translation>
     </message>
+    <message>
+        <source>On the board, P reads where the pieces are. With Keyboard play on, Shift and Left or Right read the cursor&apos;s rank, Shift and Up or Down its file. Ctrl+Shift+A (Play &gt; Tell the analysis) reads who wins from here with best play, and while the analysis is shown it is read after every move.</source>
+        <translation>На доске клавиша P называет, где стоят фигуры. Когда включена игра с клавиатуры, Shift со стрелкой влево или вправо читает горизонталь курсора, Shift со стрелкой вверх или вниз — его вертикаль. Ctrl+Shift+A («Компьютер &gt; Озвучить анализ») сообщает, кто выигрывает отсюда при лучшей игре, а пока анализ показан, он читается после каждого хода.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A  tell a screen reader who wins with best play</source>
+        <translation>Ctrl+Shift+A  сообщить программе чтения экрана, кто выигрывает при лучшей игре</translation>
+    </message>
+    <message>
+        <source>P  on the board: tell a screen reader where the pieces are</source>
+        <translation>P  на доске: сообщить программе чтения экрана, где стоят фигуры</translation>
+    </message>
+    <message>
+        <source>Shift+arrow  with Keyboard play: read the cursor&apos;s rank or file</source>
+        <translation>Shift+стрелка  при игре с клавиатуры: прочитать горизонталь или вертикаль курсора</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -2238,6 +2254,10 @@ Code: %3</source>
     <message>
         <source>Preparing the puzzles...</source>
         <translation>Задачи готовятся…</translation>
+    </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>Задачи: %1</translation>
     </message>
 </context>
 </TS>

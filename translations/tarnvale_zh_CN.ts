@@ -1013,6 +1013,22 @@ square it could move to.</source>
         <source>View &gt; Coach (off at start) warns in a bar below the board when your move gives a won position away, with Take back, Play on and Show the best move. It never coaches a network game.</source>
         <translation>视图 &gt; 教练（默认关闭）会在你的一步棋丢掉已赢的局面时，在棋盘下方的提示栏中提醒，并提供“悔棋”“继续下”和“显示最佳着法”。网络对局中从不提示。</translation>
     </message>
+    <message>
+        <source>On the board, P reads where the pieces are. With Keyboard play on, Shift and Left or Right read the cursor&apos;s rank, Shift and Up or Down its file. Ctrl+Shift+A (Play &gt; Tell the analysis) reads who wins from here with best play, and while the analysis is shown it is read after every move.</source>
+        <translation>在棋盘上按 P 可朗读棋子的位置。打开键盘下棋后，按 Shift 加左或右方向键朗读光标所在的横线，按 Shift 加上或下方向键朗读它所在的直线。Ctrl+Shift+A（“电脑 &gt; 朗读分析”）朗读双方都走最佳着法时从这里谁会获胜；显示分析时，每走一步都会朗读。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A  tell a screen reader who wins with best play</source>
+        <translation>Ctrl+Shift+A  让屏幕阅读器说出双方都走最佳着法时谁会获胜</translation>
+    </message>
+    <message>
+        <source>P  on the board: tell a screen reader where the pieces are</source>
+        <translation>P  在棋盘上：让屏幕阅读器说出棋子的位置</translation>
+    </message>
+    <message>
+        <source>Shift+arrow  with Keyboard play: read the cursor&apos;s rank or file</source>
+        <translation>Shift+方向键  键盘下棋时：朗读光标所在的横线或直线</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TImportDialog</name>
@@ -2176,6 +2192,10 @@ Code: %3</source>
     <message>
         <source>Preparing the puzzles...</source>
         <translation>正在准备谜题……</translation>
+    </message>
+    <message>
+        <source>Puzzles: %1</source>
+        <translation>谜题：%1</translation>
     </message>
 </context>
 </TS>

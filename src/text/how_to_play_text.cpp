@@ -82,6 +82,13 @@ QString HowToPlayText() {
                         "Ctrl+I (Help > Where am I) reads whose turn it is, the tallies and the "
                         "last move, wherever the focus is."),
       "",
+      QT_TRANSLATE_NOOP(
+          "tarnvale::THowToPlayText",
+          "On the board, P reads where the pieces are. With Keyboard play on, Shift and "
+          "Left or Right read the cursor's rank, Shift and Up or Down its file. "
+          "Ctrl+Shift+A (Play > Tell the analysis) reads who wins from here with best "
+          "play, and while the analysis is shown it is read after every move."),
+      "",
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "THE MOVE LIST"),
       "",
       QT_TRANSLATE_NOOP(
@@ -177,6 +184,12 @@ QString HowToPlayText() {
 #endif
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+H  hint"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText", "Ctrl+Shift+R  review the game"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Ctrl+Shift+A  tell a screen reader who wins with best play"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "P  on the board: tell a screen reader where the pieces are"),
+      QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
+                        "Shift+arrow  with Keyboard play: read the cursor's rank or file"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",
                         "Ctrl+Enter  in the move list: rewind to before that line"),
       QT_TRANSLATE_NOOP("tarnvale::THowToPlayText",

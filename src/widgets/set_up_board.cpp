@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "look.h"
 #include "piece_shape.h"
@@ -108,11 +109,21 @@ void TSetUpBoard::TellCursorFocus() {
   QAccessible::updateAccessibility(&event);
 }
 
+void TSetUpBoard::TellCursorSoon() {
+  if (!QAccessible::isActive() || std::exchange(CursorTellPending, true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        CursorTellPending = false;
+        TellCursorFocus();
+      },
+      Qt::QueuedConnection);
+}
+
 void TSetUpBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   // The board's own focus is told after this event; the cell's must follow it.
-  if (QAccessible::isActive())
-    QMetaObject::invokeMethod(this, &TSetUpBoard::TellCursorFocus, Qt::QueuedConnection);
+  TellCursorSoon();
 }
 
 void TSetUpBoard::Tell() {
@@ -157,6 +168,10 @@ void TSetUpBoard::mousePressEvent(QMouseEvent* event) {
   const auto sq = SquareAt(event->position().toPoint());
   if (!sq) return;
   CursorSq = *sq;
+  // The square clicked is told as an arrow key tells it, with what stands
+  // there once the click has put it; a click that also brings the focus in
+  // is told once.
+  TellCursorSoon();
   if (IndexAt(*sq) >= 0) {
     DragFrom = sq;
     DragAt = event->position().toPoint();
@@ -182,6 +197,12 @@ void TSetUpBoard::mouseReleaseEvent(QMouseEvent* event) {
   else
     Move(from, *to);
   update();
+  if (to && *to == from) return;
+  // The cursor goes with the piece and tells where it stands now: where it
+  // was dropped, or where it stayed when the drop was refused, or the
+  // square it left the board from.
+  if (to && IndexAt(from) < 0) CursorSq = *to;
+  TellCursorSoon();
 }
 
 void TSetUpBoard::keyPressEvent(QKeyEvent* event) {

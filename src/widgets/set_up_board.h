@@ -10,8 +10,9 @@ namespace tarnvale {
 
 // The position editor's board: pieces stand anywhere and move freely. A
 // drag moves a piece (off the board takes it away); a click on an empty
-// square puts a hound there, with Shift or the right button the fox. The
-// keys do the same at the cursor: arrows, H, F, Delete.
+// square puts a hound there, with Shift or the right button the fox; the
+// cursor goes to the square clicked, and with the piece dragged. The keys
+// do the same at the cursor: arrows, H, F, Delete.
 class TSetUpBoard : public QWidget {
   Q_OBJECT
  public:
@@ -54,11 +55,15 @@ class TSetUpBoard : public QWidget {
   // A reader hears the squares renamed, and the cursor's square focused.
   void TellCells();
   void TellCursorFocus();
+  // Once the pass of the event loop is over: a click brings the focus in
+  // and moves the cursor, and is heard once.
+  void TellCursorSoon();
 
   std::vector<TPiece> Placed;
   TSquare CursorSq{0, 0};
   std::optional<TSquare> DragFrom;
   QPoint DragAt;
+  bool CursorTellPending = false;
 };
 
 }  // namespace tarnvale

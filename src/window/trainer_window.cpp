@@ -149,12 +149,6 @@ bool TTrainerWindow::event(QEvent* event) {
     TPieceDrag::Cancel();
     BoardView->Invalidate();
   }
-  // A reader takes a line from a window only once the window system has
-  // made it the active one, which for a window with a parent comes after
-  // Qt counts it active: what was told before, as the first task, is told
-  // again then.
-  if (event->type() == QEvent::WindowActivate && Trainer->Current())
-    Announcer->Say(Trainer->Spoken());
   return QWidget::event(event);
 }
 
@@ -197,6 +191,11 @@ void TTrainerWindow::ShowState() {
   using TState = TPuzzleTrainer::TState;
   const TState state = Trainer->State();
   TaskLbl->setText(state == TState::Waiting ? tr("Preparing the puzzles...") : Trainer->Task());
+  // A reader speaks a window's name as the window comes forward, and keeps
+  // that through the flood of events a first showing brings, where it
+  // drops the line told with them: the name carries the task.
+  const QString task = Trainer->Task();
+  setAccessibleName(task.isEmpty() ? tr("Puzzles") : tr("Puzzles: %1").arg(task));
   JudgmentLbl->setText(Trainer->Judgment());
   RetryBtn->setEnabled(state == TState::Missed || state == TState::Shown);
   SolutionBtn->setEnabled(state == TState::Solving || state == TState::Missed);

@@ -14,7 +14,7 @@ import sys
 
 from orca_e2e import CELL, Failure, Orca, keys, matching, menu, same, start
 
-TASK = r"(.*\s)?(Fox|Hounds) to play and win\.?"
+TASK = r"(.*\s)?(Fox|Hounds) to play and win\.?(\s.*)?"
 
 
 def pick():
@@ -76,10 +76,10 @@ def main():
         move(orca, "a mistake", wrong, matching(r"This lets the .*"))
         step(orca, "Retry", ["alt+r"], matching(TASK))
         answer = r"Solved!" if len(line) == 1 else r"(.*\s)?Right\. The (hounds answer|fox answers) " + \
-            re.escape(line[1]) + r"\."
+            re.escape(line[1]) + r"\.(\s.*)?"
         move(orca, "a right move", line[0], matching(answer))
         if len(line) > 1:
-            step(orca, "the solution", ["alt+s"], matching(r"The solution: .*"))
+            step(orca, "the solution", ["alt+s"], matching(r"(.*\s)?The solution: .*"))
     except Failure as failure:
         print("FAIL: %s" % failure)
         print("Orca spoke:")

@@ -7,19 +7,17 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
+# shellcheck source=tests/e2e/session_lib.sh
+. "$(dirname "$0")/session_lib.sh"
 
 if [ "${1:-}" != --inner ]; then
-  # Under the sanitizer this script has not found the shown puzzle on the
-  # trainer's board, which a screenshot shows right; the normal build runs it.
-  if ldd "$1" 2> /dev/null | grep libasan > /dev/null; then
-    echo "SKIP: the trainer's board is not read right in the sanitizer build yet"
-    exit 77
-  fi
   for tool in xvfb-run xauth xdotool import convert; do
     command -v "$tool" > /dev/null || fail "$tool is missing; tools/setup.sh installs it"
   done
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  [ -n "${TRAINER_E2E_KEEP:-}" ] && echo "keeping $work" || trap 'rm -rf "$work"' EXIT
+  # Qt's bus thread leaves its read buffer to the sanitizer build's leak check.
+  suppress_bus_leaks "$work"
   unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_STYLE_OVERRIDE
   xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24 -nolisten tcp" \
     bash "$0" --inner "$1" "$2" "$3" "$work"
@@ -33,23 +31,30 @@ work=$5
 settings=${XDG_CONFIG_HOME:-$HOME/.config}/tarnvale/tarnvale.conf
 
 # The trainer's board stands at the window's left: a1 is the first silver
-# square at least 40 pixels tall in the a file.
-find_trainer_board() {
+# square at least 40 pixels tall in the a file. Read off the latest
+# screenshot; false while no board is drawn there.
+trainer_board_seen() {
+  a1_top=$(first_silver_run y 30 0)
+  [ -n "$a1_top" ] || return 1
+  a1_left=$(first_silver_run x $((a1_top + 25)) 0)
+  [ -n "$a1_left" ] || return 1
+  c1_left=$(first_silver_run x $((a1_top + 25)) $((a1_left + 45)))
+  [ -n "$c1_left" ] || return 1
+  cell=$(((c1_left + 1 - a1_left) / 2))
+  [ "$cell" -ge 30 ]
+}
+trainer_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X
   win_y=$Y
+}
+find_trainer_board() {
   trainer_drawn() {
+    trainer_geometry
     snap
-    a1_top=$(first_silver_run y 30 0)
-    [ -n "$a1_top" ]
+    trainer_board_seen
   }
   within 20 trainer_drawn || fail "no board in the trainer"
-  a1_left=$(first_silver_run x $((a1_top + 25)) 0)
-  [ -n "$a1_left" ] || fail "cannot find the trainer's a1"
-  c1_left=$(first_silver_run x $((a1_top + 25)) $((a1_left + 45)))
-  [ -n "$c1_left" ] || fail "cannot find the trainer's c1"
-  cell=$(((c1_left + 1 - a1_left) / 2))
-  [ "$cell" -ge 30 ] || fail "implausible square pitch $cell"
 }
 
 # What the board shows with the fox and the hounds on these squares and
@@ -111,14 +116,15 @@ start_program
 read_pick 1500
 open_trainer
 # The first puzzle waits for the solver's table, which a sanitizer build
-# on a busy machine takes a while to make; the window manager may place the
-# window meanwhile, so where it stands is read again each time.
+# on a busy machine takes a while to make; meanwhile the window may be
+# placed and laid out anew (a slow build draws it before its layout has
+# settled), so where it and its board stand is read again each time.
 first_puzzle_shown() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  win_x=$X
-  win_y=$Y
+  trainer_geometry
+  snap
+  trainer_board_seen || return 1
   # shellcheck disable=SC2046
-  board_shows $(position_is "$fox" "$h1" "$h2" "$h3" "$h4")
+  squares_are $(position_is "$fox" "$h1" "$h2" "$h3" "$h4")
 }
 within 90 first_puzzle_shown || fail "the first puzzle: saw $seen"
 drag "${wrong%-*}" "${wrong#*-}"

@@ -147,7 +147,13 @@ screen_point() { # square -> "x y" on the screen
 drag() { # from to: pressed, moved in steps, released, as a hand does
   read -r x0 y0 <<< "$(screen_point "$1")"
   read -r x1 y1 <<< "$(screen_point "$2")"
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  # --sync waits for the pointer to move, which it does not do where it
+  # stands already, as at the start of a move from where the last one ended.
+  if [ "$(xdotool getmouselocation | awk '{ print $1 $2 }')" = "x:${x0}y:${y0}" ]; then
+    xdotool mousedown 1
+  else
+    xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  fi
   for step in 1 2 3 4 5 6; do
     xdotool mousemove --sync $((x0 + (x1 - x0) * step / 6)) $((y0 + (y1 - y0) * step / 6))
   done

@@ -118,6 +118,63 @@ TEST_F(TScreenReaderTest, TheEditorsBoardIsHeardSquareBySquare) {
   EXPECT_EQ(Fake.DialogsRun, 1);
 }
 
+// A click on the editor's board moves its cursor there and is told as an
+// arrow key is: the square, with what stands on it once the click has put
+// it; a drag tells where the piece lifted from and where it stands after.
+TEST_F(TScreenReaderTest, TheEditorsBoardTellsAClickAsItsKeys) {
+  Fake.OnDialog = [&](QDialog& dialog) {
+    TSetUpBoard& board = *dynamic_cast<TPositionEditor&>(dialog).Board;
+    board.clearFocus();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    const auto at = [&](const char* square) {
+      return *square ? board.CellRect(Sq(square)).center() : QPoint(-5, -5);
+    };
+    struct TClick {
+      const char* What;
+      const char* From;
+      const char* To;  // empty: off the board
+      Qt::MouseButton Button;
+      Qt::KeyboardModifiers Modifiers;
+      QStringList Heard;
+    };
+    const TClick clicks[] = {
+        {"the first click brings the focus in, told once",
+         "d5",
+         "d5",
+         Qt::LeftButton,
+         {},
+         {"d5, hound"}},
+        {"a piece clicked", "b1", "b1", Qt::LeftButton, {}, {"b1, hound"}},
+        {"Shift and a click put the fox",
+         "f5",
+         "f5",
+         Qt::LeftButton,
+         Qt::ShiftModifier,
+         {"f5, fox"}},
+        {"the right button puts the fox", "h5", "h5", Qt::RightButton, {}, {"h5, fox"}},
+        {"a light square", "a1", "a1", Qt::LeftButton, {}, {"a1, hound on a light square"}},
+        {"a drag", "b1", "c2", Qt::LeftButton, {}, {"b1, hound", "c2, hound"}},
+        {"a drop onto a piece refused", "c2", "d5", Qt::LeftButton, {}, {"c2, hound", "c2, hound"}},
+        {"a drag off the board", "c2", "", Qt::LeftButton, {}, {"c2, hound", "c2, empty"}},
+    };
+    CellEvents(QAccessible::Focus);
+    for (const TClick& click : clicks) {
+      QTest::mousePress(&board, click.Button, click.Modifiers, at(click.From));
+      QCoreApplication::sendPostedEvents();
+      QStringList heard = CellEvents(QAccessible::Focus);
+      QTest::mouseRelease(&board, click.Button, click.Modifiers, at(click.To));
+      QCoreApplication::sendPostedEvents();
+      heard << CellEvents(QAccessible::Focus);
+      EXPECT_EQ(heard, click.Heard) << click.What;
+      EXPECT_TRUE(board.hasFocus()) << click.What;
+    }
+    return false;
+  };
+  W().MainMenu->SetUpAct->trigger();
+  EXPECT_EQ(Fake.DialogsRun, 1);
+}
+
 TEST_F(TScreenReaderTest, CellsAreRenamedAsTheGameChanges) {
   for (int r = 0; r < NbrRows; ++r)
     for (int c = 0; c < NbrCols; ++c) Table()->cellAt(r, c)->text(QAccessible::Name);

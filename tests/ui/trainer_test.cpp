@@ -282,7 +282,10 @@ class TTrainerReaderTest : public TScreenReaderTest {
   }
 };
 
-TEST_F(TTrainerReaderTest, TheTaskIsHeardFromTheTrainersOwnLineAndAgainWhenItComesForward) {
+// A reader speaks a window's name as it comes forward, and may drop a line
+// told among the many events of the window's first showing: the name
+// carries the task, and coming forward tells nothing twice.
+TEST_F(TTrainerReaderTest, TheTaskIsHeardFromTheTrainersOwnLineAndInItsNameWhenItComesForward) {
   W().Analysis->PuzzlesAct->trigger();
   TTrainerWindow* trainer = W().Trainer;
   ASSERT_TRUE(QTest::qWaitForWindowActive(trainer));
@@ -292,12 +295,17 @@ TEST_F(TTrainerReaderTest, TheTaskIsHeardFromTheTrainersOwnLineAndAgainWhenItCom
   EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const QString& line) {
     return line.contains(task);
   })) << heard.join(" | ").toStdString();
+  const auto name = [&] {
+    return QAccessible::queryAccessibleInterface(trainer)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name(), "Puzzles: " + task);
   W().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
   Heard();
   trainer->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(trainer));
-  EXPECT_EQ(Heard(trainer), QStringList{task + "."});
+  EXPECT_EQ(Heard(trainer), QStringList{});
+  EXPECT_EQ(name(), "Puzzles: " + task);
 }
 
 }  // namespace

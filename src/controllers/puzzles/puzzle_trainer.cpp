@@ -95,11 +95,6 @@ QString TPuzzleTrainer::Task() const {
   return Puzzle ? PuzzleTask(Puzzle->Solver()) : QString();
 }
 
-QString TPuzzleTrainer::Spoken() const {
-  if (Said.isEmpty()) return Task();
-  return tr("%1 %2", "one sentence after another").arg(Task(), Said);
-}
-
 void TPuzzleTrainer::Retry() {
   if (!Puzzle) return;
   Attempt->Retry();

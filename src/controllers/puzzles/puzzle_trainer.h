@@ -48,8 +48,6 @@ class TPuzzleTrainer : public QObject {
   QString Task() const;
   // The judgment of the last move, or the solution once shown.
   const QString& Judgment() const { return Said; }
-  // The task and the judgment, as told when the window comes forward.
-  QString Spoken() const;
   const TPuzzleRecord& Record() const { return Rec; }
   // The change of the rating the last rated try made.
   int Change() const { return LastChange; }
