@@ -31,7 +31,7 @@ if [ "${1:-}" != --inner ]; then
     ip link set lo multicast on
     ip route add 224.0.0.0/4 dev lo
   fi
-  for tool in xvfb-run xauth dbus-run-session openbox orca xdotool speech-dispatcher; do
+  for tool in xvfb-run xauth dbus-run-session openbox xprop orca xdotool speech-dispatcher; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
   done
   [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
@@ -64,7 +64,7 @@ fi
 program=$2
 work=$3
 script=$4
-openbox > "$work/openbox.log" 2>&1 &
+start_openbox "$work/openbox.log"
 # Orca as installed, with what it speaks written to a file line by line:
 # the speech log its own regression tests read. Its full debug log
 # (ORCA_E2E_DEBUG=1) slows it so much that Qt 6.4, which passes every key

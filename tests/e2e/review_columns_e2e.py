@@ -92,6 +92,20 @@ def check(process, ts_file, size):
     app = wait_until("the program on the bus", lambda: application(process), 30)
     main = wait_until("the main window", lambda: find(
         app, lambda o: o.getRoleName() == "frame" and o.name.startswith("Tarnvale"), 1))
+    # A person opens the review once the window is up: framed, placed and
+    # active. Placed beside a window still unframed, the review would be
+    # sized for a frame without borders.
+    shown = []
+
+    def main_settled():
+        # The same extents twice once it is active, or for half a second
+        # where the manager gives it no focus.
+        at = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        now = (at.x, at.y, at.width, at.height)
+        shown[:] = [now] + shown[:9] if shown and shown[0] == now else [now]
+        active = main.getState().contains(pyatspi.STATE_ACTIVE)
+        return len(shown) >= (2 if active else 10)
+    wait_until("the main window placed", main_settled)
     item_name = plain(translated(ts_file, "tarnvale::TAnalysisController", "&Review game"))
     item = wait_until("the menu item %r" % item_name, lambda: find(
         main, lambda o: o.getRoleName() == "menu item" and

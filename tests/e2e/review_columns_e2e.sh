@@ -16,7 +16,7 @@ if [ "${1:-}" != --inner ]; then
   translations=$2
   size=${3:-1280x800}
   python=/usr/bin/python3
-  for tool in xvfb-run xauth dbus-run-session dbus-send openbox "$python"; do
+  for tool in xvfb-run xauth dbus-run-session dbus-send openbox xprop "$python"; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
   done
   [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is missing (at-spi2-core)"
@@ -45,9 +45,9 @@ python=$5
 size=$6
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   > /dev/null 2>&1 || skip "the accessibility bus did not start"
-openbox > "$work/openbox.log" 2>&1 &
-manager=$!
-trap 'kill "$manager" 2> /dev/null || true' EXIT
+openbox_pid=
+trap 'kill "$openbox_pid" 2> /dev/null || true' EXIT
+start_openbox "$work/openbox.log"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 failed=0

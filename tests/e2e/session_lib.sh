@@ -22,3 +22,19 @@ suppress_bus_leaks() {
   } > "$1/lsan.supp"
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/lsan.supp"
 }
+
+# start_openbox LOG: openbox on the display, waited for until it manages
+# windows, so that the program's window is framed from the start. Its pid
+# is left in openbox_pid.
+start_openbox() {
+  openbox > "$1" 2>&1 &
+  openbox_pid=$!
+  local _
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q window && return 0
+    kill -0 "$openbox_pid" 2> /dev/null || break
+    sleep 0.05 # a poll, not a wait for time to pass
+  done
+  echo "FAIL: openbox did not start: $(cat "$1")" >&2
+  return 1
+}
