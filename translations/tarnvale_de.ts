@@ -1132,6 +1132,10 @@ Feld besetzen, auf das er ziehen könnte.</translation>
         <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
         <translation>Das ist keine vollständige Einladung: Eine Einladung sieht aus wie tarnvale://203.0.113.7:47624/123456. Bitte den Gastgeber, sie noch einmal zu kopieren.</translation>
     </message>
+    <message>
+        <source>Name or address, or paste an invitation</source>
+        <translation>Name oder Adresse, oder Einladung einfügen</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>

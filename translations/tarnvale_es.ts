@@ -1130,6 +1130,10 @@ todas las casillas a las que podría ir.</translation>
         <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
         <translation>Esa no es una invitación completa: una invitación tiene este aspecto: tarnvale://203.0.113.7:47624/123456. Pide al anfitrión que la copie de nuevo.</translation>
     </message>
+    <message>
+        <source>Name or address, or paste an invitation</source>
+        <translation>Nombre o dirección, o pega una invitación</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>

@@ -1130,6 +1130,10 @@ toutes les cases où il pourrait aller.</translation>
         <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
         <translation>Ce n’est pas une invitation complète&#x202f;: une invitation ressemble à tarnvale://203.0.113.7:47624/123456. Demandez à l’hôte de la copier à nouveau.</translation>
     </message>
+    <message>
+        <source>Name or address, or paste an invitation</source>
+        <translation>Nom ou adresse, ou collez une invitation</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>

@@ -1142,6 +1142,10 @@ square it could move to.</source>
         <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
         <translation>Это не полное приглашение: оно выглядит так: tarnvale://203.0.113.7:47624/123456. Попросите хозяина партии скопировать его ещё раз.</translation>
     </message>
+    <message>
+        <source>Name or address, or paste an invitation</source>
+        <translation>Имя или адрес, или вставьте приглашение</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>

@@ -1110,6 +1110,10 @@ square it could move to.</source>
         <source>That is not a whole invitation: one reads like tarnvale://203.0.113.7:47624/123456. Ask the host to copy it again.</source>
         <translation>这不是完整的邀请：邀请的样子是 tarnvale://203.0.113.7:47624/123456。请让主机重新复制一次。</translation>
     </message>
+    <message>
+        <source>Name or address, or paste an invitation</source>
+        <translation>名称或地址，或粘贴邀请</translation>
+    </message>
 </context>
 <context>
     <name>tarnvale::TKeyboardPlay</name>

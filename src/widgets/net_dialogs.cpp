@@ -129,6 +129,11 @@ TJoinDialog::TJoinDialog(QWidget* parent, int goneMs) : QDialog(parent), GoneMs(
   form->addRow(GameList);
   AddressBox = new QLineEdit(this);
   AddressBox->setMaxLength(255);
+  // An invitation from a chat goes here whole; say so where it is pasted.
+  AddressBox->setPlaceholderText(tr("Name or address, or paste an invitation"));
+  AddressBox->setMinimumWidth(
+      AddressBox->fontMetrics().horizontalAdvance(AddressBox->placeholderText()) +
+      AddressBox->fontMetrics().averageCharWidth() * 4);
   PortBox = PortLine(this);
   CodeBox = new QLineEdit(this);
   CodeBox->setValidator(NewCodeValidator(CodeBox));
