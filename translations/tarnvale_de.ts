@@ -260,11 +260,6 @@
         <source>Show the &amp;best move</source>
         <translation>Besten Zug zei&amp;gen</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>tarnvale::TCoachTexts</name>
@@ -449,6 +444,11 @@
         <source>%1, %2</source>
         <comment>a list</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1552,11 +1552,6 @@ Code: %3</translation>
         <translation>Dein Vorschlag wartet auf die Antwort: Zieh ihn zuerst zurück.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to come back...</source>
         <translation>Warten, bis der andere Spieler zurückkommt…</translation>
     </message>
@@ -1854,11 +1849,6 @@ Code: %3</translation>
 </context>
 <context>
     <name>tarnvale::TPuzzleTrainer</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>

@@ -260,11 +260,6 @@
         <source>Show the &amp;best move</source>
         <translation>Montrer le &amp;meilleur coup</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>tarnvale::TCoachTexts</name>
@@ -449,6 +444,11 @@
         <source>%1, %2</source>
         <comment>a list</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1550,11 +1550,6 @@ Code&#x202f;: %3</translation>
         <translation>Votre proposition attend sa réponse&#x202f;: retirez-la d’abord.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to come back...</source>
         <translation>En attente du retour de l’autre joueur…</translation>
     </message>
@@ -1852,11 +1847,6 @@ Code&#x202f;: %3</translation>
 </context>
 <context>
     <name>tarnvale::TPuzzleTrainer</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>

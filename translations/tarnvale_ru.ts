@@ -261,11 +261,6 @@
         <source>Show the &amp;best move</source>
         <translation>Показать &amp;лучший ход</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>tarnvale::TCoachTexts</name>
@@ -459,6 +454,11 @@
         <source>%1, %2</source>
         <comment>a list</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,6 @@ Code: %3</source>
         <translation>Ваше предложение ждёт ответа: сначала отзовите его.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to come back...</source>
         <translation>Ожидание возвращения второго игрока…</translation>
     </message>
@@ -1876,11 +1871,6 @@ Code: %3</source>
 </context>
 <context>
     <name>tarnvale::TPuzzleTrainer</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>

@@ -259,11 +259,6 @@
         <source>Show the &amp;best move</source>
         <translation>显示最佳着法(&amp;B)</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
-    </message>
 </context>
 <context>
     <name>tarnvale::TCoachTexts</name>
@@ -439,6 +434,11 @@
         <source>%1, %2</source>
         <comment>a list</comment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -1524,11 +1524,6 @@ Code: %3</source>
         <translation>你的提议正在等待答复：请先撤回它。</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to come back...</source>
         <translation>正在等待对方回来……</translation>
     </message>
@@ -1820,11 +1815,6 @@ Code: %3</source>
 </context>
 <context>
     <name>tarnvale::TPuzzleTrainer</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>a list</comment>

@@ -34,12 +34,6 @@ namespace {
 
 using TState = TNetSession::TState;
 
-// Two sentences in a row, spaced as the language spaces them (Chinese not
-// at all).
-QString Sentences(const QString& first, const QString& second) {
-  return TNetworkPlay::tr("%1 %2", "one sentence after another").arg(first, second);
-}
-
 // The code as shown, in a text, said the way a reader can take it down.
 QString CodeSpoken(QString text, const QString& code) {
   return text.replace(GroupedCode(code), SpokenCode(code));

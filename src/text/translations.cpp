@@ -51,6 +51,14 @@ QString ListOf(const QStringList& items) {
   return list;
 }
 
+QString Sentences(const QString& first, const QString& second) {
+  static constexpr struct {
+    const char* Source;
+    const char* Comment;
+  } Pair = QT_TRANSLATE_NOOP3("tarnvale::TCoreTexts", "%1 %2", "one sentence after another");
+  return Tr(Pair.Source, -1, Pair.Comment).arg(first, second);
+}
+
 QString PieceOnSquare(TSide side, const QString& square) {
   return (side == TSide::Fox ? Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Fox on %1"))
                              : Tr(QT_TRANSLATE_NOOP("tarnvale::TCoreTexts", "Hound on %1")))

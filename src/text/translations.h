@@ -36,6 +36,9 @@ QString EnglishPlural(QString text, int n);
 QString PieceOnSquare(TSide side, const QString& square);
 // The items as a list in the language's own separators (Chinese lists with 、).
 QString ListOf(const QStringList& items);
+// Two sentences in a row, spaced as the language spaces them (Chinese not
+// at all).
+QString Sentences(const QString& first, const QString& second);
 // The winner's message for this side.
 QString WinnerText(TSide winner);
 // "Hounds win in 12 moves", as AnalysisText; the sentence adds "Best play: "

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "translations.h"
+
 namespace tarnvale {
 
 TCoachBar::TCoachBar(QWidget* parent) : QFrame(parent) {
@@ -37,7 +39,7 @@ void TCoachBar::ShowWarning(const QString& text) {
 }
 
 void TCoachBar::AddLine(const QString& text) {
-  TextLbl->setText(tr("%1 %2", "one sentence after another").arg(TextLbl->text(), text));
+  TextLbl->setText(Sentences(TextLbl->text(), text));
   ShowBestBtn->setEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle_book.h"
 #include "puzzle_maker.h"
 #include "puzzle_texts.h"
+#include "translations.h"
 
 namespace tarnvale {
 
@@ -84,10 +85,9 @@ void TPuzzleTrainer::Show(const TPuzzle& puzzle, std::optional<std::size_t> inde
   Said.clear();
   Model.SetUp(puzzle.Start);
   emit Changed();
-  Say(Practising() ? tr("%1 %2", "one sentence after another")
-                         .arg(PractiseCountText(static_cast<int>(PractiseAt),
-                                                static_cast<int>(Practice.size())),
-                              Task())
+  Say(Practising() ? Sentences(PractiseCountText(static_cast<int>(PractiseAt),
+                                                 static_cast<int>(Practice.size())),
+                               Task())
                    : Task());
 }
 
