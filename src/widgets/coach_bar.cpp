@@ -4,18 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "notice_look.h"
 #include "translations.h"
 
 namespace tarnvale {
 
 TCoachBar::TCoachBar(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::StyledPanel);
-  // Marked as the proposal bar is, so that the eye finds it.
-  setAutoFillBackground(true);
-  QPalette marked = palette();
-  marked.setColor(QPalette::Window, marked.color(QPalette::ToolTipBase));
-  marked.setColor(QPalette::WindowText, marked.color(QPalette::ToolTipText));
-  setPalette(marked);
+  MarkAsNotice(this);
   setAccessibleName(tr("Coach"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);

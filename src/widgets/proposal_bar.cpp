@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "notice_look.h"
+
 namespace tarnvale {
 
 namespace {
@@ -17,13 +19,7 @@ QString KeyOf(const QPushButton* button) {
 }  // namespace
 
 TProposalBar::TProposalBar(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::StyledPanel);
-  // Marked as a tooltip is: it waits for an answer, and the eye should find it.
-  setAutoFillBackground(true);
-  QPalette marked = palette();
-  marked.setColor(QPalette::Window, marked.color(QPalette::ToolTipBase));
-  marked.setColor(QPalette::WindowText, marked.color(QPalette::ToolTipText));
-  setPalette(marked);
+  MarkAsNotice(this);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   Text = new QLabel(this);
