@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+#include <memory>
 
 #include "router_pinholes.h"
 
 namespace tarnvale {
+
+template <typename TWay>
+class TLeaseKeeper;
 
 // Keeps a pinhole open in the router's IPv6 firewall while a game is
 // hosted, as TRouterClient keeps the IPv4 port: asked on the router's
@@ -21,8 +24,8 @@ class TPinholeClient : public QObject {
   void Open();
   // Removes the pinhole, if one was made; nothing is said afterwards.
   void Close();
-  bool Asking() const { return InFlight; }
-  const TPinholeAnswer& Answer() const { return Last; }
+  bool Asking() const;
+  const TPinholeAnswer& Answer() const;
 
   // A pinhole the settings still hold is removed, off this thread.
   static void RemoveLeftPinhole();
@@ -32,14 +35,8 @@ class TPinholeClient : public QObject {
   void Answered(const TPinholeAnswer& answer);
 
  private:
-  void Ask(bool renewal);
-  void Take(const TPinholeAnswer& answer, bool renewal);
-
-  TPinholeAsk Request;
-  TPinholeAnswer Last;
-  QTimer Renewal;
-  bool InFlight = false;
-  bool Closed = false;
+  struct TPinholeWay;
+  std::unique_ptr<TLeaseKeeper<TPinholeWay>> Keeper;
 };
 
 }  // namespace tarnvale

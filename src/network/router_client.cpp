@@ -1,10 +1,10 @@
 #include "router_client.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QSettings>
 #include <QThreadPool>
 
+#include "lease_keeper.h"
 #include "router_settings.h"
 #include "router_thread.h"
 
@@ -38,99 +38,53 @@ TRouterAnswer AskRouter(const TRouterAsk& ask) {
   return OpenByUpnp(ask);
 }
 
-// Renewal margin: a third of the lease, so that one lost renewal can be
-// asked again before the mapping lapses.
-int RenewAfterMs(int leaseSeconds) {
-  return std::max(1000, leaseSeconds * 1000 * 2 / 3);
-}
-
 }  // namespace
 
-TRouterClient::TRouterClient(TRouterAsk ask, QObject* parent)
-    : QObject(parent), Request(std::move(ask)) {
-  Renewal.setSingleShot(true);
-  connect(&Renewal, &QTimer::timeout, this, [this] { Ask(true); });
-}
+struct TRouterClient::TMappingWay {
+  using TAsk = TRouterAsk;
+  using TAnswer = TRouterAnswer;
+  static TAnswer Ask(TAsk ask, const TAnswer& held, bool renewal) {
+    if (renewal) {
+      // The same protocol and outside port as the mapping being renewed.
+      ask.Only = held.Via;
+      ask.OutsidePort = held.OutsidePort;
+    }
+    return AskRouter(ask);
+  }
+  static bool Opened(const TAnswer& a) { return a.Outcome == TRouterOutcome::Opened; }
+  static int LeaseSeconds(const TAnswer& a) { return a.LeaseSeconds; }
+  static void Remember(const TAnswer& a) { tarnvale::Remember(a); }
+  static void Remove(const TAnswer& a) {
+    CloseRouterMapping(a);
+    Forget();
+  }
+  static bool Differs(const TAnswer& before, const TAnswer& now) {
+    return now.Outcome != before.Outcome || now.OutsidePort != before.OutsidePort ||
+           now.OutsideAddress != before.OutsideAddress;
+  }
+};
 
-TRouterClient::~TRouterClient() {
-  Close();
-}
+TRouterClient::TRouterClient(TRouterAsk ask, QObject* parent)
+    : QObject(parent),
+      Keeper(std::make_unique<TLeaseKeeper<TMappingWay>>(
+          this, std::move(ask), [this](const TRouterAnswer& a) { emit Answered(a); })) {}
+
+TRouterClient::~TRouterClient() = default;
 
 void TRouterClient::Open() {
-  Closed = false;
-  Ask(false);
-}
-
-void TRouterClient::Ask(bool renewal) {
-  if (InFlight || Closed) return;
-  InFlight = true;
-  TRouterAsk ask = Request;
-  if (renewal) {
-    // The same protocol and outside port as the mapping being renewed.
-    ask.Only = Last.Via;
-    ask.OutsidePort = Last.OutsidePort;
-  }
-  QPointer<TRouterClient> self(this);
-  RouterThread().start([ask, renewal, self] {
-    const TRouterAnswer answer = AskRouter(ask);
-    if (answer.Outcome == TRouterOutcome::Opened) Remember(answer);
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app,
-        [answer, renewal, self] {
-          if (self) return self->Take(answer, renewal);
-          // Closed while the router was asked: the mapping it gave goes too.
-          if (answer.Outcome != TRouterOutcome::Opened) return;
-          RouterThread().start([answer] {
-            CloseRouterMapping(answer);
-            Forget();
-          });
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void TRouterClient::Take(const TRouterAnswer& answer, bool renewal) {
-  InFlight = false;
-  if (Closed) {
-    if (answer.Outcome == TRouterOutcome::Opened) {
-      RouterThread().start([answer] {
-        CloseRouterMapping(answer);
-        Forget();
-      });
-    }
-    return;
-  }
-  if (renewal && answer.Outcome != TRouterOutcome::Opened &&
-      Last.Outcome == TRouterOutcome::Opened) {
-    // A renewal lost on the way, or a router busy for a moment: the mapping
-    // holds for the rest of its lease, so it is asked again well before.
-    Renewal.start(std::max(1000, Last.LeaseSeconds * 1000 / 12));
-    return;
-  }
-  const bool changed = !renewal || answer.Outcome != Last.Outcome ||
-                       answer.OutsidePort != Last.OutsidePort ||
-                       answer.OutsideAddress != Last.OutsideAddress;
-  Last = answer;
-  if (answer.Outcome == TRouterOutcome::Opened && answer.LeaseSeconds > 0)
-    Renewal.start(RenewAfterMs(answer.LeaseSeconds));
-  if (changed) emit Answered(answer);
+  Keeper->Open();
 }
 
 void TRouterClient::Close() {
-  if (Closed) return;
-  Closed = true;
-  Renewal.stop();
-  // An answer still on its way is removed when it comes (Take, or the
-  // worker's own, once this object is gone).
-  if (InFlight || Last.Outcome != TRouterOutcome::Opened) return;
-  const TRouterAnswer mapping = Last;
-  Last = {};
-  RouterThread().start([mapping] {
-    CloseRouterMapping(mapping);
-    Forget();
-  });
+  Keeper->Close();
+}
+
+bool TRouterClient::Asking() const {
+  return Keeper->Asking();
+}
+
+const TRouterAnswer& TRouterClient::Answer() const {
+  return Keeper->Answer();
 }
 
 void TRouterClient::RemoveLeftMapping() {
@@ -147,10 +101,7 @@ void TRouterClient::RemoveLeftMapping() {
   a.NatPmpGateway = s.value(QStringLiteral("gateway")).toString();
   s.endGroup();
   if (a.Via == TRouterVia::None) return Forget();
-  RouterThread().start([a] {
-    CloseRouterMapping(a);
-    Forget();
-  });
+  TLeaseKeeper<TMappingWay>::Remove(a);
 }
 
 void TRouterClient::WaitForRouterCalls() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+#include <memory>
 
 #include "router_protocols.h"
 
 namespace tarnvale {
+
+template <typename TWay>
+class TLeaseKeeper;
 
 // Keeps one TCP port of the home router open while a game is hosted: asks
 // for the mapping (NAT-PMP, then UPnP), renews it before its lease ends and
@@ -22,8 +25,8 @@ class TRouterClient : public QObject {
   void Open();
   // Removes the mapping, if one was made; nothing is said afterwards.
   void Close();
-  bool Asking() const { return InFlight; }
-  const TRouterAnswer& Answer() const { return Last; }
+  bool Asking() const;
+  const TRouterAnswer& Answer() const;
 
   // A mapping the settings still hold is removed, off this thread.
   static void RemoveLeftMapping();
@@ -35,14 +38,8 @@ class TRouterClient : public QObject {
   void Answered(const TRouterAnswer& answer);
 
  private:
-  void Ask(bool renewal);
-  void Take(const TRouterAnswer& answer, bool renewal);
-
-  TRouterAsk Request;
-  TRouterAnswer Last;
-  QTimer Renewal;
-  bool InFlight = false;
-  bool Closed = false;
+  struct TMappingWay;
+  std::unique_ptr<TLeaseKeeper<TMappingWay>> Keeper;
 };
 
 }  // namespace tarnvale
