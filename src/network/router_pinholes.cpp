@@ -1,14 +1,8 @@
 #include "router_pinholes.h"
 
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-#endif
-#include <miniupnpc/miniupnpc.h>
-#include <miniupnpc/upnpcommands.h>
-#include <miniupnpc/upnperrors.h>
-
 #include <array>
+
+#include "router_upnp.h"
 
 namespace tarnvale {
 
@@ -18,16 +12,9 @@ namespace {
 constexpr const char* Tcp = "6";
 constexpr int UpnpInvalidAction = 401;
 constexpr int UpnpNotImplemented = 602;
-constexpr int UpnpNotAuthorized = 606;
 constexpr int FirewallDisabled = 702;
 constexpr int InboundPinholeNotAllowed = 703;
 constexpr int NoSuchEntry = 704;
-
-QString Words(int code) {
-  const char* words = strupnperror(code);
-  return words ? QStringLiteral("%1 (UPnP %2)").arg(QString::fromLatin1(words)).arg(code)
-               : QStringLiteral("UPnP %1").arg(code);
-}
 
 // The firewall service of the router named, or of the first found; false
 // when none offers one.
@@ -35,19 +22,8 @@ bool FindService(const TPinholeAsk& ask, TPinholeAnswer& answer) {
   UPNPUrls urls{};
   IGDdatas data{};
   std::array<char, 64> lan{};
-  int found = 0;
-  if (!ask.UpnpDescriptionUrl.isEmpty()) {
-    found = UPNP_GetIGDFromUrl(ask.UpnpDescriptionUrl.toUtf8().constData(), &urls, &data,
-                               lan.data(), static_cast<int>(lan.size()));
-  } else {
-    int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(ask.UpnpDiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 1, 2, &error);
-    if (devices) {
-      found = UPNP_GetValidIGD(devices, &urls, &data, lan.data(), static_cast<int>(lan.size()));
-      freeUPNPDevlist(devices);
-    }
-  }
+  const int found =
+      FindUpnpGateway(ask.UpnpDescriptionUrl, ask.UpnpDiscoverMs, true, urls, data, lan);
   if (found == 0) return false;
   // An IGD whose IPv4 side is not connected may still guard IPv6.
   const bool offered = (found == 1 || found == 2) && urls.controlURL_6FC &&
@@ -75,7 +51,7 @@ void Refused(TPinholeAnswer& answer, int rc) {
       break;
     default:
       answer.Outcome = TPinholeOutcome::Refused;
-      answer.RouterWords = Words(rc);
+      answer.RouterWords = UpnpWords(rc);
   }
 }
 

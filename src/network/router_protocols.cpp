@@ -7,14 +7,13 @@
 #include <arpa/inet.h>
 #include <sys/select.h>
 #endif
-#include <miniupnpc/miniupnpc.h>
-#include <miniupnpc/upnpcommands.h>
-#include <miniupnpc/upnperrors.h>
 #include <natpmp.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
+
+#include "router_upnp.h"
 
 namespace tarnvale {
 
@@ -25,7 +24,6 @@ constexpr const char* MappingName = "Tarnvale";
 constexpr int UpnpPortTries = 8;
 constexpr int UpnpConflict = 718;
 constexpr int UpnpOnlyPermanent = 725;
-constexpr int UpnpNotAuthorized = 606;
 constexpr int UpnpNoRoom = 728;
 
 // The library's answer, or NATPMP_TRYAGAIN once waitMs has passed; it
@@ -92,12 +90,6 @@ int MapByNatPmp(natpmp_t& n, quint16 inside, quint16 outside, int lease, int wai
   return AwaitNatPmp(n, response, clock, waitMs);
 }
 
-QString UpnpWords(int code) {
-  const char* words = strupnperror(code);
-  return words ? QStringLiteral("%1 (UPnP %2)").arg(QString::fromLatin1(words)).arg(code)
-               : QStringLiteral("UPnP %1").arg(code);
-}
-
 }  // namespace
 
 bool RouterProtocolsBuiltIn() {
@@ -150,19 +142,8 @@ TRouterAnswer OpenByUpnp(const TRouterAsk& ask) {
   UPNPUrls urls{};
   IGDdatas data{};
   std::array<char, 64> lan{};
-  int found = 0;
-  if (!ask.UpnpDescriptionUrl.isEmpty()) {
-    found = UPNP_GetIGDFromUrl(ask.UpnpDescriptionUrl.toUtf8().constData(), &urls, &data,
-                               lan.data(), static_cast<int>(lan.size()));
-  } else {
-    int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(ask.UpnpDiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
-    if (devices) {
-      found = UPNP_GetValidIGD(devices, &urls, &data, lan.data(), static_cast<int>(lan.size()));
-      freeUPNPDevlist(devices);
-    }
-  }
+  const int found =
+      FindUpnpGateway(ask.UpnpDescriptionUrl, ask.UpnpDiscoverMs, false, urls, data, lan);
   if (found == 0) return answer;
   if (found != 1 && found != 2) {
     FreeUPNPUrls(&urls);
