@@ -166,7 +166,7 @@ void TSvgPaintEngine::EnterClip(const std::optional<QPainterPath>& clip) {
   if (!clip) return;
   const QString id = QStringLiteral("clip%1").arg(++ClipCount);
   // In <defs>: a reader that knows no clipping draws the clip's path
-  // otherwise (Qt SVG before 6.7 does).
+  // otherwise (Qt SVG 6.4 does).
   Xml->writeStartElement("defs");
   Xml->writeStartElement("clipPath");
   Xml->writeAttribute("id", id);
