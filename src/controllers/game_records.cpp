@@ -12,6 +12,8 @@
 
 #ifdef TARNVALE_HAVE_SVG
 #include <QSvgGenerator>
+#else
+#include "svg_paint_device.h"
 #endif
 
 #include "file_checks.h"
@@ -67,6 +69,30 @@ QString Details(const TPgnGame& game) {
   return text;
 }
 
+// Qt SVG's generator where the build has it; else our own device, which
+// draws what the board draws (the Windows build has no Qt SVG).
+bool WriteSvg(QWidget& board, const QString& path) {
+  const QString title = QStringLiteral("Tarnvale");
+#ifdef TARNVALE_HAVE_SVG
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(board.size());
+  svg.setViewBox(board.rect());
+  svg.setTitle(title);
+  board.render(&svg);
+  return QFileInfo(path).size() > 0;
+#else
+  TSvgPaintDevice svg(board.size(), title, board.logicalDpiY());
+  board.render(&svg);
+  const QByteArray document = svg.Document();
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.commit())
+    return true;
+  file.cancelWriting();
+  return false;
+#endif
+}
+
 }  // namespace
 
 TGameRecords::TGameRecords(TGameModel& model, TPlayers& players, QWidget* window,
@@ -75,10 +101,7 @@ TGameRecords::TGameRecords(TGameModel& model, TPlayers& players, QWidget* window
   const QStringList games = {tr("Portable game notation (*.pgn)"), tr("All files (*)")};
   ExportDialog = {true, tr("Export game (PGN)"), QStringLiteral("pgn"), games, {}, {}, 0};
   ImportDialog = {false, tr("Import game (PGN)"), QStringLiteral("pgn"), games, {}, {}, 0};
-  QStringList pictures{tr("PNG image (*.png)")};
-#ifdef TARNVALE_HAVE_SVG
-  pictures << tr("SVG drawing (*.svg)");
-#endif
+  QStringList pictures{tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")};
   if (CanWriteGif()) pictures << tr("The whole game as an animated GIF (*.gif)");
   PictureDialog = {true, tr("Export picture"), QStringLiteral("png"), pictures, {}, {}, 0};
 }
@@ -207,16 +230,8 @@ void TGameRecords::ExportPicture() {
     written = false;
   } else if (kind == QLatin1String("gif")) {
     written = WriteAnimatedGif(path, GameFrames(), FrameMs);
-#ifdef TARNVALE_HAVE_SVG
   } else if (kind == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(board->size());
-    svg.setViewBox(board->rect());
-    svg.setTitle(QStringLiteral("Tarnvale"));
-    board->render(&svg);
-    written = QFileInfo(path).size() > 0;
-#endif
+    written = WriteSvg(*board, path);
   } else {
     written = board->grab().toImage().save(path, "PNG");
   }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "file_bytes.h"
 #include "game_records.h"
@@ -204,13 +205,23 @@ TEST_F(TGameRecordsTest, APictureDrawsTheFoxAndTheHoundsInTheBoardsShapes) {
   EXPECT_FALSE(CornerIsFoxColoured(frame, box(G().Piece(1).Square)));
 }
 
-TEST_F(TGameRecordsTest, TheBoardGoesToAnSvgDrawingWhereTheBuildHasQtSvg) {
-  if (!W().Records->PictureDialog.Filters.join(' ').contains("svg")) GTEST_SKIP() << "no Qt SVG";
-  Fake.Answers << PathOf("board.svg");
+// Qt SVG's generator writes it where the build has Qt SVG, our own device
+// where it has not (Windows); either way a document a reader takes.
+TEST_F(TGameRecordsTest, TheBoardGoesToAnSvgDrawing) {
+  EXPECT_TRUE(W().Records->PictureDialog.Filters.join(' ').contains("*.svg"));
+  W().ShowLabels->setChecked(true);
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromUtf8("Доска 棋")));
+  const QString path = PathOf(QString::fromUtf8("Доска 棋/board.svg"));
+  Fake.Answers << path;
   Trigger(W().MainMenu->ExportPictureAct);
-  const QByteArray svg = ReadAll(PathOf("board.svg"));
-  EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(Fake.Messages.isEmpty());
+  QXmlStreamReader xml(ReadAll(path));
+  QStringList texts;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+      texts << xml.readElementText().trimmed();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(texts.contains("a1") && texts.contains("h8")) << texts.join(' ').toStdString();
 }
 
 }  // namespace
