@@ -124,6 +124,8 @@ void TAnnouncer::WinnerFound() {
 
 void TAnnouncer::TellMove() {
   const QString move = std::exchange(MoveToTell, QString());
+  if (const QString told = std::exchange(NextMoveSentence, QString()); !told.isEmpty())
+    return Add(told, true);
   if (!Echo || !Echo->hasFocus()) return Add(move, true);
   PositionWanted = true;
   Pass.start();

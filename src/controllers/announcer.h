@@ -24,6 +24,9 @@ class TAnnouncer : public QObject {
   TAnnouncer(const TGameModel& model, QWidget* alertParent);
 
   void Say(const QString& text);
+  // The next move made is told as this sentence, which names it, rather
+  // than as the move alone (the trainer's answer to a right move).
+  void SayForNextMove(const QString& sentence) { NextMoveSentence = sentence; }
   // What the window shows (the turn, the tallies, ...), then the analysis
   // and the last move; the turn of a won game is told as its winner.
   void SayShown(const QStringList& shown);
@@ -64,6 +67,7 @@ class TAnnouncer : public QObject {
   bool PositionWanted = false;
   QString Note;  // told after the position
   QString MoveToTell;
+  QString NextMoveSentence;
   std::function<QString()> Analysis;
   const QWidget* Echo = nullptr;
   std::function<QString()> Pieces;

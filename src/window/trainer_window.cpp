@@ -126,6 +126,7 @@ void TTrainerWindow::CreateObjects() {
   Announcer->SetPieces([this] { return KeyboardPlay->PieceList(); });
   Trainer = new TPuzzleTrainer(Model, *Players, this);
   connect(Trainer, &TPuzzleTrainer::Told, Announcer, &TAnnouncer::Say);
+  connect(Trainer, &TPuzzleTrainer::ToldWithAnswer, Announcer, &TAnnouncer::SayForNextMove);
   connect(Trainer, &TPuzzleTrainer::Changed, this, &TTrainerWindow::ShowState);
 
   Board->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {

@@ -223,10 +223,12 @@ TEST_F(TTrainerTest, TheTaskTheJudgmentAndTheReplyAreToldToAReader) {
   QTest::mouseClick(T().RetryBtn, Qt::LeftButton);
   EXPECT_EQ(told.last().at(0).toString(), T().TaskLbl->text());
   if (Puzzle().Line.size() > 1) {
+    QSignalSpy named(T().Trainer, &TPuzzleTrainer::ToldWithAnswer);
     DragOnTrainer(Puzzle().Line[0].From, Puzzle().Line[0].To);
     const QString reply =
         QString::fromStdString(MoveText(Puzzle().Line[1].From, Puzzle().Line[1].To));
-    EXPECT_TRUE(told.last().at(0).toString().contains(reply));
+    ASSERT_EQ(named.count(), 1);
+    EXPECT_TRUE(named.last().at(0).toString().contains(reply));
   }
   QTest::mouseClick(T().SolutionBtn, Qt::LeftButton);
   EXPECT_TRUE(told.last().at(0).toString().startsWith("The solution: "));
@@ -281,6 +283,33 @@ class TTrainerReaderTest : public TScreenReaderTest {
     StoredSettings().remove(QStringLiteral("puzzles"));
   }
 };
+
+// The answer to a right move is heard once, in the judgment's words, where
+// the board would have told the move alone.
+TEST_F(TTrainerReaderTest, TheAnswerToARightMoveIsHeardOnceInTheJudgment) {
+  W().Analysis->PuzzlesAct->trigger();
+  TTrainerWindow* trainer = W().Trainer;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return trainer->Trainer->State() == TPuzzleTrainer::TState::Solving; }, 5000));
+  while (trainer->Trainer->Current()->Line.size() < 2) trainer->Trainer->Next();
+  const std::vector<TPuzzleMove>& line = trainer->Trainer->Current()->Line;
+  Heard();
+  const TGame& game = trainer->Model.Game();
+  TPiece* piece = trainer->BoardView->Piece(game.Cell(line[0].From));
+  const QPoint target = trainer->Board->Client()->mapToGlobal(
+      trainer->Board->CellRect(line[0].To.X, line[0].To.Y).center());
+  QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
+  QTest::mouseMove(piece, piece->mapFromGlobal(target));
+  QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(target));
+  ASSERT_EQ(game.MoveCount(), 2) << "the move and its answer";
+  const QString heard = Heard(trainer).join(' ');
+  const QString answer = QString::fromStdString(MoveText(line[1].From, line[1].To));
+  EXPECT_EQ(heard.count(answer), 1) << heard.toStdString();
+  EXPECT_TRUE(heard.contains(trainer->JudgmentLbl->text())) << heard.toStdString();
+  EXPECT_LT(heard.indexOf(QString::fromStdString(MoveText(line[0].From, line[0].To))),
+            heard.indexOf(trainer->JudgmentLbl->text()))
+      << "the move made, then the judgment with its answer";
+}
 
 // A reader speaks a window's name as it comes forward, and may drop a line
 // told among the many events of the window's first showing: the name

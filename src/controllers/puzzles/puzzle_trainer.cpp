@@ -130,9 +130,13 @@ bool TPuzzleTrainer::Check(TSquare from, TSquare to) {
 
 void TPuzzleTrainer::PersonMoved() {
   if (Said.isEmpty() || (Now != TState::Solving && Now != TState::Solved)) return;
-  if (const auto reply = std::exchange(Reply, std::nullopt)) Model.Play(reply->From, reply->To);
+  const auto reply = std::exchange(Reply, std::nullopt);
+  // A right move's judgment names the answer: told once, as that move.
+  const bool named = reply && Now == TState::Solving;
+  if (named) emit ToldWithAnswer(Said);
+  if (reply) Model.Play(reply->From, reply->To);
   emit Changed();
-  Say(Said);
+  if (!named) Say(Said);
 }
 
 void TPuzzleTrainer::ShowSolution() {

@@ -57,6 +57,9 @@ class TPuzzleTrainer : public QObject {
   void Changed();
   // For a screen reader: the task, each judgment, the solution.
   void Told(const QString& text);
+  // For a screen reader: the judgment of a right move, which names the
+  // answer that is played next, told in that move's place.
+  void ToldWithAnswer(const QString& text);
 
  private:
   bool Check(TSquare from, TSquare to);
