@@ -105,3 +105,15 @@ start_router() {
   echo "the test router did not start"; cat "$dir/router.log"; exit 1
 }
 stop_router() { kill "$router" 2>/dev/null || true; wait "$router" 2>/dev/null || true; }
+
+# miniupnpd_up: waits until the router's miniupnpd listens, for its HTTP
+# and its discovery both.
+miniupnpd_up() {
+  for _ in $(seq 250); do
+    in_ns router ss -Hltnp | grep -q miniupnpd && in_ns router ss -Hlunp | grep -q miniupnpd &&
+      return 0
+    sleep 0.02 # a poll, not a wait for time to pass
+  done
+  echo "FAIL: miniupnpd did not start: $(cat "$dir/miniupnpd.log")"
+  return 1
+}

@@ -72,7 +72,7 @@ CONF
 ip netns exec "${lab}router" /usr/sbin/miniupnpd -f "$dir/miniupnpd.conf" -d \
   -P "$dir/miniupnpd.pid" >"$dir/miniupnpd.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+miniupnpd_up
 
 # The pinholes miniupnpd made: its rules for the host's address, which it
 # writes as the raw bytes of the IPv6 header's destination.
@@ -111,7 +111,7 @@ ip netns exec "${lab}home" env NET_PEER_PACE_MS=150 "$peer" host 47624 fox \
   >"$dir/closed.host" 2>&1 &
 host=$!
 pids+=("$host")
-sleep 0.3
+for _ in $(seq 250); do grep -q '^CODE ' "$dir/closed.host" && break; sleep 0.02; done
 if join closed; then fail "closed: the guest got in through the firewall"; fi
 kill "$host" 2>/dev/null || true; wait "$host" 2>/dev/null || true
 echo "closed: $(grep -m1 '^ENDED' "$dir/closed.guest" || echo 'no answer')"

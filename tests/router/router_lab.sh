@@ -154,7 +154,7 @@ CONF
 ip netns exec "${lab}router" /usr/sbin/miniupnpd -f "$dir/miniupnpd.conf" -d -P "$dir/miniupnpd.pid" \
   >"$dir/miniupnpd.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+miniupnpd_up
 host upnp NET_PEER_ROUTER=upnp
 said upnp | grep -q "^ROUTER OPENED upnp $outside_net.1 47624 " || fail "miniupnpd: $(said upnp)"
 [ "$(upnp_mapped)" -ge 1 ] || fail "miniupnpd: no mapping in its chain"
