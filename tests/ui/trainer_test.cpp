@@ -32,6 +32,18 @@ using TState = TPuzzleTrainer::TState;
 // A game whose fourth move, e2-f3, throws the hounds' win away.
 const std::vector<std::string> ThrownGame = {"a8-b7", "f1-e2", "b7-c6", "e2-f3"};
 
+// A drag on the trainer's board, as the mouse makes it.
+void DragOn(TTrainerWindow& trainer, TSquare from, TSquare to) {
+  const int n = trainer.Model.Game().Cell(from);
+  ASSERT_NE(n, EmptyCell) << "no piece on " << SquareName(from);
+  TPiece* piece = trainer.BoardView->Piece(n);
+  const QPoint target =
+      trainer.Board->Client()->mapToGlobal(trainer.Board->CellRect(to.X, to.Y).center());
+  QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
+  QTest::mouseMove(piece, piece->mapFromGlobal(target));
+  QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(target));
+}
+
 class TTrainerTest : public TWindowTest {
  protected:
   void SetUp() override {
@@ -54,17 +66,7 @@ class TTrainerTest : public TWindowTest {
   const TPuzzle& Puzzle() const { return *T().Trainer->Current(); }
   const TGame& TG() const { return T().Model.Game(); }
 
-  // A drag on the trainer's board, as the mouse makes it.
-  void DragOnTrainer(TSquare from, TSquare to) {
-    const int n = TG().Cell(from);
-    ASSERT_NE(n, EmptyCell) << "no piece on " << SquareName(from);
-    TPiece* piece = T().BoardView->Piece(n);
-    const QPoint target =
-        T().Board->Client()->mapToGlobal(T().Board->CellRect(to.X, to.Y).center());
-    QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
-    QTest::mouseMove(piece, piece->mapFromGlobal(target));
-    QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(target));
-  }
+  void DragOnTrainer(TSquare from, TSquare to) { DragOn(T(), from, to); }
   // A move of the puzzle's solver that gives the win away.
   TSolverMove WrongMove() const {
     for (const TSolverMove& m : Solver->Moves(TSolver::PositionOf(TG()).value()))
@@ -294,14 +296,8 @@ TEST_F(TTrainerReaderTest, TheAnswerToARightMoveIsHeardOnceInTheJudgment) {
   while (trainer->Trainer->Current()->Line.size() < 2) trainer->Trainer->Next();
   const std::vector<TPuzzleMove>& line = trainer->Trainer->Current()->Line;
   Heard();
-  const TGame& game = trainer->Model.Game();
-  TPiece* piece = trainer->BoardView->Piece(game.Cell(line[0].From));
-  const QPoint target = trainer->Board->Client()->mapToGlobal(
-      trainer->Board->CellRect(line[0].To.X, line[0].To.Y).center());
-  QTest::mousePress(piece, Qt::LeftButton, {}, piece->rect().center());
-  QTest::mouseMove(piece, piece->mapFromGlobal(target));
-  QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFromGlobal(target));
-  ASSERT_EQ(game.MoveCount(), 2) << "the move and its answer";
+  DragOn(*trainer, line[0].From, line[0].To);
+  ASSERT_EQ(trainer->Model.Game().MoveCount(), 2) << "the move and its answer";
   const QString heard = Heard(trainer).join(' ');
   const QString answer = QString::fromStdString(MoveText(line[1].From, line[1].To));
   EXPECT_EQ(heard.count(answer), 1) << heard.toStdString();
